@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/bench_state.h"
+
+namespace zelmar {
+
+// One observed state of a run: `cycle` cycles done, the last of them started
+// on `row` (the stored PC); no row before the first cycle.
+struct TraceStep {
+    std::uint64_t cycle = 0;
+    std::optional<std::uint8_t> row;
+};
+
+std::string FormatStateJson(const BenchState& state, const TraceStep& step);
+std::string FormatStateText(const BenchState& state, const TraceStep& step);
+
+std::string FormatListingJson(const ProgramMemory& program);
+std::string FormatListingText(const ProgramMemory& program);
+
+}  // namespace zelmar

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace zelmar {
+
+// Reads up to buffer.size() bytes from the start of a regular file; returns
+// how many it got. Anything that is not a regular file (a folder, a FIFO, a
+// device) is refused before a byte is read, so nothing can block.
+std::size_t ReadFileStart(const std::string& name, std::span<std::uint8_t> buffer);
+
+// Replaces the file `name` with exactly `bytes`, atomically: the bytes go to
+// a temporary file beside it, which is flushed to disk and then renamed over
+// the old one. On any failure the old file is untouched and the temporary
+// file removed. Throws FileError.
+void ReplaceFileAtomically(const std::string& name, std::span<const std::uint8_t> bytes);
+
+}  // namespace zelmar
