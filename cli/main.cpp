@@ -2,6 +2,7 @@
 // bench state, for teachers and scripts.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -110,7 +111,17 @@ int main(int argc, char** argv) {
         "and prints the bench state.",
         "zelmar-run"};
     app.add_option("--steps", options.steps, "Cycles to execute (default 16; 0 allowed)")
-        ->type_name("N");
+        ->type_name("N")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                std::uint64_t value = 0;
+                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+                if (error != std::errc{} || end != text.data() + text.size()) {
+                    return "expects a whole number of cycles from 0 up, got '" + text + "'";
+                }
+                return std::string();
+            },
+            "N"));
     app.add_option("--set", options.assignments,
                    "Set a register before the run; NAME is PC, SP, PQ, Flags, StReg, VS1Out, "
                    "VU1Out, RON0..RON15 or Stack0..Stack3; VALUE is decimal or hexadecimal "
