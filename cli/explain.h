@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "core/bench_state.h"
+
+namespace zelmar {
+
+// One line that says what a cycle did: the command and the condition it
+// tested in StReg, any push or pop, the ALU operation with its operands and
+// result, what was written where, and whether StReg latched.
+std::string ExplainCycle(const BenchState& before, const BenchState& after);
+
+}  // namespace zelmar

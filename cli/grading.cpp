@@ -1,0 +1,92 @@
+#include "cli/grading.h"
+
+#include <algorithm>
+
+#include "cli/register_names.h"
+#include "core/cycle.h"
+
+namespace zelmar {
+namespace {
+
+bool SameRegisters(BenchState a, BenchState b) {
+    a.Program = {};
+    b.Program = {};
+    return a == b;
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string PaddedRight(const std::string& text, std::size_t width) {
+    return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
+}
+
+}  // namespace
+
+std::vector<Mismatch> FindMismatches(BenchState state, const std::vector<Assignment>& expected) {
+    std::vector<Mismatch> mismatches;
+    for (const Assignment& expectation : expected) {
+        const std::uint8_t actual = *RegisterByName(state, expectation.name);
+        if (actual != expectation.value) {
+            mismatches.push_back({expectation.name, expectation.value, actual});
+        }
+    }
+    return mismatches;
+}
+
+std::optional<Divergence> FirstDivergence(BenchState program, BenchState reference,
+                                          std::uint64_t steps) {
+    const std::vector<std::string> names = RegisterNames();
+    for (std::uint64_t cycle = 1; cycle <= steps; ++cycle) {
+        const std::uint8_t row = program.PC;
+        StepCycle(program);
+        StepCycle(reference);
+        if (SameRegisters(program, reference)) continue;
+        for (const std::string& name : names) {
+            const std::uint8_t actual = *RegisterByName(program, name);
+            const std::uint8_t wanted = *RegisterByName(reference, name);
+            if (actual != wanted) return Divergence{cycle, row, name, actual, wanted};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Describe(const Mismatch& mismatch) {
+    return mismatch.name + ": expected " + std::to_string(mismatch.expected) + ", got " +
+           std::to_string(mismatch.actual);
+}
+
+std::string Describe(const Divergence& divergence) {
+    return "cycle " + std::to_string(divergence.cycle) + ", row " +
+           std::to_string(divergence.row) + ": " + divergence.name + " " +
+           std::to_string(divergence.actual) + ", reference " + std::to_string(divergence.reference);
+}
+
+std::string FormatSummaryTable(const std::vector<GradeRow>& rows) {
+    std::size_t fileWidth = 4;
+    for (const GradeRow& row : rows) fileWidth = std::max(fileWidth, row.file.size());
+    std::string out = PaddedRight("file", fileWidth) + "  verdict  first difference\n";
+    for (const GradeRow& row : rows) {
+        out += PaddedRight(row.file, fileWidth) + "  " + PaddedRight(row.verdict, 7) + "  " +
+               row.firstDifference + "\n";
+    }
+    return out;
+}
+
+std::string FormatSummaryCsv(const std::vector<GradeRow>& rows) {
+    std::string out = "file,verdict,first difference\r\n";
+    for (const GradeRow& row : rows) {
+        out += CsvField(row.file) + "," + CsvField(row.verdict) + "," +
+               CsvField(row.firstDifference) + "\r\n";
+    }
+    return out;
+}
+
+}  // namespace zelmar

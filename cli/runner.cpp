@@ -1,0 +1,183 @@
+#include "cli/runner.h"
+
+#include <optional>
+#include <ostream>
+#include <span>
+
+#include "cli/assignment.h"
+#include "cli/explain.h"
+#include "cli/grading.h"
+#include "cli/register_names.h"
+#include "cli/state_output.h"
+#include "core/cycle.h"
+#include "files/file_error.h"
+#include "files/posix_file.h"
+#include "files/program_file.h"
+
+namespace zelmar {
+namespace {
+
+struct Grading {
+    std::vector<Assignment> expectations;
+    std::optional<BenchState> reference;
+    bool active() const { return !expectations.empty() || reference.has_value(); }
+};
+
+std::vector<Assignment> ParseAll(const std::vector<std::string>& texts, const std::string& option) {
+    std::vector<Assignment> parsed;
+    for (const std::string& text : texts) parsed.push_back(ParseAssignment(text, option));
+    return parsed;
+}
+
+void CheckCombinations(const RunOptions& options) {
+    if (options.programs.empty()) throw UsageError{"PROGRAM is required"};
+    if (!options.csv.empty() && options.expectations.empty() && options.reference.empty()) {
+        throw UsageError{"--csv writes the grade sheet of --expect or --compare; give one of them"};
+    }
+    if (options.explain && options.json) throw UsageError{"--explain is for text output, not --json"};
+}
+
+BenchState StartState(const ProgramMemory& program, const std::vector<Assignment>& settings) {
+    BenchState state;
+    ResetBench(state);
+    state.Program = program;
+    for (const Assignment& setting : settings) *RegisterByName(state, setting.name) = setting.value;
+    return state;
+}
+
+std::string JsonText(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+class ProgramRun {
+public:
+    ProgramRun(const RunOptions& options, std::ostream& out) : options_(options), out_(out) {}
+
+    BenchState Execute(BenchState state) const {
+        if (options_.listing) {
+            out_ << (options_.json ? FormatListingJson(state.Program) : FormatListingText(state.Program));
+        }
+        TraceStep step;
+        for (std::uint64_t cycle = 1; cycle <= options_.steps; ++cycle) {
+            step = {cycle, state.PC};
+            const BenchState before = state;
+            StepCycle(state);
+            if (options_.explain) out_ << "cycle " << cycle << ": " << ExplainCycle(before, state) << "\n";
+            if (options_.trace) PrintState(state, step);
+        }
+        if (!options_.trace || options_.steps == 0) PrintState(state, step);
+        return state;
+    }
+
+    GradeRow Grade(const std::string& file, const BenchState& start, const BenchState& end,
+                   const Grading& grading) const {
+        GradeRow row{file, "pass", ""};
+        for (const Mismatch& mismatch : FindMismatches(end, grading.expectations)) {
+            if (options_.json) {
+                out_ << "{\"expect\":" << JsonText(mismatch.name) << ",\"expected\":" << mismatch.expected
+                     << ",\"actual\":" << mismatch.actual << "}\n";
+            } else {
+                out_ << "expect " << Describe(mismatch) << "\n";
+            }
+            if (row.firstDifference.empty()) row = {file, "FAIL", Describe(mismatch)};
+        }
+        if (grading.reference) {
+            BenchState reference = start;
+            reference.Program = grading.reference->Program;
+            const auto divergence = FirstDivergence(start, reference, options_.steps);
+            const std::string detail = divergence ? Describe(*divergence)
+                                                  : "agrees with the reference for all " +
+                                                        std::to_string(options_.steps) + " cycles";
+            out_ << (options_.json ? "{\"compare\":" + JsonText(detail) + "}" : "compare: " + detail) << "\n";
+            if (divergence && row.firstDifference.empty()) row = {file, "FAIL", Describe(*divergence)};
+        }
+        return row;
+    }
+
+private:
+    void PrintState(const BenchState& state, const TraceStep& step) const {
+        out_ << (options_.json ? FormatStateJson(state, step) : FormatStateText(state, step));
+    }
+
+    const RunOptions& options_;
+    std::ostream& out_;
+};
+
+void PrintSummary(const RunOptions& options, const std::vector<GradeRow>& rows, std::ostream& out) {
+    if (!options.json) {
+        out << "\n" << FormatSummaryTable(rows);
+        return;
+    }
+    for (const GradeRow& row : rows) {
+        out << "{\"file\":" << JsonText(row.file) << ",\"verdict\":" << JsonText(row.verdict)
+            << ",\"first_difference\":" << JsonText(row.firstDifference) << "}\n";
+    }
+}
+
+}  // namespace
+
+int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err) {
+    std::vector<Assignment> settings;
+    Grading grading;
+    try {
+        CheckCombinations(options);
+        settings = ParseAll(options.assignments, "--set");
+        grading.expectations = ParseAll(options.expectations, "--expect");
+    } catch (const UsageError& error) {
+        err << "zelmar-run: " << error.message << "\n";
+        return exit_status::Usage;
+    }
+    if (!options.reference.empty()) {
+        try {
+            grading.reference = BenchState{};
+            grading.reference->Program = FromRecord(ReadProgramFile(options.reference));
+        } catch (const FileError& error) {
+            err << "zelmar-run: " << options.reference << ": " << error.what() << "\n";
+            return exit_status::FileError;
+        }
+    }
+
+    const ProgramRun run(options, out);
+    const bool several = options.programs.size() > 1;
+    std::vector<GradeRow> rows;
+    int status = exit_status::Ok;
+    for (const std::string& file : options.programs) {
+        if (several) out << (options.json ? "{\"file\":" + JsonText(file) + "}" : "== " + file) << "\n";
+        ProgramMemory program;
+        try {
+            program = FromRecord(ReadProgramFile(file));
+        } catch (const FileError& error) {
+            err << "zelmar-run: " << file << ": " << error.what() << "\n";
+            rows.push_back({file, "error", error.what()});
+            status = exit_status::FileError;
+            continue;
+        }
+        const BenchState start = StartState(program, settings);
+        const BenchState end = run.Execute(start);
+        if (!grading.active()) continue;
+        rows.push_back(run.Grade(file, start, end, grading));
+        if (rows.back().verdict == "FAIL" && status == exit_status::Ok) status = exit_status::Differs;
+    }
+
+    if (grading.active()) {
+        PrintSummary(options, rows, out);
+        if (!options.csv.empty()) {
+            const std::string csv = FormatSummaryCsv(rows);
+            try {
+                ReplaceFileAtomically(options.csv, std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()));
+            } catch (const FileError& error) {
+                err << "zelmar-run: " << options.csv << ": " << error.what() << "\n";
+                return exit_status::FileError;
+            }
+        }
+    }
+    out.flush();
+    return out ? status : exit_status::FileError;
+}
+
+}  // namespace zelmar

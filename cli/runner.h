@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace zelmar {
+
+struct RunOptions {
+    std::uint64_t steps = 16;
+    std::vector<std::string> assignments;   // --set NAME=VALUE, in order
+    std::vector<std::string> expectations;  // --expect NAME=VALUE
+    std::string reference;                  // --compare REFERENCE
+    std::string csv;                        // --csv FILE
+    bool trace = false;
+    bool json = false;
+    bool listing = false;
+    bool explain = false;
+    std::vector<std::string> programs;
+};
+
+namespace exit_status {
+inline constexpr int Ok = 0;
+inline constexpr int FileError = 1;
+inline constexpr int Usage = 2;
+inline constexpr int Differs = 3;
+}  // namespace exit_status
+
+// Runs every program of the options in turn and grades it when asked;
+// returns the exit status.
+int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace zelmar
