@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured build folder, lists it, checks
+# that the programs, the desktop entry and the icon are where desktops look,
+# and starts the packaged runner from an unpacked copy.
+set -euo pipefail
+build=$1; shift
+expected=("$@")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
+deb=$(ls "$work"/out/zelmar_*.deb)
+dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' > "$work/contents"
+cat "$work/contents"
+for path in "${expected[@]}"; do
+  grep -qx "$path" "$work/contents" || { echo "missing from the package: $path" >&2; exit 1; }
+done
+dpkg-deb -f "$deb" Depends | grep -q 'qt6-qpa-plugins' || { echo "no dependency on the platform plugin" >&2; exit 1; }
+
+dpkg-deb -x "$deb" "$work/root"
+"$work/root/usr/bin/zelmar-run" --steps 8 --expect PC=4 "$work/root/usr/share/zelmar/examples/count-and-call.rom" >/dev/null
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$work/root/usr/share/applications/zelmar.desktop"
+fi
+echo "package ok: $(basename "$deb")"
