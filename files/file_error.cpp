@@ -37,7 +37,9 @@ FileError FileError::FromErrno(int systemError) {
         case ENOSPC:
         case EDQUOT:
         case EFBIG: return MakeFileError(file_error::DiskFull);
-        default: return MakeFileError(systemError);
+        // Not through MakeFileError: errno values such as EIO (5) share their
+        // numbers with the bench's own codes but not their meaning.
+        default: return {systemError, "I/O error " + std::to_string(systemError)};
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 #include "files/file_error.h"
 
@@ -68,16 +69,34 @@ mode_t NewFileMode() {
     return static_cast<mode_t>(0666 & ~mask);
 }
 
-// The file that a save really replaces: a link is followed, so that saving
-// through it updates the file it points to rather than the link.
-std::string SaveTarget(const std::string& name) {
-    char resolved[PATH_MAX];
-    struct stat info {};
-    if (::lstat(name.c_str(), &info) == 0 && S_ISLNK(info.st_mode) &&
-        ::realpath(name.c_str(), resolved) != nullptr) {
-        return resolved;
+// The file that a save really replaces. Links are followed one by one, as
+// open() would, so that saving through a link updates the file it names
+// rather than the link, and a dangling link leads to the file it would make.
+std::string SaveTarget(std::string name) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(name.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return name;
+        char link[PATH_MAX];
+        const ssize_t length = ::readlink(name.c_str(), link, sizeof link);
+        if (length < 0) ThrowErrno();
+        if (static_cast<std::size_t>(length) >= sizeof link) throw MakeFileError(file_error::InvalidName);
+        std::string next(link, static_cast<std::size_t>(length));
+        const std::size_t slash = name.rfind('/');
+        if (!next.starts_with('/') && slash != std::string::npos) next = name.substr(0, slash + 1) + next;
+        name = std::move(next);
     }
-    return name;
+    throw MakeFileError(file_error::InvalidName);
+}
+
+// Makes the rename itself survive a power cut. The new file is complete
+// either way, so a failure here is not reported.
+void SyncFolderOf(const std::string& name) {
+    const std::size_t slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : name.substr(0, slash + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 }  // namespace
@@ -103,13 +122,15 @@ void ReplaceFileAtomically(const std::string& name, std::span<const std::uint8_t
     if (::stat(target.c_str(), &existing) == 0) {
         if (!S_ISREG(existing.st_mode)) throw MakeFileError(file_error::AccessDenied);
         // A write-protected file stays protected, as it would with an
-        // in-place write.
-        if (::access(target.c_str(), W_OK) != 0) ThrowErrno();
+        // in-place write (checked with the rights that open() would use).
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) ThrowErrno();
         mode = existing.st_mode & 07777;
     }
 
     std::string temporary = target + ".zelmar-XXXXXX";
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    // Creating a file fails with ENOENT only when its folder is missing.
+    if (file.get() < 0 && errno == ENOENT) throw MakeFileError(file_error::InvalidName);
     if (file.get() < 0) ThrowErrno();
     try {
         if (::fchmod(file.get(), mode) != 0) ThrowErrno();
@@ -121,6 +142,7 @@ void ReplaceFileAtomically(const std::string& name, std::span<const std::uint8_t
         ::unlink(temporary.c_str());
         throw;
     }
+    SyncFolderOf(target);
 }
 
 }  // namespace zelmar

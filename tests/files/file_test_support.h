@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace zelmar::testing_support {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A fresh folder under the system's temporary folder, removed with all its
+// contents when the test ends.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+Bytes ReadBytes(const std::string& name);
+void WriteBytes(const std::string& name, const Bytes& bytes);
+
+// Names in `folder` that look like a save's temporary file.
+std::vector<std::string> LeftoverTemporaries(const std::filesystem::path& folder);
+
+// Passes when `action` throws FileError with exactly this code and message.
+::testing::AssertionResult FailsWith(const std::function<void()>& action, int code,
+                                     const std::string& message);
+
+// Runs with the rights checks that root normally bypasses: while alive, the
+// process has no CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH in effect, so file
+// modes bind it as they bind any user. enforced() says whether a probe file
+// without rights was really refused.
+class FileRightsEnforced {
+public:
+    FileRightsEnforced();
+    ~FileRightsEnforced();
+    FileRightsEnforced(const FileRightsEnforced&) = delete;
+    FileRightsEnforced& operator=(const FileRightsEnforced&) = delete;
+
+    bool enforced() const { return enforced_; }
+
+private:
+    bool dropped_ = false;
+    bool enforced_ = false;
+    std::uint32_t savedEffective_[2]{};
+};
+
+// A small tmpfs mounted on `mountPoint` in a mount namespace of this process
+// alone, so nothing outside the test sees it. mounted() is false where the
+// process may not mount.
+class PrivateTmpfs {
+public:
+    PrivateTmpfs(const std::filesystem::path& mountPoint, const std::string& options);
+    ~PrivateTmpfs();
+    PrivateTmpfs(const PrivateTmpfs&) = delete;
+    PrivateTmpfs& operator=(const PrivateTmpfs&) = delete;
+
+    bool mounted() const { return mounted_; }
+    bool RemountReadOnly();
+
+private:
+    std::filesystem::path mountPoint_;
+    std::string options_;
+    bool mounted_ = false;
+};
+
+// Kills the test process if the scope lasts longer than a few seconds, so a
+// read that blocks fails the test quickly instead of hanging the run.
+class HangGuard {
+public:
+    explicit HangGuard(unsigned seconds = 3);
+    ~HangGuard();
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+};
+
+}  // namespace zelmar::testing_support
