@@ -1,6 +1,7 @@
 // The headless runner, run as a teacher's script would run it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -167,11 +168,15 @@ TEST(Runner, UsageErrorsExitWithTwoAndSayWhy) {
 TEST_F(RunnerFiles, FileErrorsExitWithOneAndTheFileLayersMessage) {
     const std::string shortFile = WriteFile("short.rom", std::string(127, '\0'));
     const std::string emptyFile = WriteFile("empty.rom", "");
+    const std::string fifo = (folder_ / "pipe.rom").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // nobody writes: a blocking open would hang
     const std::pair<std::string, const char*> cases[] = {
         {(folder_ / "missing.rom").string(), "File not found"},
         {shortFile, "Read beyond end of file"},
         {emptyFile, "Read beyond end of file"},
         {folder_.string(), "File access denied"},
+        {fifo, "File access denied"},
+        {"/dev/zero", "File access denied"},
     };
     for (const auto& [path, message] : cases) {
         const ProcessResult result = Runner({path});
