@@ -21,45 +21,45 @@ PairXY CarryOperands(std::uint8_t function, std::uint8_t r, std::uint8_t s) {
     }
 }
 
-struct GroupFlags {
-    bool p, g, c4, ovr;
-};
+// P, G, C4 and OVR of one group rule, as their bits of Flags.
+std::uint8_t GroupFlags(bool p, bool g, bool c4, bool ovr) {
+    return static_cast<std::uint8_t>((p ? flag::P : 0) | (g ? flag::G : 0) | (c4 ? flag::C4 : 0) |
+                                     (ovr ? flag::OVR : 0));
+}
 
-GroupFlags ArithmeticGroup(const CarryTerms& t, std::uint8_t internalResult,
-                           std::uint8_t partialSum) {
-    const auto& [P, G, allP, anyG] = t;
+std::uint8_t ArithmeticGroup(const CarryTerms& t, std::uint8_t internalResult,
+                             std::uint8_t partialSum) {
     const bool c4 = (internalResult & 16) != 0;
     const bool c3 = (partialSum & 8) != 0;
-    const bool generates = G[3] || (P[3] && G[2]) || (P[3] && P[2] && G[1]) ||
-                           (P[3] && P[2] && P[1] && G[0]);
-    return {!allP, !generates, c4, c4 != c3};
+    const bool generates = t.G(3) || (t.P(3) && t.G(2)) || (t.P(3) && t.P(2) && t.G(1)) ||
+                           (t.P(3) && t.P(2) && t.P(1) && t.G(0));
+    return GroupFlags(!t.AllP(), !generates, c4, c4 != c3);
 }
 
-GroupFlags ExclusiveGroup(const CarryTerms& t, bool carryIn) {
-    const auto& [P, G, allP, anyG] = t;
-    const bool n = G[0] || !carryIn;
-    const bool g = G[3] || (P[3] && G[2]) || (P[3] && P[2] && G[1]) ||
-                   (P[3] && P[2] && P[1] && P[0]);
-    const bool c4 = !(G[3] || (P[3] && G[2]) || (P[3] && P[2] && G[1]) ||
-                      (P[3] && P[2] && P[1] && P[0] && n));
-    const bool c3 = !(G[2] || (P[2] && G[1]) || (P[2] && P[1] && P[0] && n));
-    return {anyG, g, c4, c4 != c3};
+std::uint8_t ExclusiveGroup(const CarryTerms& t, bool carryIn) {
+    const bool n = t.G(0) || !carryIn;
+    const bool g = t.G(3) || (t.P(3) && t.G(2)) || (t.P(3) && t.P(2) && t.G(1)) ||
+                   (t.P(3) && t.P(2) && t.P(1) && t.P(0));
+    const bool c4 = !(t.G(3) || (t.P(3) && t.G(2)) || (t.P(3) && t.P(2) && t.G(1)) ||
+                      (t.P(3) && t.P(2) && t.P(1) && t.P(0) && n));
+    const bool c3 = !(t.G(2) || (t.P(2) && t.G(1)) || (t.P(2) && t.P(1) && t.P(0) && n));
+    return GroupFlags(t.AnyG(), g, c4, c4 != c3);
 }
 
-GroupFlags GroupOf(std::uint8_t function, const CarryTerms& t, bool carryIn,
-                   std::uint8_t internalResult, std::uint8_t partialSum) {
+std::uint8_t GroupOf(std::uint8_t function, const CarryTerms& t, bool carryIn,
+                     std::uint8_t internalResult, std::uint8_t partialSum) {
     switch (function) {
         case 0:
         case 1:
         case 2: return ArithmeticGroup(t, internalResult, partialSum);
         case 3: {
-            const bool c4 = !t.AllP || carryIn;
-            return {false, t.AllP, c4, c4};
+            const bool c4 = !t.AllP() || carryIn;
+            return GroupFlags(false, t.AllP(), c4, c4);
         }
         case 4:
         case 5: {
-            const bool c4 = t.AnyG || carryIn;
-            return {false, !t.AnyG, c4, c4};
+            const bool c4 = t.AnyG() || carryIn;
+            return GroupFlags(false, !t.AnyG(), c4, c4);
         }
         default: return ExclusiveGroup(t, carryIn);
     }
@@ -68,17 +68,7 @@ GroupFlags GroupOf(std::uint8_t function, const CarryTerms& t, bool carryIn,
 }  // namespace
 
 CarryTerms FormCarryTerms(std::uint8_t x, std::uint8_t y) {
-    CarryTerms terms;
-    terms.AllP = true;
-    for (int bit = 0; bit < 4; ++bit) {
-        const bool xi = (x >> bit) & 1;
-        const bool yi = (y >> bit) & 1;
-        terms.P[bit] = xi || yi;
-        terms.G[bit] = xi && yi;
-        terms.AllP = terms.AllP && terms.P[bit];
-        terms.AnyG = terms.AnyG || terms.G[bit];
-    }
-    return terms;
+    return {static_cast<std::uint8_t>((x | y) & 15), static_cast<std::uint8_t>(x & y & 15)};
 }
 
 void GenerateFlags(BenchState& state, std::uint8_t function, std::uint8_t carryIn,
@@ -86,16 +76,9 @@ void GenerateFlags(BenchState& state, std::uint8_t function, std::uint8_t carryI
                    std::uint8_t partialSum) {
     const auto [x, y] = CarryOperands(function & 7, r & 15, s & 15);
     const CarryTerms terms = FormCarryTerms(x, y);
-    const GroupFlags group =
-        GroupOf(function & 7, terms, carryIn != 0, internalResult, partialSum);
-
-    std::uint8_t flags = 0;
+    std::uint8_t flags = GroupOf(function & 7, terms, carryIn != 0, internalResult, partialSum);
     if ((internalResult & 15) == 0) flags |= flag::Z;
     if (internalResult & 8) flags |= flag::F3;
-    if (group.ovr) flags |= flag::OVR;
-    if (group.c4) flags |= flag::C4;
-    if (group.p) flags |= flag::P;
-    if (group.g) flags |= flag::G;
     state.Flags = static_cast<std::uint8_t>((state.Flags & ~flag::Computed) | flags);
 }
 

@@ -20,7 +20,9 @@ void StoreLine(ReportRecord& record, std::size_t element, const std::string& lin
 }
 
 std::string RowLine(const std::array<std::string, 128>& cellTexts, int row) {
-    std::string line = (row < 10 ? "0" : "") + std::to_string(row) + " ";
+    std::string line = row < 10 ? "0" : "";
+    line += std::to_string(row);
+    line += ' ';
     for (int field = 0; field < kFieldsPerRow && line.size() < kReportLineLimit; ++field) {
         line += EncodeWindows1251(cellTexts[static_cast<std::size_t>(row * kFieldsPerRow + field)]);
     }
