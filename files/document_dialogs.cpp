@@ -1,0 +1,82 @@
+#include "files/document_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace zelmar {
+namespace {
+
+const QString kProgramFilter = QStringLiteral("Файлы для стенда ЗЕЛМАР (*.rom)");
+const QString kReportFilter = QStringLiteral("Файлы для отчета-ЗЕЛМАР (*.txt)");
+
+QString InitialFolder([[maybe_unused]] const QString& windowsFolder) {
+#ifdef Q_OS_WIN
+    return windowsFolder;
+#else
+    return QDir::homePath();
+#endif
+}
+
+}  // namespace
+
+QtDocumentDialogs::~QtDocumentDialogs() {
+    delete open_.Dialog;
+    delete saveProgram_.Dialog;
+    delete saveReport_.Dialog;
+}
+
+Answer QtDocumentDialogs::Ask(const QString& question) {
+    // No parent: the box is centred on the screen.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question);
+    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes) return Answer::Yes;
+    if (box.clickedButton() == no) return Answer::No;
+    return Answer::Cancel;
+}
+
+std::optional<QString> QtDocumentDialogs::ChooseProgramToOpen() {
+    return Choose(open_, "OpenDialog1", false, QStringLiteral("rom"), kProgramFilter,
+                  QStringLiteral("c:\\"));
+}
+
+std::optional<QString> QtDocumentDialogs::ChooseProgramToSave() {
+    return Choose(saveProgram_, "SaveDialog1", true, QStringLiteral("rom"), kProgramFilter,
+                  QStringLiteral("C:\\"));
+}
+
+std::optional<QString> QtDocumentDialogs::ChooseReportToSave() {
+    return Choose(saveReport_, "SaveDialog2", true, QStringLiteral("txt"), kReportFilter,
+                  QStringLiteral("C:\\"));
+}
+
+std::optional<QString> QtDocumentDialogs::Choose(Chooser& chooser, const char* name,
+                                                 bool forSaving, const QString& suffix,
+                                                 const QString& filter,
+                                                 const QString& windowsFolder) {
+    if (chooser.Dialog == nullptr) {
+        chooser.Dialog = new QFileDialog(owner_);
+        chooser.Dialog->setObjectName(QString::fromLatin1(name));
+        chooser.Dialog->setOption(QFileDialog::DontUseNativeDialog);
+        chooser.Dialog->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        // Any name, existing or not, so that opening a missing file reaches
+        // the file layer and its "File not found".
+        chooser.Dialog->setFileMode(QFileDialog::AnyFile);
+        chooser.Dialog->setDefaultSuffix(suffix);
+        chooser.Dialog->setNameFilter(filter);
+    }
+    QFileDialog& dialog = *chooser.Dialog;
+    dialog.setDirectory(InitialFolder(windowsFolder));
+    if (!chooser.LastChosen.isEmpty()) dialog.selectFile(chooser.LastChosen);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    chooser.LastChosen = dialog.selectedFiles().constFirst();
+    return chooser.LastChosen;
+}
+
+}  // namespace zelmar

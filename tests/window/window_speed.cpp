@@ -1,0 +1,86 @@
+// Times the window: window_speed [--startup NANOSECONDS_AT_LAUNCH].
+// Without arguments: one press of "Выполнить команды" with and without its
+// load, and with a forced repaint of the whole window. With --startup: the
+// time from the launch stamp (date +%s%N before exec) to the window shown.
+// Not a test; the figures go into the notes of a change.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "tests/window/window_test_support.h"
+#include "window/main_window.h"
+
+namespace {
+
+struct Figures {
+    double Median;
+    double Percentile99;
+    double Worst;
+};
+
+template <typename Step, typename Between>
+Figures TimeMicroseconds(int runs, Step step, Between between) {
+    std::vector<double> times;
+    QElapsedTimer clock;
+    for (int i = 0; i < runs; ++i) {
+        between();
+        clock.start();
+        step();
+        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1000.0);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times[times.size() * 99 / 100], times.back()};
+}
+
+long long NowNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+int Startup(int argc, char* argv[], long long launched) {
+    QApplication application(argc, argv);
+    zelmar::TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) return 1;
+    std::printf("start-up to window shown: %.1f ms\n",
+                static_cast<double>(NowNanoseconds() - launched) / 1e6);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc == 3 && qstrcmp(argv[1], "--startup") == 0) {
+        return Startup(1, argv, std::atoll(argv[2]));
+    }
+    QApplication application(argc, argv);
+    zelmar::test::BenchWindow bench;
+    for (const auto& row : zelmar::test::kCountAndCallRows) bench.typeRow(row.Row, row.Fields);
+    zelmar::TForm1& form = bench.form();
+    QApplication::processEvents();
+
+    constexpr int kRuns = 2000;
+    const auto nothing = [] {};
+    const Figures withLoad = TimeMicroseconds(
+        kRuns, [&] { form.Button5Click(); }, [&] { form.Button3Click(); });
+    const Figures withoutLoad = TimeMicroseconds(kRuns, [&] { form.Button5Click(); }, nothing);
+    const Figures repainted = TimeMicroseconds(
+        200, [&] {
+            form.Button5Click();
+            form.repaint();
+        },
+        nothing);
+    const auto print = [](const char* what, const Figures& figures) {
+        std::printf("%-30s median %8.1f us, 99%% %8.1f us, worst %8.1f us\n", what, figures.Median,
+                    figures.Percentile99, figures.Worst);
+    };
+    print("press, loading 155 boxes:", withLoad);
+    print("press, already loaded:", withoutLoad);
+    print("press and repaint of window:", repainted);
+    return bench.errors().Messages.isEmpty() ? 0 : 1;
+}

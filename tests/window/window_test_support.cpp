@@ -1,0 +1,208 @@
+#include "tests/window/window_test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace zelmar::test {
+
+std::map<std::string, TestFactory>& TestClasses() {
+    static std::map<std::string, TestFactory> classes;
+    return classes;
+}
+
+TestRegistration::TestRegistration(const char* name, TestFactory make) {
+    TestClasses().emplace(name, std::move(make));
+}
+
+Answer ScriptedDialogs::Ask(const QString& question) {
+    Questions << question;
+    Shown << QStringLiteral("Confirm");
+    if (Answers.empty()) {
+        Unexpected << question;
+        return Answer::Cancel;
+    }
+    const Answer answer = Answers.front();
+    Answers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::Next(std::deque<std::optional<QString>>& names,
+                                             const QString& dialog) {
+    Shown << dialog;
+    if (names.empty()) {
+        Unexpected << dialog;
+        return std::nullopt;
+    }
+    const bool confirmed = names.front().has_value();
+    const QString name = names.front().value_or(QString());
+    names.pop_front();
+    if (!confirmed) return std::nullopt;
+    return name;
+}
+
+std::optional<QString> ScriptedDialogs::ChooseProgramToOpen() {
+    return Next(OpenNames, QStringLiteral("OpenDialog1"));
+}
+
+std::optional<QString> ScriptedDialogs::ChooseProgramToSave() {
+    return Next(SaveNames, QStringLiteral("SaveDialog1"));
+}
+
+std::optional<QString> ScriptedDialogs::ChooseReportToSave() {
+    return Next(ReportNames, QStringLiteral("SaveDialog2"));
+}
+
+BenchWindow::BenchWindow() {
+    auto errors = std::make_unique<RecordingErrorReporter>();
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    errors_ = errors.get();
+    dialogs_ = dialogs.get();
+    form_ = std::make_unique<TForm1>(std::move(errors), std::move(dialogs));
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    if (!QTest::qWaitForWindowActive(form_.get())) qWarning("the bench window did not become active");
+}
+
+BenchWindow::~BenchWindow() {
+    // Whatever state a test leaves, the window goes without a question.
+    form_->hide();
+}
+
+QLineEdit* BenchWindow::edit(int number) const {
+    return box(QStringLiteral("Edit%1").arg(number).toLatin1().constData());
+}
+
+QLineEdit* BenchWindow::box(const char* name) const {
+    auto* found = form_->findChild<QLineEdit*>(QString::fromLatin1(name));
+    if (found == nullptr) qFatal("no edit box named %s", name);
+    return found;
+}
+
+QPushButton* BenchWindow::button(const char* name) const {
+    auto* found = form_->findChild<QPushButton*>(QString::fromLatin1(name));
+    if (found == nullptr) qFatal("no button named %s", name);
+    return found;
+}
+
+QTableWidget* BenchWindow::grid(int number) const {
+    auto* found = form_->findChild<QTableWidget*>(QStringLiteral("StringGrid%1").arg(number));
+    if (found == nullptr) qFatal("no StringGrid%d", number);
+    return found;
+}
+
+QAction* BenchWindow::action(const char* name) const {
+    auto* found = form_->findChild<QAction*>(QString::fromLatin1(name));
+    if (found == nullptr) qFatal("no menu item named %s", name);
+    return found;
+}
+
+void BenchWindow::type(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(box, text);
+    }
+}
+
+void BenchWindow::paste(QLineEdit* box, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+    } else {
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+}
+
+void BenchWindow::typeRow(int row, const std::array<int, 8>& fields) {
+    for (int field = 0; field < 8; ++field) {
+        type(programBox(row, field), QString::number(fields[static_cast<std::size_t>(field)]));
+    }
+}
+
+void BenchWindow::click(const char* buttonName) {
+    QTest::mouseClick(button(buttonName), Qt::LeftButton);
+}
+
+void BenchWindow::trigger(const char* actionName) { action(actionName)->trigger(); }
+
+QStringList BenchWindow::programTexts() const {
+    QStringList texts;
+    for (int k = 1; k <= kProgramBytes; ++k) texts << edit(k)->text();
+    return texts;
+}
+
+ProgramMemory CountAndCallProgram() {
+    ProgramMemory program;
+    program.fill(kDefaultWord);
+    for (const ProgramRow& row : kCountAndCallRows) {
+        for (int field = 0; field < 8; ++field) {
+            FieldAt(program[static_cast<std::size_t>(row.Row)], field) =
+                static_cast<std::uint8_t>(row.Fields[static_cast<std::size_t>(field)]);
+        }
+    }
+    return program;
+}
+
+void OnNextModal(std::function<void(QWidget*)> act) {
+    auto* poll = new QTimer;
+    auto* waited = new int(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, act = std::move(act)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) {
+            if (++*waited > 500) {  // five seconds without a dialog
+                poll->stop();
+                poll->deleteLater();
+                delete waited;
+            }
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        delete waited;
+        QPointer<QDialog> dialog = qobject_cast<QDialog*>(modal);
+        act(modal);
+        QTimer::singleShot(3000, [dialog] {
+            if (dialog && dialog->isVisible()) {
+                qWarning("a dialog was left open; rejecting it");
+                dialog->reject();
+            }
+        });
+    });
+    poll->start(10);
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+}
+
+QByteArray ProgramBytes(const ProgramMemory& program) {
+    QByteArray bytes;
+    for (const MicroWord& word : program) {
+        for (int field = 0; field < 8; ++field) bytes.append(static_cast<char>(FieldAt(word, field)));
+    }
+    return bytes;
+}
+
+}  // namespace zelmar::test

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTableWidget>
+#include <array>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/bench_state.h"
+#include "files/document_dialogs.h"
+#include "window/error_report.h"
+#include "window/main_window.h"
+
+namespace zelmar::test {
+
+using TestFactory = std::function<std::unique_ptr<QObject>()>;
+std::map<std::string, TestFactory>& TestClasses();
+
+struct TestRegistration {
+    TestRegistration(const char* name, TestFactory make);
+};
+
+#define ZELMAR_WINDOW_TEST(Class)                                                  \
+    static const ::zelmar::test::TestRegistration registration##Class(#Class, [] { \
+        return std::unique_ptr<QObject>(new Class);                                \
+    })
+
+class RecordingErrorReporter : public ErrorReporter {
+public:
+    void ShowError(const QString& message) override { Messages << message; }
+    QStringList Messages;
+};
+
+// Answers questions and file dialogs from queues and records what was shown:
+// "Confirm" for a question, the dialog's name for a file dialog. A call with
+// nothing left in its queue is recorded in Unexpected and cancelled.
+class ScriptedDialogs : public DocumentDialogs {
+public:
+    Answer Ask(const QString& question) override;
+    std::optional<QString> ChooseProgramToOpen() override;
+    std::optional<QString> ChooseProgramToSave() override;
+    std::optional<QString> ChooseReportToSave() override;
+
+    std::deque<Answer> Answers;
+    std::deque<std::optional<QString>> OpenNames;
+    std::deque<std::optional<QString>> SaveNames;
+    std::deque<std::optional<QString>> ReportNames;
+
+    QStringList Questions;
+    QStringList Shown;
+    QStringList Unexpected;
+
+private:
+    std::optional<QString> Next(std::deque<std::optional<QString>>& names, const QString& dialog);
+};
+
+// A fresh window with a recording error box and scripted dialogs, shown and
+// active on the offscreen platform.
+class BenchWindow {
+public:
+    BenchWindow();
+    ~BenchWindow();
+
+    TForm1& form() { return *form_; }
+    RecordingErrorReporter& errors() { return *errors_; }
+    ScriptedDialogs& dialogs() { return *dialogs_; }
+
+    QLineEdit* edit(int number) const;  // "Edit<number>"
+    QLineEdit* programBox(int row, int field) const { return edit(8 * row + field + 1); }
+    QLineEdit* box(const char* name) const;
+    QPushButton* button(const char* name) const;
+    QTableWidget* grid(int number) const;
+    QAction* action(const char* name) const;
+
+    // Replaces the text of a box by typing, as a person does.
+    void type(QLineEdit* box, const QString& text);
+    // Replaces the text of a box through the clipboard.
+    void paste(QLineEdit* box, const QString& text);
+    void typeRow(int row, const std::array<int, 8>& fields);
+    void click(const char* buttonName);
+    void trigger(const char* actionName);
+    // The 128 program boxes' texts, in program byte order.
+    QStringList programTexts() const;
+
+private:
+    RecordingErrorReporter* errors_;
+    ScriptedDialogs* dialogs_;
+    std::unique_ptr<TForm1> form_;
+};
+
+// Worked trace 2: a count, a conditional jump and a subroutine. Rows not
+// listed hold the default word. Fields in program byte order D … AR.
+struct ProgramRow {
+    int Row;
+    std::array<int, 8> Fields;
+};
+inline constexpr std::array<ProgramRow, 6> kCountAndCallRows{{
+    {0, {2, 1, 0, 3, 7, 3, 2, 0}},
+    {1, {0, 1, 0, 1, 3, 3, 2, 0}},
+    {2, {0, 0, 0, 4, 7, 1, 0, 1}},
+    {3, {0, 0, 0, 4, 7, 1, 5, 6}},
+    {4, {0, 0, 0, 4, 7, 1, 1, 4}},
+    {6, {0, 0, 0, 4, 7, 1, 6, 0}},
+}};
+ProgramMemory CountAndCallProgram();
+
+// Runs `act` on the next modal dialog once it shows. A dialog that `act`
+// leaves open is rejected a few seconds later, so that no test hangs on it.
+void OnNextModal(std::function<void(QWidget*)> act);
+
+QByteArray ReadBytes(const QString& path);
+void WriteBytes(const QString& path, const QByteArray& bytes);
+// The 128 bytes of a program file for `program`.
+QByteArray ProgramBytes(const ProgramMemory& program);
+
+}  // namespace zelmar::test

@@ -1,0 +1,137 @@
+// Moving values between the edit boxes and the bench.
+#include <QLineEdit>
+#include <string_view>
+
+#include "core/cell_entry.h"
+#include "core/listing.h"
+#include "files/document_state.h"
+#include "window/main_window.h"
+
+namespace zelmar {
+namespace {
+
+// Only a box whose text really changes is touched, so that a step repaints
+// just the values that moved.
+void ShowText(QLineEdit* box, const QString& text) {
+    if (box->text() != text) box->setText(text);
+}
+
+void ShowNumber(QLineEdit* box, unsigned value) { ShowText(box, QString::number(value)); }
+
+void ShowBit(QLineEdit* box, std::uint8_t byte, int bit) {
+    ShowText(box, (byte >> bit) & 1 ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+// Bit of Flags and StReg shown by each box, C4, OVR, F3, Z, P, G.
+constexpr std::array<int, 6> kFlagBits{3, 2, 1, 0, 4, 5};
+
+}  // namespace
+
+void TForm1::ShowProgMem() {
+    for (int k = 0; k < kProgramBytes; ++k) {
+        ShowNumber(ProgMemEdits[static_cast<std::size_t>(k)],
+                   FieldAt(Bench.Program[static_cast<std::size_t>(k / kFieldsPerRow)], k % kFieldsPerRow));
+    }
+}
+
+void TForm1::ShowStackMem() {
+    for (std::size_t i = 0; i < StackMemEdits.size(); ++i) ShowNumber(StackMemEdits[i], Bench.Stack[i]);
+}
+
+void TForm1::ShowRON() {
+    for (std::size_t i = 0; i < RONEdits.size(); ++i) ShowNumber(RONEdits[i], Bench.RON[i]);
+}
+
+void TForm1::ShowSign() {
+    ShowNumber(Controls.SPEdit, Bench.SP);
+    ShowNumber(Controls.PCEdit, Bench.PC);
+    ShowNumber(Controls.RQEdit, Bench.PQ);
+    ShowNumber(Controls.FlagsEdit, Bench.Flags);
+    ShowNumber(Controls.StRegEdit, Bench.StReg);
+    ShowNumber(Controls.VS1OutEdit, Bench.VS1Out);
+    ShowNumber(Controls.VU1OutEdit, Bench.VU1Out);
+    ShowFlags();
+}
+
+// Each bit box shows the register of its row: the Flags row the bits of
+// Flags, the StReg row those of StReg, which the conditional jumps test.
+void TForm1::ShowFlags() {
+    for (std::size_t i = 0; i < Controls.FlagBitEdits.size(); ++i) {
+        ShowBit(Controls.FlagBitEdits[i], Bench.Flags, kFlagBits[i]);
+    }
+    for (std::size_t i = 0; i < Controls.StRegBitEdits.size(); ++i) {
+        ShowBit(Controls.StRegBitEdits[i], Bench.StReg, kFlagBits[i]);
+    }
+}
+
+void TForm1::ShowCommands() {
+    for (int row = 0; row < kProgramRows; ++row) {
+        QLineEdit* box = Controls.Edits[kFirstListingEdit + static_cast<std::size_t>(row)];
+        const QString text =
+            QString::fromStdString(DecodeMicroWord(Bench.Program, static_cast<std::uint8_t>(row)));
+        if (box->text() == text) continue;
+        box->setText(text);
+        // The longest texts are wider than the box: show their start, and
+        // the whole text on hovering.
+        box->setCursorPosition(0);
+        box->setToolTip(text);
+    }
+}
+
+void TForm1::ShowAll() {
+    ShowProgMem();
+    ShowStackMem();
+    ShowRON();
+    ShowSign();
+}
+
+std::uint8_t TForm1::ReadCell(QLineEdit* box) const {
+    const QByteArray text = box->text().toUtf8();
+    const std::string_view view(text.constData(), static_cast<std::size_t>(text.size()));
+    const auto byte = ParseCellByte(view);
+    if (!byte) throw CellError(box, InvalidIntegerMessage(view));
+    return *byte;
+}
+
+void TForm1::LoadProgMem(BenchState& target) const {
+    for (int k = 0; k < kProgramBytes; ++k) {
+        ProgramByte(target.Program, k) = ReadCell(ProgMemEdits[static_cast<std::size_t>(k)]);
+    }
+}
+
+void TForm1::LoadStackMem(BenchState& target) const {
+    for (std::size_t i = 0; i < StackMemEdits.size(); ++i) target.Stack[i] = ReadCell(StackMemEdits[i]);
+}
+
+void TForm1::LoadRON(BenchState& target) const {
+    for (std::size_t i = 0; i < RONEdits.size(); ++i) target.RON[i] = ReadCell(RONEdits[i]);
+}
+
+void TForm1::LoadSign(BenchState& target) const {
+    target.SP = ReadCell(Controls.SPEdit);
+    target.PC = ReadCell(Controls.PCEdit);
+    target.PQ = ReadCell(Controls.RQEdit);
+    target.Flags = ReadCell(Controls.FlagsEdit);
+    target.VS1Out = ReadCell(Controls.VS1OutEdit);
+    target.VU1Out = ReadCell(Controls.VU1OutEdit);
+    target.StReg = ReadCell(Controls.StRegEdit);
+}
+
+// All or nothing: the bench changes only when every box holds a number, so a
+// bad box never leaves it half loaded.
+void TForm1::LoadAll() {
+    BenchState loaded = Bench;
+    LoadProgMem(loaded);
+    LoadStackMem(loaded);
+    LoadRON(loaded);
+    LoadSign(loaded);
+    Bench = loaded;
+    ShowCommands();
+}
+
+// Typing a program makes it worth a question before it is dropped.
+void TForm1::ProgramBoxEdited() {
+    if (DocState == doc_state::New) DocState = doc_state::Loaded;
+}
+
+}  // namespace zelmar

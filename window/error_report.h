@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+#include <string>
+
+class QLineEdit;
+class QWidget;
+
+namespace zelmar {
+
+// The title of the application, shown on the task bar and on the error box.
+inline constexpr char kApplicationTitle[] = "ZELMAR";
+
+// A box whose text is not a number; the command that read it stops there.
+class CellError : public std::runtime_error {
+public:
+    CellError(QLineEdit* box, const std::string& message)
+        : std::runtime_error(message), box_(box) {}
+    QLineEdit* box() const { return box_; }
+
+private:
+    QLineEdit* box_;
+};
+
+// The message as the error box shows it: a full stop is added unless the
+// message is empty or already ends in "." or a character sorting before it.
+QString ErrorBoxText(const QString& message);
+
+// Where the window reports a command that ended in an error.
+class ErrorReporter {
+public:
+    virtual ~ErrorReporter() = default;
+    virtual void ShowError(const QString& message) = 0;
+};
+
+// The real report: a modal box with the error icon, the application title
+// and one OK button.
+class MessageBoxErrorReporter : public ErrorReporter {
+public:
+    explicit MessageBoxErrorReporter(QWidget* owner) : owner_(owner) {}
+    void ShowError(const QString& message) override;
+
+private:
+    QWidget* owner_;
+};
+
+}  // namespace zelmar

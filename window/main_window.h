@@ -1,0 +1,140 @@
+#pragma once
+
+// The bench window. The edit boxes are both the display and the only input
+// of the one BenchState: a press of "Выполнить команды" reads every box into
+// the bench (LoadAll, all or nothing) unless the boxes were loaded since the
+// last reset, runs one StepCycle, moves the row markers and writes the bench
+// back into the boxes (ShowAll). Every button and menu command runs through
+// RunCommand, the one place that turns an error into the error box; the
+// command ends at the error and the window goes on. Questions and file
+// dialogs go through DocumentDialogs, so the document commands run in tests
+// with scripted answers.
+
+#include <QMainWindow>
+#include <QPalette>
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <memory>
+
+#include "core/bench_state.h"
+#include "files/document_dialogs.h"
+#include "window/error_report.h"
+#include "window/row_markers.h"
+#include "window/window_layout.h"
+
+class QAction;
+class QCloseEvent;
+class QLineEdit;
+
+namespace zelmar {
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The real window: errors in a message box, questions and file names
+    // from Qt's dialogs.
+    TForm1();
+    TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDialogs> dialogs);
+    ~TForm1() override;
+
+    const BenchState& bench() const { return Bench; }
+    bool commandsLoaded() const { return CommandsLoaded; }
+    int prevPC() const { return PrevPC; }
+    int docState() const { return DocState; }
+    const QString& currentFileName() const { return CurrentFileName; }
+    const QString& reportFileName() const { return ReportFileName; }
+
+    // The commands of the buttons and the menu.
+    void Button2Click();
+    void Button3Click();
+    void Button5Click();
+    void mnuNewClick();
+    void mnuOpenClick();
+    void mnuSaveClick();
+    void mnuSaveAsClick();
+    void mnuCloseClick();
+    void mnuReportClick();
+
+    // Reads the program file `name` into the bench, which is reset first; an
+    // empty name only resets it. A file that cannot be read changes nothing.
+    void InitFromFile(const QString& name);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateMenu();
+    void ConnectCommands();
+    void FormCreate();
+    void InitStringGrids();
+    void ClearAll();
+    void InitAll();
+
+    // Display and entry.
+    void ShowProgMem();
+    void ShowStackMem();
+    void ShowRON();
+    void ShowSign();
+    void ShowFlags();
+    void ShowCommands();
+    void ShowAll();
+    void LoadProgMem(BenchState& target) const;
+    void LoadStackMem(BenchState& target) const;
+    void LoadRON(BenchState& target) const;
+    void LoadSign(BenchState& target) const;
+    void LoadAll();
+    std::uint8_t ReadCell(QLineEdit* box) const;
+    void ProgramBoxEdited();
+
+    // Run controls.
+    void test();  // one executed microinstruction, after any load
+    void SetMarker();
+    void ReSetMarker();
+    void PaintMarkers(const RowMarkers& wanted);
+
+    // Document commands.
+    bool SaveAs();
+    void NewFile();
+    Answer MesNewFile();
+    Answer MesOldFile();
+    bool FormClose();
+    bool SaveBeforeLeaving();
+    void SaveScreenTo(const QString& fileName);
+    void SetCaption();
+
+    template <typename Command>
+    bool RunCommand(Command&& command) {
+        try {
+            command();
+            return true;
+        } catch (const CellError& error) {
+            ReportCellError(error);
+        } catch (const std::exception& error) {
+            Errors->ShowError(QString::fromUtf8(error.what()));
+        }
+        return false;
+    }
+    void ReportCellError(const CellError& error);
+
+    std::unique_ptr<ErrorReporter> Errors;
+    std::unique_ptr<DocumentDialogs> Dialogs;
+    BenchControls Controls;
+
+    BenchState Bench{};
+    std::array<QLineEdit*, kProgramBytes> ProgMemEdits{};
+    std::array<QLineEdit*, kStackEntries> StackMemEdits{};
+    std::array<QLineEdit*, kRegisters> RONEdits{};
+    bool CommandsLoaded = false;
+    int PrevPC = 0;
+    RowMarkers Markers{};
+    std::array<QPalette, 3> MarkerPalettes;  // by RowMarker
+
+    int DocState = 0;
+    QString TitlePrefix;
+    QString CurrentFileName;
+    QString ReportFileName;
+};
+
+}  // namespace zelmar

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace zelmar {
+
+// The four code tables at the foot of the window, UTF-8, heading row first
+// and row by row. Blanks and look-alike letters are deliberate: "М0=0" has a
+// Cyrillic М, "M1=0" a Latin M, "РОН(А)" is Cyrillic, "POH(B)" is Latin,
+// "C0=0" is a Latin C and a digit zero, and every "CO" is Latin C and O.
+struct ReferenceTable {
+    int Columns;
+    int Rows;  // heading included
+    std::array<int, 5> ColumnWidths;
+    std::span<const std::string_view> Cells;
+
+    constexpr std::string_view Cell(int row, int column) const {
+        return Cells[static_cast<std::size_t>(row * Columns + column)];
+    }
+};
+
+inline constexpr std::array<std::string_view, 4 * 9> kAluFunctionCells{
+    "I3-5", "\u0424\u0443\u043D\u043A\u0446\u0438\u044F \u0410\u041B\u0423(F)", "C0=0", "C0=1",
+    "000", " R + S + CO",    "    0", "    8",
+    "001", " S - R -1 + CO", "    1", "    9",
+    "010", " R - S -1 + CO", "    2", "  10",
+    "011", " R v S",         "    3", "  11",
+    "100", " R * S",         "    4", "  12",
+    "101", "/R * S",         "    5", "  13",
+    "110", " R(+)S",         "    6", "  14",
+    "111", "/R/(+)/S",       "    7", "  15",
+};
+
+inline constexpr std::array<std::string_view, 5 * 9> kOperandSourceCells{
+    "I0-2", "\u041E\u043F\u0435\u0440.R", "\u041E\u043F\u0435\u0440.S", "\u041C0=0", "\u041C0=1",
+    "000", "\u0420\u041E\u041D(\u0410)", "  PQ",   "   0", "  8",
+    "001", "\u0420\u041E\u041D(\u0410)", "POH(B)", "   1", "  9",
+    "010", "  0",                        "  PQ",   "   2", " 10",
+    "011", "  0",                        "POH(B)", "   3", " 11",
+    "100", "  0",                        "POH(A)", "   4", " 12",
+    "101", "  D",                        "POH(A)", "   5", " 13",
+    "110", "  D",                        "  PQ",   "   6", " 14",
+    "111", "  D",                        "   0",   "   7", " 15",
+};
+
+inline constexpr std::array<std::string_view, 4 * 9> kDestinationCells{
+    "I6-8", "\u0422\u0438\u043F \u0437\u0430\u0433\u0440\u0443\u0437\u043A\u0438", "M1=0", "M1=1",
+    "000", "  F->PQ", "   0", "    8",
+    "001", "\u041D\u0435\u0442 \u0437\u0430\u0433\u0440\u0443\u0437\u043A\u0438", "   1", "    9",
+    "010", " F->POH(B)",         "   2", "  10",
+    "011", " F->POH(B)",         "   3", "  11",
+    "100", "F/2->POH(B),Q/2-PQ", "   4", " 12",
+    "101", "F/2-POH(B)",         "   5", "  13",
+    "110", "2F-POH(B),2Q-PQ",    "   6", "  14",
+    "111", "2F-POH(B)",          "   7", "  15",
+};
+
+inline constexpr std::array<std::string_view, 3 * 17> kSequencerCommandCells{
+    "CA", "\u041F\u0435\u0440\u0435\u0445\u043E\u0434", "\u2116",
+    "0000", " Jnz",  " 0",
+    "0001", " Jmp",  " 1",
+    "0010", "Jnxt",  " 2",
+    "0011", "Jadr",  " 3",
+    "0100", "Clnz",  " 4",
+    "0101", "Call",  " 5",
+    "0110", "Ret",   " 6",
+    "0111", "Jsp",   " 7",
+    "1000", "Jsnz",  " 8",
+    "1001", "Push",  " 9",
+    "1010", "Pop",   " 10",
+    "1011", "Jsnc4", " 11",
+    "1100", "Jz",    " 12",
+    "1101", "Jf3",   " 13",
+    "1110", "Jovr",  " 14",
+    "1111", "Jc4",   " 15",
+};
+
+// StringGrid1 … StringGrid4. Widths are those of the cell interiors; a
+// one-pixel grid line follows every cell.
+inline constexpr std::array<ReferenceTable, 4> kReferenceTables{{
+    {4, 9, {26, 104, 36, 32, 0}, kAluFunctionCells},
+    {5, 9, {26, 56, 56, 36, 32}, kOperandSourceCells},
+    {4, 9, {26, 116, 36, 32, 0}, kDestinationCells},
+    {3, 17, {30, 46, 20, 0, 0}, kSequencerCommandCells},
+}};
+
+}  // namespace zelmar

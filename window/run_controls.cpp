@@ -1,0 +1,70 @@
+// The three run buttons and the row markers.
+#include <QLineEdit>
+
+#include "core/cycle.h"
+#include "files/document_state.h"
+#include "window/main_window.h"
+
+namespace zelmar {
+
+// "Загрузить комады"
+void TForm1::Button2Click() {
+    RunCommand([this] {
+        LoadAll();
+        CommandsLoaded = true;
+        DocState = doc_state::Loaded;
+    });
+}
+
+// "Сброс регистр. и флаг.": the program stays; the stack is shown cleared
+// too, so that the next load cannot bring old entries back.
+void TForm1::Button3Click() {
+    RunCommand([this] {
+        ClearRegisters(Bench);
+        ShowSign();
+        ShowRON();
+        ShowStackMem();
+        CommandsLoaded = false;
+        PrevPC = 0;
+        ReSetMarker();
+    });
+}
+
+// "Выполнить команды": loads the boxes first unless they were loaded since
+// the last reset; a failed load runs no cycle and leaves the next press to
+// load again.
+void TForm1::Button5Click() {
+    RunCommand([this] {
+        if (!CommandsLoaded) {
+            LoadAll();
+            CommandsLoaded = true;
+            if (DocState == doc_state::New) DocState = doc_state::Loaded;
+        }
+        test();
+    });
+}
+
+void TForm1::test() {
+    PrevPC = Bench.PC;
+    StepCycle(Bench);
+    SetMarker();
+    ShowAll();
+}
+
+void TForm1::SetMarker() { PaintMarkers(MarkersAfterCycle(PrevPC, Bench.PC)); }
+
+void TForm1::ReSetMarker() { PaintMarkers(RowMarkers{}); }
+
+// Repaints only the rows whose marker changes.
+void TForm1::PaintMarkers(const RowMarkers& wanted) {
+    for (std::size_t row = 0; row < wanted.size(); ++row) {
+        if (Markers[row] == wanted[row]) continue;
+        const QPalette& palette = MarkerPalettes[static_cast<std::size_t>(wanted[row])];
+        for (std::size_t field = 0; field < kFieldsPerRow; ++field) {
+            ProgMemEdits[row * kFieldsPerRow + field]->setPalette(palette);
+        }
+        Markers[row] = wanted[row];
+    }
+}
+
+}  // namespace zelmar
