@@ -5,7 +5,9 @@
 #include "core/cell_entry.h"
 #include "core/listing.h"
 #include "files/document_state.h"
+#include "window/field_help.h"
 #include "window/main_window.h"
+#include "window/register_help.h"
 
 namespace zelmar {
 namespace {
@@ -20,6 +22,10 @@ void ShowNumber(QLineEdit* box, unsigned value) { ShowText(box, QString::number(
 
 void ShowBit(QLineEdit* box, std::uint8_t byte, int bit) {
     ShowText(box, (byte >> bit) & 1 ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+std::string_view View(const QByteArray& text) {
+    return {text.constData(), static_cast<std::size_t>(text.size())};
 }
 
 // Bit of Flags and StReg shown by each box, C4, OVR, F3, Z, P, G.
@@ -74,7 +80,7 @@ void TForm1::ShowCommands() {
         // The longest texts are wider than the box: show their start, and
         // the whole text on hovering.
         box->setCursorPosition(0);
-        box->setToolTip(text);
+        box->setToolTip(ListingHelp(row, text));
     }
 }
 
@@ -127,6 +133,16 @@ void TForm1::LoadAll() {
     LoadSign(loaded);
     Bench = loaded;
     ShowCommands();
+}
+
+// The help of a program box follows its text, whether typed or shown.
+void TForm1::ShowFieldHelp(int k) {
+    QLineEdit* box = Controls.Edits[static_cast<std::size_t>(k)];
+    const int rowStart = k - k % kFieldsPerRow;
+    const QByteArray text = box->text().toUtf8();
+    const QByteArray srcM0 =
+        Controls.Edits[static_cast<std::size_t>(rowStart + field::SrcM0)]->text().toUtf8();
+    box->setToolTip(QString::fromStdString(FieldHelp(k % kFieldsPerRow, View(text), View(srcM0))));
 }
 
 // Typing a program makes it worth a question before it is dropped.

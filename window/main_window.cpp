@@ -1,18 +1,38 @@
 #include "window/main_window.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 
 #include "core/bench_state.h"
 #include "files/document_state.h"
+#include "window/field_help.h"
 #include "window/reference_grid.h"
 #include "window/reference_tables.h"
+#include "window/register_help.h"
 
 namespace zelmar {
+namespace {
+
+// The platform's keys for a standard command. Where it has none (a Windows
+// keyboard scheme has no Save As or Quit keys), the keys GNOME and KDE use.
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey command, QKeyCombination fallback) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(command);
+    if (keys.isEmpty()) keys << QKeySequence(fallback);
+    return keys;
+}
+
+constexpr QKeyCombination kStepKey{Qt::Key_F7};
+constexpr QKeyCombination kLoadKey{Qt::Key_F5};
+constexpr QKeyCombination kResetKey{Qt::CTRL | Qt::Key_R};
+constexpr QKeyCombination kReportKey{Qt::CTRL | Qt::Key_P};
+
+}  // namespace
 
 TForm1::TForm1()
     : TForm1(std::make_unique<MessageBoxErrorReporter>(this),
@@ -31,7 +51,9 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
                                                                          kExecutedRowColour);
     MarkerPalettes[static_cast<std::size_t>(RowMarker::Next)].setColor(QPalette::Base,
                                                                      kNextRowColour);
+    SetRegisterToolTips(Controls);
     CreateMenu();
+    CreateButtonShortcuts();
     ConnectCommands();
     FormCreate();
     setFixedSize(sizeHint());
@@ -45,21 +67,46 @@ void TForm1::CreateMenu() {
     QMenu* file = bar->addMenu(QStringLiteral("Файл"));
     file->setObjectName(QStringLiteral("N1"));
     file->setFont(font());
-    const auto addItem = [&](const char* name, const QString& caption, void (TForm1::*command)()) {
+    const auto addItem = [&](const char* name, const QString& caption, void (TForm1::*command)(),
+                             const QList<QKeySequence>& keys) {
         QAction* action = file->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, command);
     };
-    addItem("mnuNew", QStringLiteral("Новый"), &TForm1::mnuNewClick);
-    addItem("mnuOpen", QStringLiteral("Открыть"), &TForm1::mnuOpenClick);
-    addItem("mnuSave", QStringLiteral("Сохранить"), &TForm1::mnuSaveClick);
-    addItem("mnuSaveAs", QStringLiteral("Сохранить как"), &TForm1::mnuSaveAsClick);
-    addItem("mnuClose", QStringLiteral("Выйти"), &TForm1::mnuCloseClick);
+    addItem("mnuNew", QStringLiteral("Новый"), &TForm1::mnuNewClick,
+            StandardKeys(QKeySequence::New, Qt::CTRL | Qt::Key_N));
+    addItem("mnuOpen", QStringLiteral("Открыть"), &TForm1::mnuOpenClick,
+            StandardKeys(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
+    addItem("mnuSave", QStringLiteral("Сохранить"), &TForm1::mnuSaveClick,
+            StandardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
+    addItem("mnuSaveAs", QStringLiteral("Сохранить как"), &TForm1::mnuSaveAsClick,
+            StandardKeys(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    addItem("mnuClose", QStringLiteral("Выйти"), &TForm1::mnuCloseClick,
+            StandardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     file->addAction(QString());  // an empty item that does nothing
 
+    // An item on the bar itself: its key works while the window is active,
+    // as the bar is always shown.
     QAction* report = bar->addAction(QStringLiteral("Отчет"));
     report->setObjectName(QStringLiteral("mnuReport"));
+    report->setShortcut(QKeySequence(kReportKey));
     connect(report, &QAction::triggered, this, &TForm1::mnuReportClick);
+}
+
+// A key runs the command itself rather than clicking the button, so that it
+// acts at once and through the same error report as the click.
+void TForm1::CreateButtonShortcuts() {
+    const auto bind = [this](QPushButton* button, QKeyCombination key, void (TForm1::*command)()) {
+        const QKeySequence keys(key);
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setObjectName(button->objectName() + QStringLiteral("Key"));
+        connect(shortcut, &QShortcut::activated, this, command);
+        button->setToolTip(keys.toString(QKeySequence::NativeText));
+    };
+    bind(Controls.Button5, kStepKey, &TForm1::Button5Click);
+    bind(Controls.Button2, kLoadKey, &TForm1::Button2Click);
+    bind(Controls.Button3, kResetKey, &TForm1::Button3Click);
 }
 
 void TForm1::ConnectCommands() {
@@ -67,8 +114,13 @@ void TForm1::ConnectCommands() {
     connect(Controls.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Controls.Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     for (int k = 0; k < kProgramBytes; ++k) {
-        connect(Controls.Edits[static_cast<std::size_t>(k)], &QLineEdit::textEdited, this,
-                &TForm1::ProgramBoxEdited);
+        QLineEdit* box = Controls.Edits[static_cast<std::size_t>(k)];
+        connect(box, &QLineEdit::textEdited, this, &TForm1::ProgramBoxEdited);
+        // The shifts that M1 I (6-8) describes depend on M0 of its row.
+        connect(box, &QLineEdit::textChanged, this, [this, k] {
+            ShowFieldHelp(k);
+            if (k % kFieldsPerRow == field::SrcM0) ShowFieldHelp(k + 1);
+        });
     }
 }
 

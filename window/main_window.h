@@ -8,7 +8,8 @@
 // RunCommand, the one place that turns an error into the error box; the
 // command ends at the error and the window goes on. Questions and file
 // dialogs go through DocumentDialogs, so the document commands run in tests
-// with scripted answers.
+// with scripted answers. The keys of the buttons and the menu run the same
+// commands from anywhere in the window, the focus in a box included.
 
 #include <QMainWindow>
 #include <QPalette>
@@ -66,6 +67,7 @@ protected:
 
 private:
     void CreateMenu();
+    void CreateButtonShortcuts();
     void ConnectCommands();
     void FormCreate();
     void InitStringGrids();
@@ -87,6 +89,7 @@ private:
     void LoadAll();
     std::uint8_t ReadCell(QLineEdit* box) const;
     void ProgramBoxEdited();
+    void ShowFieldHelp(int k);  // the hover help of program box k
 
     // Run controls.
     void test();  // one executed microinstruction, after any load
