@@ -45,15 +45,6 @@ BenchState StartState(const ProgramMemory& program, const std::vector<Assignment
     return state;
 }
 
-std::string JsonText(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
 class ProgramRun {
 public:
     ProgramRun(const RunOptions& options, std::ostream& out) : options_(options), out_(out) {}
@@ -79,7 +70,7 @@ public:
         GradeRow row{file, "pass", ""};
         for (const Mismatch& mismatch : FindMismatches(end, grading.expectations)) {
             if (options_.json) {
-                out_ << "{\"expect\":" << JsonText(mismatch.name) << ",\"expected\":" << mismatch.expected
+                out_ << "{\"expect\":" << JsonString(mismatch.name) << ",\"expected\":" << mismatch.expected
                      << ",\"actual\":" << mismatch.actual << "}\n";
             } else {
                 out_ << "expect " << Describe(mismatch) << "\n";
@@ -93,7 +84,7 @@ public:
             const std::string detail = divergence ? Describe(*divergence)
                                                   : "agrees with the reference for all " +
                                                         std::to_string(options_.steps) + " cycles";
-            out_ << (options_.json ? "{\"compare\":" + JsonText(detail) + "}" : "compare: " + detail) << "\n";
+            out_ << (options_.json ? "{\"compare\":" + JsonString(detail) + "}" : "compare: " + detail) << "\n";
             if (divergence && row.firstDifference.empty()) row = {file, "FAIL", Describe(*divergence)};
         }
         return row;
@@ -114,8 +105,8 @@ void PrintSummary(const RunOptions& options, const std::vector<GradeRow>& rows, 
         return;
     }
     for (const GradeRow& row : rows) {
-        out << "{\"file\":" << JsonText(row.file) << ",\"verdict\":" << JsonText(row.verdict)
-            << ",\"first_difference\":" << JsonText(row.firstDifference) << "}\n";
+        out << "{\"file\":" << JsonString(row.file) << ",\"verdict\":" << JsonString(row.verdict)
+            << ",\"first_difference\":" << JsonString(row.firstDifference) << "}\n";
     }
 }
 
@@ -147,7 +138,7 @@ int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err)
     std::vector<GradeRow> rows;
     int status = exit_status::Ok;
     for (const std::string& file : options.programs) {
-        if (several) out << (options.json ? "{\"file\":" + JsonText(file) + "}" : "== " + file) << "\n";
+        if (several) out << (options.json ? "{\"file\":" + JsonString(file) + "}" : "== " + file) << "\n";
         ProgramMemory program;
         try {
             program = FromRecord(ReadProgramFile(file));

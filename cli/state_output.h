@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/bench_state.h"
 
@@ -17,6 +18,9 @@ struct TraceStep {
 
 std::string FormatStateJson(const BenchState& state, const TraceStep& step);
 std::string FormatStateText(const BenchState& state, const TraceStep& step);
+
+// A JSON string literal of a UTF-8 text, control characters escaped.
+std::string JsonString(std::string_view text);
 
 std::string FormatListingJson(const ProgramMemory& program);
 std::string FormatListingText(const ProgramMemory& program);

@@ -1,29 +1,53 @@
 // Any text typed into an edit box gives exactly one byte or the error, and
 // agrees with a second, plain reading of the number syntax.
+#include <regex.h>
+
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <regex>
+#include <optional>
 #include <string>
 
 #include "core/cell_entry.h"
 
 namespace {
 
+// The C library's own matcher: it keeps no stack per character, so a text of
+// thousands of digits is read as safely as a short one.
+class Pattern {
+public:
+    explicit Pattern(const char* expression) {
+        if (regcomp(&compiled_, expression, REG_EXTENDED) != 0) std::abort();
+    }
+    Pattern(const Pattern&) = delete;
+    Pattern& operator=(const Pattern&) = delete;
+    ~Pattern() { regfree(&compiled_); }
+
+    // Group `group` of `text` if the whole text matches.
+    std::optional<std::string> Match(const std::string& text, std::size_t group) const {
+        regmatch_t groups[3];
+        if (regexec(&compiled_, text.c_str(), 3, groups, 0) != 0) return std::nullopt;
+        return text.substr(static_cast<std::size_t>(groups[group].rm_so),
+                           static_cast<std::size_t>(groups[group].rm_eo - groups[group].rm_so));
+    }
+
+private:
+    regex_t compiled_{};
+};
+
 std::optional<std::int64_t> PlainModel(const std::string& text) {
-    static const std::regex decimal("^ *([+-]?[0-9]+)$");
-    static const std::regex hexadecimal("^ *(\\$|0x|0X|x|X)([0-9A-Fa-f]+)$");
-    std::smatch match;
-    if (std::regex_match(text, match, decimal)) {
+    static const Pattern decimal("^ *([+-]?[0-9]+)$");
+    static const Pattern hexadecimal("^ *([$]|0x|0X|x|X)([0-9A-Fa-f]+)$");
+    if (const auto digits = decimal.Match(text, 1)) {
         errno = 0;
-        const long long value = std::strtoll(match[1].str().c_str(), nullptr, 10);
+        const long long value = std::strtoll(digits->c_str(), nullptr, 10);
         if (errno == ERANGE || value < -2147483648LL || value > 2147483647LL) return std::nullopt;
         return value;
     }
-    if (std::regex_match(text, match, hexadecimal)) {
+    if (const auto digits = hexadecimal.Match(text, 2)) {
         errno = 0;
-        const unsigned long long value = std::strtoull(match[2].str().c_str(), nullptr, 16);
+        const unsigned long long value = std::strtoull(digits->c_str(), nullptr, 16);
         if (errno == ERANGE || value > 0xFFFFFFFFULL) return std::nullopt;
         return static_cast<std::int64_t>(value);
     }

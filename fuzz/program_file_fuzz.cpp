@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -15,6 +16,9 @@ namespace {
 
 const std::string& ScratchFile() {
     static const std::string name = "/tmp/zelmar-fuzz-program-" + std::to_string(::getpid()) + ".rom";
+    // Registered after `name` is built, so it runs before `name` is destroyed.
+    static const int removeAtExit = std::atexit([] { std::remove(name.c_str()); });
+    (void)removeAtExit;
     return name;
 }
 

@@ -107,6 +107,46 @@ TEST_F(Grading, CsvWithoutAGradeIsAUsageError) {
     EXPECT_FALSE(fs::exists(folder_ / "x.csv"));
 }
 
+// A file name may hold quotes, backslashes and control characters; the
+// grading lines must stay one valid JSON object each.
+TEST_F(Grading, JsonGradingEscapesFileNamesAndKeepsOneObjectALine) {
+    const std::string odd = Variant("tab\there \"q\" back\\slash.rom", 8 * 15 + 7, 0);
+    const ProcessResult result = Runner({"--steps", "8", "--json", "--expect", "RON1=1", odd, kReference});
+    EXPECT_EQ(result.exitCode, 3) << result.err;
+    const std::string oddJson = "\"" + folder_.string() + "/tab\\u0009here \\\"q\\\" back\\\\slash.rom\"";
+    const std::string referenceJson = "\"" + kReference + "\"";
+    const std::string mismatch = "{\"expect\":\"RON1\",\"expected\":1,\"actual\":0}";
+    const std::vector<std::string> expected = {
+        "{\"file\":" + oddJson + "}",
+        mismatch,
+        "{\"file\":" + referenceJson + "}",
+        mismatch,
+        "{\"file\":" + oddJson + ",\"verdict\":\"FAIL\",\"first_difference\":\"RON1: expected 1, got 0\"}",
+        "{\"file\":" + referenceJson + ",\"verdict\":\"FAIL\",\"first_difference\":\"RON1: expected 1, got 0\"}",
+    };
+    std::vector<std::string> grading;  // every line but the states
+    std::istringstream in(result.out);
+    for (std::string line; std::getline(in, line);) {
+        for (const char c : line) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << line;
+        if (!line.starts_with("{\"cycle\":8,")) grading.push_back(line);
+    }
+    EXPECT_EQ(grading, expected) << result.out;
+}
+
+TEST_F(Grading, AnUnreadableReferenceOrUnwritableSheetExitsWithOne) {
+    const std::string missing = (folder_ / "absent.rom").string();
+    ProcessResult result = Runner({"--compare", missing, kReference});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find(missing + ": File not found"), std::string::npos) << result.err;
+    EXPECT_TRUE(result.out.empty()) << "no program runs without its reference";
+
+    const std::string sheet = (folder_ / "absent" / "grades.csv").string();
+    result = Runner({"--compare", kReference, "--csv", sheet, kReference});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find(sheet + ": Invalid filename"), std::string::npos) << result.err;
+    EXPECT_TRUE(fs::is_empty(folder_)) << "nothing is left behind";
+}
+
 TEST(Explain, GivesOneLineForEveryCycle) {
     const ProcessResult result = Runner({"--steps", "8", "--explain", kReference});
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -121,6 +161,60 @@ TEST(Explain, GivesOneLineForEveryCycle) {
     EXPECT_EQ(lines[4].substr(0, 54), "cycle 5: row 2: Jnz AR=1, Z=0 in StReg fails -> next 3");
     EXPECT_EQ(lines[5].substr(0, 40), "cycle 6: row 3: Call AR=6, push 4 -> nex");
     EXPECT_EQ(lines[6].substr(0, 36), "cycle 7: row 6: Ret, pop 4 -> next 4");
+}
+
+// The lines of an --explain run that account for one cycle each.
+std::vector<std::string> ExplainLines(const std::vector<std::string>& arguments) {
+    const ProcessResult result = Runner(arguments);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    std::vector<std::string> lines;
+    std::istringstream in(result.out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("cycle ") && line.find(": row ") != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(Explain, NamesWhatEachStackCommandAndShiftingDestinationMoved) {
+    // Default ALU work on every row; "Clnz AR" to 3 at row 0, "Pop" at 1,
+    // "Jsnc4" at 2, "Jsp" at 3.
+    std::string bytes;
+    for (int row = 0; row < 16; ++row) bytes += std::string("\x00\x00\x00\x04\x07\x01\x02\x00", 8);
+    const auto command = [&bytes](int row, char ca, char ar) {
+        bytes[8 * row + 6] = ca;
+        bytes[8 * row + 7] = ar;
+    };
+    command(0, 4, 3);
+    command(1, 10, 0);
+    command(2, 11, 0);
+    command(3, 7, 0);
+    const fs::path file = fs::temp_directory_path() / ("zelmar-explain-" + std::to_string(::getpid()) + ".rom");
+    std::ofstream(file, std::ios::binary) << bytes;
+    const std::vector<std::string> stack = ExplainLines({"--steps", "5", "--explain", file.string()});
+    fs::remove(file);
+    const std::vector<std::string> sequencer = {
+        "cycle 1: row 0: Clnz AR=3, Z=0 in StReg holds, push 1 -> next 3",
+        "cycle 2: row 3: Jsp, top of stack 1 -> next 1",
+        "cycle 3: row 1: Pop, pop 1 dropped -> next 2",
+        "cycle 4: row 2: Jsnc4, C4=0 in StReg holds, top of stack 0 -> next 0",  // SP 0: the top is entry 3
+        "cycle 5: row 0: Clnz AR=3, Z=0 in StReg fails -> next 1",
+    };
+    ASSERT_EQ(stack.size(), sequencer.size());
+    for (std::size_t i = 0; i < stack.size(); ++i) EXPECT_EQ(stack[i].substr(0, stack[i].find(';')), sequencer[i]);
+
+    // The write-back part of each line, between the ALU's and the latch's.
+    const std::vector<std::string> shifts =
+        ExplainLines({"--steps", "9", "--explain", std::string(ZELMAR_EXAMPLES_DIR) + "/pair-shifts.rom"});
+    ASSERT_EQ(shifts.size(), 9u);
+    const auto writeBack = [](const std::string& line) {
+        const std::size_t start = line.find("; Y=") + 2;
+        return line.substr(start, line.find("; StReg") - start);
+    };
+    EXPECT_EQ(writeBack(shifts[1]), "Y=6, PQ=6");
+    EXPECT_EQ(writeBack(shifts[2]), "Y=9, RON2=4, PQ=11 (РОН(B)=F/2,PQ=PQ/2)");
+    EXPECT_EQ(writeBack(shifts[6]), "Y=6, RON2=3 (РОН(B)=F/2)");
+    EXPECT_EQ(writeBack(shifts[7]), "Y=3, RON2=6, PQ=2 (РОН(B)=F*2,PQ=PQ*2)");
+    EXPECT_EQ(writeBack(shifts[8]), "Y=6, RON2=12 (РОН(B)=F*2)");
 }
 
 }  // namespace

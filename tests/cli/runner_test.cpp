@@ -156,6 +156,7 @@ TEST(Runner, UsageErrorsExitWithTwoAndSayWhy) {
         {"negative steps", {"--steps", "-1", kCountAndCall}, "got '-1'"},
         {"fractional steps", {"--steps", "1.5", kCountAndCall}, "got '1.5'"},
         {"bad value beats a missing file", {"--set", "PC=x", "/no/such/file"}, "'x' is not a valid"},
+        {"explain with json", {"--explain", "--json", kCountAndCall}, "--explain is for text output"},
     };
     for (const UsageCase& c : cases) {
         const ProcessResult result = Runner(c.arguments);

@@ -110,7 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   3, "Invalid filename"},
         ReadFault{"NameTooLong", [](const TempFolder& f) { return f / std::string(300, 'n'); }, 3,
-                  "Invalid filename"}),
+                  "Invalid filename"},
+        ReadFault{"LinksInACircle",
+                  [](const TempFolder& f) {
+                      fs::create_symlink("b.rom", f.path() / "a.rom");
+                      fs::create_symlink("a.rom", f.path() / "b.rom");
+                      return f / "a.rom";
+                  },
+                  3, "Invalid filename"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ReadProgramFault, FileWithoutReadRights) {
@@ -198,6 +205,17 @@ TEST(SaveFault, OverAFolderAFifoOrADevice) {
 TEST(SaveFault, IntoAMissingFolder) {
     TempFolder folder;
     ExpectSavesFail(folder / "absent/p.rom", 3, "Invalid filename");
+}
+
+// A save follows links itself, one by one; links in a circle must end that
+// walk with an error rather than keep it going.
+TEST(SaveFault, ThroughLinksInACircle) {
+    TempFolder folder;
+    fs::create_symlink("b.rom", folder.path() / "a.rom");
+    fs::create_symlink("a.rom", folder.path() / "b.rom");
+    HangGuard guard;
+    ExpectSavesFail(folder / "a.rom", 3, "Invalid filename");
+    EXPECT_EQ(fs::read_symlink(folder.path() / "a.rom"), "b.rom");
 }
 
 TEST(SaveFault, OverAWriteProtectedFile) {
