@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured build folder, lists it, checks
 # that the programs, the desktop entry and the icon are where desktops look,
-# and starts the packaged runner from an unpacked copy.
+# and starts the packaged runner and window from an unpacked copy.
 set -euo pipefail
 build=$1; shift
 expected=("$@")
@@ -19,6 +19,13 @@ dpkg-deb -f "$deb" Depends | grep -q 'qt6-qpa-plugins' || { echo "no dependency 
 
 dpkg-deb -x "$deb" "$work/root"
 "$work/root/usr/bin/zelmar-run" --steps 8 --expect PC=4 "$work/root/usr/share/zelmar/examples/count-and-call.rom" >/dev/null
+if [[ -x $work/root/usr/bin/zelmar ]]; then
+  # The window has no way out but its close box: it must still be up when
+  # the time runs out (timeout's status 124), not have failed at start.
+  status=0
+  QT_QPA_PLATFORM=offscreen timeout 5 "$work/root/usr/bin/zelmar" || status=$?
+  [[ $status -eq 124 ]] || { echo "the packaged window did not start (status $status)" >&2; exit 1; }
+fi
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$work/root/usr/share/applications/zelmar.desktop"
 fi
