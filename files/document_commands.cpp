@@ -33,6 +33,7 @@ bool TForm1::SaveAs() {
     if (!name) return false;
     SaveScreenTo(*name);
     CurrentFileName = *name;
+    NameChosen = true;
     DocState = doc_state::TiedToFile;
     return true;
 }
@@ -53,9 +54,11 @@ void TForm1::mnuSaveAsClick() {
     });
 }
 
+// A program opened or saved under a name and then loaded again keeps that
+// name: Save writes there and asks only for a program that never had one.
 void TForm1::mnuSaveClick() {
     RunCommand([this] {
-        if (DocState == doc_state::TiedToFile) {
+        if (DocState == doc_state::TiedToFile || (DocState == doc_state::Loaded && NameChosen)) {
             SaveScreenTo(CurrentFileName);
         } else {
             SaveAs();
@@ -85,6 +88,7 @@ void TForm1::mnuOpenClick() {
         if (!name) return;
         InitFromFile(*name);
         CurrentFileName = *name;
+        NameChosen = true;
         SetCaption();
         DocState = doc_state::TiedToFile;
         ShowAll();
@@ -108,6 +112,7 @@ void TForm1::mnuNewClick() {
 
 void TForm1::NewFile() {
     CurrentFileName = kNewFileName;
+    NameChosen = false;
     SetCaption();
     ResetBench(Bench);
     ShowAll();

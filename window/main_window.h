@@ -137,6 +137,7 @@ private:
     int DocState = 0;
     QString TitlePrefix;
     QString CurrentFileName;
+    bool NameChosen = false;  // CurrentFileName came from Open or Save as
     QString ReportFileName;
 };
 

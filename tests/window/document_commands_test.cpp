@@ -278,6 +278,24 @@ private slots:
             QCOMPARE(bench.form().windowTitle(), kTitlePrefix + "saved.rom");
         }
         {
+            // Loaded again after it was saved under a name: Save keeps that name.
+            BenchWindow bench;
+            Prepare(bench, 2);
+            bench.click("Button2");
+            QCOMPARE(bench.form().docState(), 1);
+            bench.trigger("mnuSave");
+            QCOMPARE(bench.dialogs().Shown, QStringList{});
+            QCOMPARE(ReadBytes(Path("tied.rom")), ProgramBytes(ScreenProgram()));
+            bench.dialogs().Answers.push_back(No);
+            bench.trigger("mnuNew");
+            QCOMPARE(bench.form().docState(), 0);
+            bench.type(bench.programBox(0, 0), QStringLiteral("5"));
+            bench.dialogs().Shown.clear();
+            bench.dialogs().SaveNames.push_back(std::nullopt);
+            bench.trigger("mnuSave");
+            QCOMPARE(bench.dialogs().Shown, QStringList{S});
+        }
+        {
             BenchWindow bench;
             Prepare(bench, 1);
             bench.dialogs().SaveNames.push_back(std::nullopt);
