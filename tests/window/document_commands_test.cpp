@@ -94,8 +94,8 @@ ProgramMemory OtherProgram() {
     return program;
 }
 
-// The program the screen shows in the prepared states: worked trace 2 with a
-// D of 9 in row 9, typed after the last load.
+// The program the screen shows in the prepared states: the count-and-call
+// program with a D of 9 in row 9, typed after the last load.
 ProgramMemory ScreenProgram() {
     ProgramMemory program = CountAndCallProgram();
     program[9].D = 9;

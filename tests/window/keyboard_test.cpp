@@ -94,7 +94,7 @@ private slots:
     }
 
     // Typing a row and pressing F7 without leaving the box runs what was
-    // typed: worked trace 2, row 0, puts 2 into RON 1.
+    // typed: the count-and-call program, row 0, puts 2 into RON 1.
     void stepKeyTakesWhatWasJustTyped() {
         BenchWindow bench;
         bench.typeRow(0, {2, 1, 0, 3, 7, 3, 2, 0});

@@ -1,4 +1,4 @@
-// Draws the window after five presses of worked trace 2 into a PNG file:
+// Draws the window after five presses of the count-and-call program into a PNG file:
 // window_picture OUT.png. Not a test; it makes the picture in docs/.
 #include <QApplication>
 #include <QPixmap>

@@ -96,7 +96,7 @@ private:
     std::unique_ptr<TForm1> form_;
 };
 
-// Worked trace 2: a count, a conditional jump and a subroutine. Rows not
+// The count-and-call program: a count, a conditional jump and a subroutine. Rows not
 // listed hold the default word. Fields in program byte order D … AR.
 struct ProgramRow {
     int Row;

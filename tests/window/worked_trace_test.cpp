@@ -1,4 +1,4 @@
-// Worked trace 2 typed into the boxes and run press by press: a count, a
+// The count-and-call program typed into the boxes and run press by press: a count, a
 // conditional jump and a subroutine call.
 #include <QLineEdit>
 #include <QTest>
