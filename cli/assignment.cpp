@@ -12,8 +12,7 @@ Assignment ParseAssignment(const std::string& text, const std::string& option) {
     }
     const std::string name = text.substr(0, equals);
     const std::string value = text.substr(equals + 1);
-    BenchState scratch;
-    if (RegisterByName(scratch, name) == nullptr) {
+    if (RegisterByName(BenchState{}, name) == nullptr) {
         throw UsageError{option + ": unknown register '" + name +
                          "' (PC, SP, PQ, Flags, StReg, VS1Out, VU1Out, RON0..RON15, "
                          "Stack0..Stack3)"};

@@ -30,7 +30,7 @@ std::string PaddedRight(const std::string& text, std::size_t width) {
 
 }  // namespace
 
-std::vector<Mismatch> FindMismatches(BenchState state, const std::vector<Assignment>& expected) {
+std::vector<Mismatch> FindMismatches(const BenchState& state, const std::vector<Assignment>& expected) {
     std::vector<Mismatch> mismatches;
     for (const Assignment& expectation : expected) {
         const std::uint8_t actual = *RegisterByName(state, expectation.name);

@@ -17,7 +17,7 @@ struct Mismatch {
 };
 
 // Each --expect that the final state does not meet, in the order given.
-std::vector<Mismatch> FindMismatches(BenchState state, const std::vector<Assignment>& expected);
+std::vector<Mismatch> FindMismatches(const BenchState& state, const std::vector<Assignment>& expected);
 
 // The first register that differs between a program and a reference run
 // side by side from the same start state.

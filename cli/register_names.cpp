@@ -47,6 +47,10 @@ std::uint8_t* RegisterByName(BenchState& state, std::string_view name) {
     return nullptr;
 }
 
+const std::uint8_t* RegisterByName(const BenchState& state, std::string_view name) {
+    return RegisterByName(const_cast<BenchState&>(state), name);
+}
+
 std::vector<std::string> RegisterNames() {
     std::vector<std::string> names;
     for (const SingleRegister& single : kSingleRegisters) names.emplace_back(single.name);

@@ -19,7 +19,7 @@ namespace {
 
 struct Grading {
     std::vector<Assignment> expectations;
-    std::optional<BenchState> reference;
+    std::optional<ProgramMemory> reference;
     bool active() const { return !expectations.empty() || reference.has_value(); }
 };
 
@@ -79,7 +79,7 @@ public:
         }
         if (grading.reference) {
             BenchState reference = start;
-            reference.Program = grading.reference->Program;
+            reference.Program = *grading.reference;
             const auto divergence = FirstDivergence(start, reference, options_.steps);
             const std::string detail = divergence ? Describe(*divergence)
                                                   : "agrees with the reference for all " +
@@ -125,8 +125,7 @@ int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
     if (!options.reference.empty()) {
         try {
-            grading.reference = BenchState{};
-            grading.reference->Program = FromRecord(ReadProgramFile(options.reference));
+            grading.reference = FromRecord(ReadProgramFile(options.reference));
         } catch (const FileError& error) {
             err << "zelmar-run: " << options.reference << ": " << error.what() << "\n";
             return exit_status::FileError;

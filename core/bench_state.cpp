@@ -2,21 +2,21 @@
 
 namespace zelmar {
 
-std::uint8_t& FieldAt(MicroWord& word, int field) {
-    switch (field & 7) {
-        case 0: return word.D;
-        case 1: return word.B;
-        case 2: return word.A;
-        case 3: return word.FuncCO;
-        case 4: return word.SrcM0;
-        case 5: return word.DestM1;
-        case 6: return word.CA;
+std::uint8_t& FieldAt(MicroWord& word, int index) {
+    switch (index & 7) {
+        case field::D: return word.D;
+        case field::B: return word.B;
+        case field::A: return word.A;
+        case field::FuncCO: return word.FuncCO;
+        case field::SrcM0: return word.SrcM0;
+        case field::DestM1: return word.DestM1;
+        case field::CA: return word.CA;
         default: return word.AR;
     }
 }
 
-std::uint8_t FieldAt(const MicroWord& word, int field) {
-    return FieldAt(const_cast<MicroWord&>(word), field);
+std::uint8_t FieldAt(const MicroWord& word, int index) {
+    return FieldAt(const_cast<MicroWord&>(word), index);
 }
 
 void ResetBench(BenchState& state) {

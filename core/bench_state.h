@@ -68,9 +68,22 @@ inline const MicroWord& CurrentWord(const BenchState& state) {
     return state.Program[state.PC & 15];
 }
 
-// Field `field` (0 D … 7 AR) of a word, in file byte order.
-std::uint8_t& FieldAt(MicroWord& word, int field);
-std::uint8_t FieldAt(const MicroWord& word, int field);
+// Program fields by their place in a row, which is also the program byte
+// order.
+namespace field {
+inline constexpr int D = 0;
+inline constexpr int B = 1;
+inline constexpr int A = 2;
+inline constexpr int FuncCO = 3;
+inline constexpr int SrcM0 = 4;
+inline constexpr int DestM1 = 5;
+inline constexpr int CA = 6;
+inline constexpr int AR = 7;
+}  // namespace field
+
+// Field `index` (field::D … field::AR) of a word, in file byte order.
+std::uint8_t& FieldAt(MicroWord& word, int index);
+std::uint8_t FieldAt(const MicroWord& word, int index);
 
 // Program byte k (0..127) as a program file holds it: row k / 8, field k % 8.
 inline std::uint8_t& ProgramByte(ProgramMemory& program, int k) {

@@ -54,11 +54,11 @@ void TForm1::mnuSaveAsClick() {
     });
 }
 
-// A program opened or saved under a name and then loaded again keeps that
-// name: Save writes there and asks only for a program that never had one.
+// A program opened or saved under a name keeps it, also when it is loaded
+// again: Save writes there and asks only for a program that never had one.
 void TForm1::mnuSaveClick() {
     RunCommand([this] {
-        if (DocState == doc_state::TiedToFile || (DocState == doc_state::Loaded && NameChosen)) {
+        if (NameChosen) {
             SaveScreenTo(CurrentFileName);
         } else {
             SaveAs();

@@ -7,6 +7,7 @@
 #include "files/document_state.h"
 #include "window/field_help.h"
 #include "window/main_window.h"
+#include "window/qt_text.h"
 #include "window/register_help.h"
 
 namespace zelmar {
@@ -22,10 +23,6 @@ void ShowNumber(QLineEdit* box, unsigned value) { ShowText(box, QString::number(
 
 void ShowBit(QLineEdit* box, std::uint8_t byte, int bit) {
     ShowText(box, (byte >> bit) & 1 ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-std::string_view View(const QByteArray& text) {
-    return {text.constData(), static_cast<std::size_t>(text.size())};
 }
 
 // Bit of Flags and StReg shown by each box, C4, OVR, F3, Z, P, G.
@@ -93,9 +90,8 @@ void TForm1::ShowAll() {
 
 std::uint8_t TForm1::ReadCell(QLineEdit* box) const {
     const QByteArray text = box->text().toUtf8();
-    const std::string_view view(text.constData(), static_cast<std::size_t>(text.size()));
-    const auto byte = ParseCellByte(view);
-    if (!byte) throw CellError(box, InvalidIntegerMessage(view));
+    const auto byte = ParseCellByte(View(text));
+    if (!byte) throw CellError(box, InvalidIntegerMessage(View(text)));
     return *byte;
 }
 
@@ -145,8 +141,9 @@ void TForm1::ShowFieldHelp(int k) {
     box->setToolTip(QString::fromStdString(FieldHelp(k % kFieldsPerRow, View(text), View(srcM0))));
 }
 
-// Typing a program makes it worth a question before it is dropped.
-void TForm1::ProgramBoxEdited() {
+// Typing a program, or running what was typed, makes it worth a question
+// before it is dropped.
+void TForm1::MarkProgramTouched() {
     if (DocState == doc_state::New) DocState = doc_state::Loaded;
 }
 

@@ -3,20 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace zelmar {
+#include "core/bench_state.h"
 
-// Program fields by their place in a row, which is also the program byte
-// order.
-namespace field {
-inline constexpr int D = 0;
-inline constexpr int B = 1;
-inline constexpr int A = 2;
-inline constexpr int FuncCO = 3;
-inline constexpr int SrcM0 = 4;
-inline constexpr int DestM1 = 5;
-inline constexpr int CA = 6;
-inline constexpr int AR = 7;
-}  // namespace field
+namespace zelmar {
 
 // What the box of program field `fieldIndex` tells on hover, UTF-8: the
 // field's column caption, the value its text holds and what that value

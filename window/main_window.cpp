@@ -115,7 +115,7 @@ void TForm1::ConnectCommands() {
     connect(Controls.Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     for (int k = 0; k < kProgramBytes; ++k) {
         QLineEdit* box = Controls.Edits[static_cast<std::size_t>(k)];
-        connect(box, &QLineEdit::textEdited, this, &TForm1::ProgramBoxEdited);
+        connect(box, &QLineEdit::textEdited, this, &TForm1::MarkProgramTouched);
         // The shifts that M1 I (6-8) describes depend on M0 of its row.
         connect(box, &QLineEdit::textChanged, this, [this, k] {
             ShowFieldHelp(k);

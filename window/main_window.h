@@ -88,7 +88,7 @@ private:
     void LoadSign(BenchState& target) const;
     void LoadAll();
     std::uint8_t ReadCell(QLineEdit* box) const;
-    void ProgramBoxEdited();
+    void MarkProgramTouched();
     void ShowFieldHelp(int k);  // the hover help of program box k
 
     // Run controls.
@@ -137,7 +137,8 @@ private:
     int DocState = 0;
     QString TitlePrefix;
     QString CurrentFileName;
-    bool NameChosen = false;  // CurrentFileName came from Open or Save as
+    // CurrentFileName came from Open or Save as; always so in TiedToFile.
+    bool NameChosen = false;
     QString ReportFileName;
 };
 

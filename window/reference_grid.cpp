@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "window/qt_text.h"
+
 namespace zelmar {
 namespace {
 
@@ -15,10 +17,6 @@ constexpr int kGridLine = 1;
 // Texts start two pixels into their cell; their leading blanks are part of
 // the tables and must show.
 constexpr int kTextOffset = 2;
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 class ReferenceCellDelegate : public QStyledItemDelegate {
 public:

@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "core/bench_state.h"
+#include "window/qt_text.h"
 #include "window/window_layout.h"
 
 namespace zelmar {
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString NumberedHelp(std::string_view name, int number, std::string_view help) {
     return QStringLiteral("%1 %2: %3").arg(ToQString(name)).arg(number).arg(ToQString(help));

@@ -38,7 +38,7 @@ void TForm1::Button5Click() {
         if (!CommandsLoaded) {
             LoadAll();
             CommandsLoaded = true;
-            if (DocState == doc_state::New) DocState = doc_state::Loaded;
+            MarkProgramTouched();
         }
         test();
     });

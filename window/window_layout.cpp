@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/bench_state.h"
+#include "window/qt_text.h"
 #include "window/reference_grid.h"
 
 namespace zelmar {
@@ -16,10 +17,6 @@ namespace {
 
 // Buttons keep at least three pixels between their caption and the bevel.
 constexpr int kButtonTextMargin = 3;
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLineEdit* MakeEdit(QWidget* client, const QString& name, const Place& place) {
     auto* edit = new QLineEdit(client);
