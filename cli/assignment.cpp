@@ -1,6 +1,6 @@
 #include "cli/assignment.h"
 
-#include "cli/register_names.h"
+#include "core/registers.h"
 #include "core/cell_entry.h"
 
 namespace zelmar {
@@ -13,9 +13,8 @@ Assignment ParseAssignment(const std::string& text, const std::string& option) {
     const std::string name = text.substr(0, equals);
     const std::string value = text.substr(equals + 1);
     if (RegisterByName(BenchState{}, name) == nullptr) {
-        throw UsageError{option + ": unknown register '" + name +
-                         "' (PC, SP, PQ, Flags, StReg, VS1Out, VU1Out, RON0..RON15, "
-                         "Stack0..Stack3)"};
+        throw UsageError{option + ": unknown register '" + name + "' (" +
+                         RegisterNameSummary(", ") + ")"};
     }
     const auto byte = ParseCellByte(value);
     if (!byte) throw UsageError{option + " " + name + ": " + InvalidIntegerMessage(value)};

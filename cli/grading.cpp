@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "cli/register_names.h"
-#include "core/cycle.h"
+#include "core/bench_run.h"
+#include "core/registers.h"
 
 namespace zelmar {
 namespace {
@@ -41,18 +41,21 @@ std::vector<Mismatch> FindMismatches(const BenchState& state, const std::vector<
     return mismatches;
 }
 
-std::optional<Divergence> FirstDivergence(BenchState program, BenchState reference,
-                                          std::uint64_t steps) {
-    const std::vector<std::string> names = RegisterNames();
-    for (std::uint64_t cycle = 1; cycle <= steps; ++cycle) {
-        const std::uint8_t row = program.PC;
-        StepCycle(program);
-        StepCycle(reference);
-        if (SameRegisters(program, reference)) continue;
-        for (const std::string& name : names) {
-            const std::uint8_t actual = *RegisterByName(program, name);
-            const std::uint8_t wanted = *RegisterByName(reference, name);
-            if (actual != wanted) return Divergence{cycle, row, name, actual, wanted};
+std::optional<Divergence> FirstDivergence(const BenchState& programStart,
+                                          const BenchState& referenceStart, std::uint64_t steps) {
+    BenchRun program(programStart);
+    BenchRun reference(referenceStart);
+    while (program.Cycle() < steps) {
+        const std::uint8_t row = program.Step().Row;
+        reference.Step();
+        if (SameRegisters(program.Current(), reference.Current())) continue;
+        for (int i = 0; i < kNamedRegisters; ++i) {
+            const std::uint8_t actual = RegisterAt(program.Current(), i);
+            const std::uint8_t wanted = RegisterAt(reference.Current(), i);
+            if (actual != wanted) {
+                return Divergence{program.Cycle(), row, std::string(kRegisterNames[static_cast<std::size_t>(i)]),
+                                  actual, wanted};
+            }
         }
     }
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/runner.h"
+#include "core/registers.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ int main(int argc, char** argv) {
         ->type_name("N")
         ->check(WholeNumber());
     const std::string nameValue =
-        "NAME is PC, SP, PQ, Flags, StReg, VS1Out, VU1Out, RON0..RON15 or Stack0..Stack3; "
-        "VALUE is typed as in the window: decimal (-1, 12) or hexadecimal ($1F, 0x1F)";
+        "NAME is " + zelmar::RegisterNameSummary(" or ") +
+        "; VALUE is typed as in the window: decimal (-1, 12) or hexadecimal ($1F, 0x1F)";
     app.add_option("--set", options.assignments, "Set a register before the run; " + nameValue)
         ->type_name("NAME=VALUE")
         ->allow_extra_args(false);

@@ -5,11 +5,11 @@
 #include <span>
 
 #include "cli/assignment.h"
-#include "cli/explain.h"
 #include "cli/grading.h"
-#include "cli/register_names.h"
 #include "cli/state_output.h"
-#include "core/cycle.h"
+#include "core/bench_run.h"
+#include "core/explain.h"
+#include "core/registers.h"
 #include "files/file_error.h"
 #include "files/posix_file.h"
 #include "files/program_file.h"
@@ -45,6 +45,11 @@ BenchState StartState(const ProgramMemory& program, const std::vector<Assignment
     return state;
 }
 
+TraceStep Observed(const BenchRun& run) {
+    if (!run.LastCycle()) return {};
+    return {run.Cycle(), run.LastCycle()->Row};
+}
+
 class ProgramRun {
 public:
     ProgramRun(const RunOptions& options, std::ostream& out) : options_(options), out_(out) {}
@@ -53,16 +58,20 @@ public:
         if (options_.listing) {
             out_ << (options_.json ? FormatListingJson(state.Program) : FormatListingText(state.Program));
         }
-        TraceStep step;
-        for (std::uint64_t cycle = 1; cycle <= options_.steps; ++cycle) {
-            step = {cycle, state.PC};
-            const BenchState before = state;
-            StepCycle(state);
-            if (options_.explain) out_ << "cycle " << cycle << ": " << ExplainCycle(before, state) << "\n";
-            if (options_.trace) PrintState(state, step);
+        BenchRun run(state);
+        if (!options_.explain && !options_.trace) {
+            run.Run(options_.steps);
         }
-        if (!options_.trace || options_.steps == 0) PrintState(state, step);
-        return state;
+        while (run.Cycle() < options_.steps) {
+            const BenchState before = run.Current();
+            run.Step();
+            if (options_.explain) {
+                out_ << "cycle " << run.Cycle() << ": " << ExplainCycle(before, run.Current()) << "\n";
+            }
+            if (options_.trace) PrintState(run.Current(), Observed(run));
+        }
+        if (!options_.trace || options_.steps == 0) PrintState(run.Current(), Observed(run));
+        return run.Current();
     }
 
     GradeRow Grade(const std::string& file, const BenchState& start, const BenchState& end,

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/listing.h"
+#include "core/registers.h"
 
 namespace zelmar {
 namespace {
@@ -57,15 +58,10 @@ std::string JsonString(std::string_view text) {
 std::string FormatStateJson(const BenchState& state, const TraceStep& step) {
     std::string out = "{\"cycle\":" + std::to_string(step.cycle);
     out += ",\"row\":" + (step.row ? std::to_string(*step.row) : std::string("null"));
-    const std::pair<const char*, std::uint8_t> singles[] = {
-        {"PC", state.PC},         {"SP", state.SP},         {"PQ", state.PQ},
-        {"Flags", state.Flags},   {"StReg", state.StReg},   {"VS1Out", state.VS1Out},
-        {"VU1Out", state.VU1Out},
-    };
-    for (const auto& [name, value] : singles) {
+    for (int i = 0; i < kFirstRONRegister; ++i) {
         out += ",\"";
-        out += name;
-        out += "\":" + std::to_string(value);
+        out += kRegisterNames[static_cast<std::size_t>(i)];
+        out += "\":" + std::to_string(RegisterAt(state, i));
     }
     out += ",\"Stack\":" + JsonArray(state.Stack);
     out += ",\"RON\":" + JsonArray(state.RON);

@@ -26,9 +26,7 @@ Operands SelectOperands(const BenchState& state) {
 std::uint8_t ComputeAluResult(BenchState& state, std::uint8_t r, std::uint8_t s) {
     const MicroWord& word = CurrentWord(state);
     const std::uint8_t function = word.FuncCO & 7;
-    // The carry-in is the whole byte above the function bits, so a stored
-    // FuncCO of 16 or more adds 2, 3 and so on rather than just 1.
-    const std::uint8_t carryIn = word.FuncCO >> 3;
+    const std::uint8_t carryIn = CarryIn(word.FuncCO);
     r &= 15;
     s &= 15;
     const unsigned notR = r ^ 15u;

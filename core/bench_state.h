@@ -81,6 +81,18 @@ inline constexpr int CA = 6;
 inline constexpr int AR = 7;
 }  // namespace field
 
+// The bits of a field that carry more than one thing. The carry-in CO is
+// the whole byte above the function bits, so a stored FuncCO of 16 or more
+// carries in 2, 3 and so on; the shift bits M0 and M1 are bit 3 of SrcM0
+// and of DestM1, and ShiftMode is M1 * 2 + M0.
+constexpr std::uint8_t CarryIn(std::uint8_t funcCO) { return static_cast<std::uint8_t>(funcCO >> 3); }
+constexpr std::uint8_t ShiftBit(std::uint8_t srcM0OrDestM1) {
+    return static_cast<std::uint8_t>((srcM0OrDestM1 >> 3) & 1);
+}
+constexpr std::uint8_t ShiftModeOf(std::uint8_t srcM0, std::uint8_t destM1) {
+    return static_cast<std::uint8_t>(ShiftBit(destM1) * 2 + ShiftBit(srcM0));
+}
+
 // Field `index` (field::D … field::AR) of a word, in file byte order.
 std::uint8_t& FieldAt(MicroWord& word, int index);
 std::uint8_t FieldAt(const MicroWord& word, int index);

@@ -1,5 +1,7 @@
 #include "core/listing.h"
 
+#include "core/sequencer_commands.h"
+
 namespace zelmar {
 namespace {
 
@@ -31,6 +33,13 @@ std::size_t CountCharacters(std::string_view utf8) {
     return count;
 }
 
+std::string CommandText(std::uint8_t ca) {
+    const SequencerCommand& command = CommandOf(ca);
+    std::string text(command.Mnemonic);
+    if (NamesAR(command)) text += " AR";
+    return text;
+}
+
 std::string DecodeMicroWord(const ProgramMemory& program, std::uint8_t row) {
     const MicroWord& word = program[row & 15];
     const OperandTexts& operands = SourceTexts[word.SrcM0 & 7];
@@ -45,7 +54,7 @@ std::string DecodeMicroWord(const ProgramMemory& program, std::uint8_t row) {
     AppendWithin(text, "}", limit += 1);
     AppendWithin(text, operands.S, limit += kTextWidth);
     AppendWithin(text, "  ", limit += 2);
-    AppendWithin(text, CommandTexts[word.CA & 15], limit += kTextWidth);
+    AppendWithin(text, CommandText(word.CA), limit += kTextWidth);
     return text;
 }
 

@@ -43,10 +43,9 @@ inline constexpr std::array<std::string_view, 8> FunctionTexts{
     "R+S+CO", "S-R-1+CO", "R-S-1+CO", "RvS", "R*S", "/R*S", "R(+)S", "/R/(+)/S",
 };
 
-inline constexpr std::array<std::string_view, 16> CommandTexts{
-    "Jnz AR", "Jmp AR", "Jnxt", "Jadr",  "Clnz AR", "Call AR", "Ret",     "Jsp",
-    "Jsnz",   "Push",   "Pop",  "Jsnc4", "Jz AR",   "Jf3 AR",  "Jovr AR", "Jc4 AR",
-};
+// The sequencer command of a CA byte as the listing writes it: the mnemonic,
+// and " AR" after those that jump to or call the row in AR ("Jnz AR").
+std::string CommandText(std::uint8_t ca);
 
 // One-line symbolic text of a program row, e.g. "Y=F = D{R*S}0  Jnxt".
 std::string DecodeMicroWord(const ProgramMemory& program, std::uint8_t row);

@@ -1,26 +1,9 @@
 #include "core/sequencer.h"
 
+#include "core/sequencer_commands.h"
+
 namespace zelmar {
 namespace {
-
-enum Command : std::uint8_t {
-    JumpIfNotZero = 0,
-    Jump = 1,
-    Next = 2,
-    JumpToZero = 3,
-    CallIfNotZero = 4,
-    Call = 5,
-    Return = 6,
-    JumpToTop = 7,
-    JumpToTopIfNotZero = 8,
-    Push = 9,
-    Pop = 10,
-    JumpToTopIfNoCarry = 11,
-    JumpIfZero = 12,
-    JumpIfF3 = 13,
-    JumpIfOverflow = 14,
-    JumpIfCarry = 15,
-};
 
 // Reads the top entry without moving the stack, the way the hardware does:
 // a pop followed by a push of the same value.
@@ -44,69 +27,30 @@ std::uint8_t PopStack(BenchState& state) {
 
 bool ComputeNextAddress(BenchState& state) {
     const MicroWord& word = CurrentWord(state);
-    const std::uint8_t target = word.AR & 15;
+    const SequencerCommand& command = CommandOf(word.CA);
     const std::uint8_t nextRow = static_cast<std::uint8_t>((state.PC + 1) & 15);
-    const bool zero = (state.StReg & flag::Z) != 0;
-    const bool carry = (state.StReg & flag::C4) != 0;
     std::uint8_t& next = state.VU1Out;
-    next = nextRow;
 
-    switch (word.CA & 15) {
-        case JumpIfNotZero:
-            if (!zero) next = target;
-            return false;
-        case Jump:
-            next = target;
-            return true;
-        case Next:
-            return true;
-        case JumpToZero:
-            next = 0;
-            return true;
-        case CallIfNotZero:
-            if (!zero) {
-                PushStack(state, nextRow);
-                next = target;
-            }
-            return false;
-        case Call:
+    switch (ActionTaken(command, state.StReg)) {
+        case SequencerAction::NextRow: next = nextRow; break;
+        case SequencerAction::JumpToAR: next = word.AR & 15; break;
+        case SequencerAction::JumpToZero: next = 0; break;
+        case SequencerAction::CallAR:
             PushStack(state, nextRow);
-            next = target;
-            return true;
-        case Return:
-            next = PopStack(state);
-            return true;
-        case JumpToTop:
-            next = PeekStack(state);
-            return true;
-        case JumpToTopIfNotZero:
-            if (!zero) next = PeekStack(state);
-            else PopStack(state);
-            return false;
-        case Push:
+            next = word.AR & 15;
+            break;
+        case SequencerAction::ReturnToTop: next = PopStack(state); break;
+        case SequencerAction::JumpToTop: next = PeekStack(state); break;
+        case SequencerAction::PushNextRow:
             PushStack(state, nextRow);
-            return true;
-        case Pop:
+            next = nextRow;
+            break;
+        case SequencerAction::DropTop:
             PopStack(state);
-            return true;
-        case JumpToTopIfNoCarry:
-            if (!carry) next = PeekStack(state);
-            else PopStack(state);
-            return false;
-        case JumpIfZero:
-            if (zero) next = target;
-            return false;
-        case JumpIfF3:
-            if (state.StReg & flag::F3) next = target;
-            return false;
-        case JumpIfOverflow:
-            if (state.StReg & flag::OVR) next = target;
-            return false;
-        case JumpIfCarry:
-            if (carry) next = target;
-            return false;
+            next = nextRow;
+            break;
     }
-    return true;  // unreachable: the command has four bits
+    return command.Latches;
 }
 
 }  // namespace zelmar

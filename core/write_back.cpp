@@ -9,9 +9,7 @@ std::uint8_t Low4(unsigned value) { return static_cast<std::uint8_t>(value & 15)
 
 std::uint8_t ShiftMode(const ProgramMemory& program, std::uint8_t row) {
     const MicroWord& word = program[row & 15];
-    const unsigned m1 = (word.DestM1 >> 3) & 1;
-    const unsigned m0 = (word.SrcM0 >> 3) & 1;
-    return static_cast<std::uint8_t>(m1 * 2 + m0);
+    return ShiftModeOf(word.SrcM0, word.DestM1);
 }
 
 // The exact forms below also say what a stored PQ above 15 does: its high

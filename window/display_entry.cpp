@@ -4,7 +4,7 @@
 
 #include "core/cell_entry.h"
 #include "core/listing.h"
-#include "files/document_state.h"
+#include "window/document_state.h"
 #include "window/field_help.h"
 #include "window/main_window.h"
 #include "window/qt_text.h"
@@ -32,46 +32,48 @@ constexpr std::array<int, 6> kFlagBits{3, 2, 1, 0, 4, 5};
 
 void TForm1::ShowProgMem() {
     for (int k = 0; k < kProgramBytes; ++k) {
-        ShowNumber(ProgMemEdits[static_cast<std::size_t>(k)],
-                   FieldAt(Bench.Program[static_cast<std::size_t>(k / kFieldsPerRow)], k % kFieldsPerRow));
+        ShowNumber(Controls.ProgMemEdits[static_cast<std::size_t>(k)],
+                   FieldAt(bench().Program[static_cast<std::size_t>(k / kFieldsPerRow)], k % kFieldsPerRow));
     }
 }
 
 void TForm1::ShowStackMem() {
-    for (std::size_t i = 0; i < StackMemEdits.size(); ++i) ShowNumber(StackMemEdits[i], Bench.Stack[i]);
+    for (std::size_t i = 0; i < Controls.StackMemEdits.size(); ++i) ShowNumber(Controls.StackMemEdits[i], bench().Stack[i]);
 }
 
 void TForm1::ShowRON() {
-    for (std::size_t i = 0; i < RONEdits.size(); ++i) ShowNumber(RONEdits[i], Bench.RON[i]);
+    for (std::size_t i = 0; i < Controls.RONEdits.size(); ++i) ShowNumber(Controls.RONEdits[i], bench().RON[i]);
 }
 
 void TForm1::ShowSign() {
-    ShowNumber(Controls.SPEdit, Bench.SP);
-    ShowNumber(Controls.PCEdit, Bench.PC);
-    ShowNumber(Controls.RQEdit, Bench.PQ);
-    ShowNumber(Controls.FlagsEdit, Bench.Flags);
-    ShowNumber(Controls.StRegEdit, Bench.StReg);
-    ShowNumber(Controls.VS1OutEdit, Bench.VS1Out);
-    ShowNumber(Controls.VU1OutEdit, Bench.VU1Out);
+    ShowNumber(Controls.SPEdit, bench().SP);
+    ShowNumber(Controls.PCEdit, bench().PC);
+    ShowNumber(Controls.RQEdit, bench().PQ);
+    ShowNumber(Controls.FlagsEdit, bench().Flags);
+    ShowNumber(Controls.StRegEdit, bench().StReg);
+    ShowNumber(Controls.VS1OutEdit, bench().VS1Out);
+    ShowNumber(Controls.VU1OutEdit, bench().VU1Out);
     ShowFlags();
 }
 
-// Each bit box shows the register of its row: the Flags row the bits of
-// Flags, the StReg row those of StReg, which the conditional jumps test.
+// Each bit box shows one bit, 0 or 1, of the register of its row: the Flags
+// row the bits of Flags, the StReg row those of StReg, which the conditional
+// jumps test. Showing Flags in both rows, or a masked value such as "16" in
+// the P box, would tell a student the wrong thing about the next jump.
 void TForm1::ShowFlags() {
     for (std::size_t i = 0; i < Controls.FlagBitEdits.size(); ++i) {
-        ShowBit(Controls.FlagBitEdits[i], Bench.Flags, kFlagBits[i]);
+        ShowBit(Controls.FlagBitEdits[i], bench().Flags, kFlagBits[i]);
     }
     for (std::size_t i = 0; i < Controls.StRegBitEdits.size(); ++i) {
-        ShowBit(Controls.StRegBitEdits[i], Bench.StReg, kFlagBits[i]);
+        ShowBit(Controls.StRegBitEdits[i], bench().StReg, kFlagBits[i]);
     }
 }
 
 void TForm1::ShowCommands() {
     for (int row = 0; row < kProgramRows; ++row) {
-        QLineEdit* box = Controls.Edits[kFirstListingEdit + static_cast<std::size_t>(row)];
+        QLineEdit* box = Controls.ListingEdits[static_cast<std::size_t>(row)];
         const QString text =
-            QString::fromStdString(DecodeMicroWord(Bench.Program, static_cast<std::uint8_t>(row)));
+            QString::fromStdString(DecodeMicroWord(bench().Program, static_cast<std::uint8_t>(row)));
         if (box->text() == text) continue;
         box->setText(text);
         // The longest texts are wider than the box: show their start, and
@@ -79,6 +81,11 @@ void TForm1::ShowCommands() {
         box->setCursorPosition(0);
         box->setToolTip(ListingHelp(row, text));
     }
+}
+
+void TForm1::ShowNewRun(const BenchState& state) {
+    Run.Load(state);
+    ShowAll();
 }
 
 void TForm1::ShowAll() {
@@ -97,16 +104,16 @@ std::uint8_t TForm1::ReadCell(QLineEdit* box) const {
 
 void TForm1::LoadProgMem(BenchState& target) const {
     for (int k = 0; k < kProgramBytes; ++k) {
-        ProgramByte(target.Program, k) = ReadCell(ProgMemEdits[static_cast<std::size_t>(k)]);
+        ProgramByte(target.Program, k) = ReadCell(Controls.ProgMemEdits[static_cast<std::size_t>(k)]);
     }
 }
 
 void TForm1::LoadStackMem(BenchState& target) const {
-    for (std::size_t i = 0; i < StackMemEdits.size(); ++i) target.Stack[i] = ReadCell(StackMemEdits[i]);
+    for (std::size_t i = 0; i < Controls.StackMemEdits.size(); ++i) target.Stack[i] = ReadCell(Controls.StackMemEdits[i]);
 }
 
 void TForm1::LoadRON(BenchState& target) const {
-    for (std::size_t i = 0; i < RONEdits.size(); ++i) target.RON[i] = ReadCell(RONEdits[i]);
+    for (std::size_t i = 0; i < Controls.RONEdits.size(); ++i) target.RON[i] = ReadCell(Controls.RONEdits[i]);
 }
 
 void TForm1::LoadSign(BenchState& target) const {
@@ -122,29 +129,29 @@ void TForm1::LoadSign(BenchState& target) const {
 // All or nothing: the bench changes only when every box holds a number, so a
 // bad box never leaves it half loaded.
 void TForm1::LoadAll() {
-    BenchState loaded = Bench;
+    BenchState loaded = bench();
     LoadProgMem(loaded);
     LoadStackMem(loaded);
     LoadRON(loaded);
     LoadSign(loaded);
-    Bench = loaded;
+    Run.Load(loaded);
     ShowCommands();
 }
 
 // The help of a program box follows its text, whether typed or shown.
 void TForm1::ShowFieldHelp(int k) {
-    QLineEdit* box = Controls.Edits[static_cast<std::size_t>(k)];
+    QLineEdit* box = Controls.ProgMemEdits[static_cast<std::size_t>(k)];
     const int rowStart = k - k % kFieldsPerRow;
     const QByteArray text = box->text().toUtf8();
     const QByteArray srcM0 =
-        Controls.Edits[static_cast<std::size_t>(rowStart + field::SrcM0)]->text().toUtf8();
+        Controls.ProgMemEdits[static_cast<std::size_t>(rowStart + field::SrcM0)]->text().toUtf8();
     box->setToolTip(QString::fromStdString(FieldHelp(k % kFieldsPerRow, View(text), View(srcM0))));
 }
 
 // Typing a program, or running what was typed, makes it worth a question
 // before it is dropped.
 void TForm1::MarkProgramTouched() {
-    if (DocState == doc_state::New) DocState = doc_state::Loaded;
+    if (DocState == DocumentState::New) DocState = DocumentState::Loaded;
 }
 
 }  // namespace zelmar

@@ -6,6 +6,7 @@
 
 #include "core/cell_entry.h"
 #include "core/listing.h"
+#include "core/sequencer_commands.h"
 
 namespace zelmar {
 namespace {
@@ -70,27 +71,6 @@ constexpr std::array<std::array<std::string_view, 4>, 4> kShiftHelp{{
      "a zero enters bit 0, as with ShiftMode 0"},
 }};
 
-// The sequencer commands in plain words, after their mnemonic. The
-// conditions test StReg, the flags latched by the last unconditional command.
-constexpr std::array<std::string_view, 16> kCommandHelp{
-    "jump to AR if Z = 0 in StReg",
-    "jump to AR",
-    "go on to the next row",
-    "jump to row 0",
-    "call AR if Z = 0 in StReg",
-    "call AR: push the next row and jump to AR",
-    "return to the row popped from the stack",
-    "jump to the row on top of the stack, which stays there",
-    "jump to the row on top of the stack if Z = 0 in StReg, else pop it and go on",
-    "push the next row and go on to it",
-    "pop the stack, dropping the row, and go on to the next row",
-    "jump to the row on top of the stack if C4 = 0 in StReg, else pop it and go on",
-    "jump to AR if Z = 1 in StReg",
-    "jump to AR if F3 = 1 in StReg",
-    "jump to AR if OVR = 1 in StReg",
-    "jump to AR if C4 = 1 in StReg",
-};
-
 constexpr std::string_view kDash = " \u2014 ";
 
 std::string Number(unsigned value) { return std::to_string(value); }
@@ -116,7 +96,7 @@ std::string CarryFormula(const FunctionHelp& function, unsigned carryIn) {
 // or more adds 2, 3 and so on.
 std::string FunctionFieldHelp(std::uint8_t value) {
     const unsigned function = value & 7u;
-    const unsigned carryIn = value >> 3;
+    const unsigned carryIn = CarryIn(value);
     const FunctionHelp& help = kFunctionHelp[function];
     std::string text(kFieldCaptions[field::FuncCO]);
     text += ' ' + Number(value) + ": " + std::string(FunctionTexts[function]) + std::string(kDash) +
@@ -132,13 +112,13 @@ std::string SourceFieldHelp(std::uint8_t value) {
     const OperandTexts& operands = SourceTexts[source];
     return Heading(field::SrcM0, value) + "R = " + std::string(operands.R) + ", S = " +
            std::string(operands.S) + "\nsource " + Number(source) +
-           " (bits 0 to 2), shift bit M0 = " + Number((value >> 3) & 1u) +
+           " (bits 0 to 2), shift bit M0 = " + Number(ShiftBit(value)) +
            " (bit 3), the low bit of ShiftMode";
 }
 
 std::string DestinationFieldHelp(std::uint8_t value, std::string_view srcM0Text) {
     const unsigned destination = value & 7u;
-    const unsigned m1 = (value >> 3) & 1u;
+    const unsigned m1 = ShiftBit(value);
     std::string text = Heading(field::DestM1, value) + std::string(DestinationTexts[destination]) +
                        std::string(kDash) + std::string(kDestinationHelp[destination]) +
                        "\ndestination " + Number(destination) + " (bits 0 to 2), shift bit M1 = " +
@@ -146,9 +126,8 @@ std::string DestinationFieldHelp(std::uint8_t value, std::string_view srcM0Text)
     if (destination < kFirstShiftingDestination) return text + ", which this destination does not use";
     const std::optional<std::uint8_t> srcM0 = ParseCellByte(srcM0Text);
     if (!srcM0) return text + "\nShiftMode also needs M0 of this row, which is not a number";
-    const unsigned m0 = (*srcM0 >> 3) & 1u;
-    const unsigned shiftMode = m1 * 2 + m0;
-    return text + "\nwith M0 = " + Number(m0) + " in this row, ShiftMode " + Number(shiftMode) +
+    const unsigned shiftMode = ShiftModeOf(*srcM0, value);
+    return text + "\nwith M0 = " + Number(ShiftBit(*srcM0)) + " in this row, ShiftMode " + Number(shiftMode) +
            ": " + std::string(kShiftHelp[destination - kFirstShiftingDestination][shiftMode]);
 }
 
@@ -169,8 +148,8 @@ std::string ValueHelp(int fieldIndex, std::uint8_t value, std::string_view srcM0
         case field::SrcM0: return SourceFieldHelp(value);
         case field::DestM1: return DestinationFieldHelp(value, srcM0Text);
         case field::CA:
-            return Heading(fieldIndex, value) + std::string(CommandTexts[low]) + std::string(kDash) +
-                   std::string(kCommandHelp[low]);
+            return Heading(fieldIndex, value) + CommandText(value) + std::string(kDash) +
+                   std::string(CommandOf(value).Help);
         default:
             return Heading(fieldIndex, value) + "jump address, row " + Number(low) +
                    " (for the commands that name AR)";

@@ -10,7 +10,7 @@
 #include <QTableWidget>
 
 #include "core/bench_state.h"
-#include "files/document_state.h"
+#include "window/document_state.h"
 #include "window/field_help.h"
 #include "window/reference_grid.h"
 #include "window/reference_tables.h"
@@ -114,7 +114,7 @@ void TForm1::ConnectCommands() {
     connect(Controls.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Controls.Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     for (int k = 0; k < kProgramBytes; ++k) {
-        QLineEdit* box = Controls.Edits[static_cast<std::size_t>(k)];
+        QLineEdit* box = Controls.ProgMemEdits[static_cast<std::size_t>(k)];
         connect(box, &QLineEdit::textEdited, this, &TForm1::MarkProgramTouched);
         // The shifts that M1 I (6-8) describes depend on M0 of its row.
         connect(box, &QLineEdit::textChanged, this, [this, k] {
@@ -131,7 +131,7 @@ void TForm1::FormCreate() {
     PrevPC = 0;
     ClearAll();
     CurrentFileName = kStartFileName;
-    DocState = doc_state::New;
+    DocState = DocumentState::New;
     SetCaption();
 }
 
@@ -142,15 +142,9 @@ void TForm1::InitStringGrids() {
 }
 
 void TForm1::ClearAll() {
-    ResetBench(Bench);
-    InitAll();
-    ShowAll();
-}
-
-void TForm1::InitAll() {
-    for (std::size_t k = 0; k < ProgMemEdits.size(); ++k) ProgMemEdits[k] = Controls.Edits[k];
-    for (std::size_t i = 0; i < StackMemEdits.size(); ++i) StackMemEdits[i] = Controls.Edits[kFirstStackEdit + i];
-    for (std::size_t i = 0; i < RONEdits.size(); ++i) RONEdits[i] = Controls.Edits[kFirstRegisterEdit + i];
+    BenchState reset;
+    ResetBench(reset);
+    ShowNewRun(reset);
 }
 
 void TForm1::ReportCellError(const CellError& error) {

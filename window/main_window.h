@@ -3,8 +3,9 @@
 // The bench window. The edit boxes are both the display and the only input
 // of the one BenchState: a press of "Выполнить команды" reads every box into
 // the bench (LoadAll, all or nothing) unless the boxes were loaded since the
-// last reset, runs one StepCycle, moves the row markers and writes the bench
-// back into the boxes (ShowAll). Every button and menu command runs through
+// last reset, runs one cycle of the bench run, moves the row markers and
+// writes the bench back into the boxes (ShowAll). A load starts a new run
+// from the loaded state. Every button and menu command runs through
 // RunCommand, the one place that turns an error into the error box; the
 // command ends at the error and the window goes on. Questions and file
 // dialogs go through DocumentDialogs, so the document commands run in tests
@@ -18,8 +19,10 @@
 #include <exception>
 #include <memory>
 
+#include "core/bench_run.h"
 #include "core/bench_state.h"
-#include "files/document_dialogs.h"
+#include "window/document_dialogs.h"
+#include "window/document_state.h"
 #include "window/error_report.h"
 #include "window/row_markers.h"
 #include "window/window_layout.h"
@@ -40,10 +43,11 @@ public:
     TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDialogs> dialogs);
     ~TForm1() override;
 
-    const BenchState& bench() const { return Bench; }
+    const BenchState& bench() const { return Run.Current(); }
+    const BenchRun& run() const { return Run; }
     bool commandsLoaded() const { return CommandsLoaded; }
     int prevPC() const { return PrevPC; }
-    int docState() const { return DocState; }
+    DocumentState docState() const { return DocState; }
     const QString& currentFileName() const { return CurrentFileName; }
     const QString& reportFileName() const { return ReportFileName; }
 
@@ -72,7 +76,6 @@ private:
     void FormCreate();
     void InitStringGrids();
     void ClearAll();
-    void InitAll();
 
     // Display and entry.
     void ShowProgMem();
@@ -82,6 +85,8 @@ private:
     void ShowFlags();
     void ShowCommands();
     void ShowAll();
+    // Starts a new run from `state` and shows it.
+    void ShowNewRun(const BenchState& state);
     void LoadProgMem(BenchState& target) const;
     void LoadStackMem(BenchState& target) const;
     void LoadRON(BenchState& target) const;
@@ -100,8 +105,7 @@ private:
     // Document commands.
     bool SaveAs();
     void NewFile();
-    Answer MesNewFile();
-    Answer MesOldFile();
+    bool MaybeSave(const QString& question);
     bool FormClose();
     bool SaveBeforeLeaving();
     void SaveScreenTo(const QString& fileName);
@@ -125,16 +129,13 @@ private:
     std::unique_ptr<DocumentDialogs> Dialogs;
     BenchControls Controls;
 
-    BenchState Bench{};
-    std::array<QLineEdit*, kProgramBytes> ProgMemEdits{};
-    std::array<QLineEdit*, kStackEntries> StackMemEdits{};
-    std::array<QLineEdit*, kRegisters> RONEdits{};
+    BenchRun Run;
     bool CommandsLoaded = false;
     int PrevPC = 0;
     RowMarkers Markers{};
     std::array<QPalette, 3> MarkerPalettes;  // by RowMarker
 
-    int DocState = 0;
+    DocumentState DocState = DocumentState::New;
     QString TitlePrefix;
     QString CurrentFileName;
     // CurrentFileName came from Open or Save as; always so in TiedToFile.

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/sequencer_commands.h"
+
 namespace zelmar {
 
 // The four code tables at the foot of the window, UTF-8, heading row first
@@ -57,25 +59,25 @@ inline constexpr std::array<std::string_view, 4 * 9> kDestinationCells{
     "111", "2F-POH(B)",          "   7", "  15",
 };
 
-inline constexpr std::array<std::string_view, 3 * 17> kSequencerCommandCells{
-    "CA", "\u041F\u0435\u0440\u0435\u0445\u043E\u0434", "\u2116",
-    "0000", " Jnz",  " 0",
-    "0001", " Jmp",  " 1",
-    "0010", "Jnxt",  " 2",
-    "0011", "Jadr",  " 3",
-    "0100", "Clnz",  " 4",
-    "0101", "Call",  " 5",
-    "0110", "Ret",   " 6",
-    "0111", "Jsp",   " 7",
-    "1000", "Jsnz",  " 8",
-    "1001", "Push",  " 9",
-    "1010", "Pop",   " 10",
-    "1011", "Jsnc4", " 11",
-    "1100", "Jz",    " 12",
-    "1101", "Jf3",   " 13",
-    "1110", "Jovr",  " 14",
-    "1111", "Jc4",   " 15",
-};
+// Each command's code in binary, its text from the sequencer's command
+// table, and its number after a blank.
+inline constexpr std::array<std::string_view, 3 * 17> kSequencerCommandCells = [] {
+    constexpr std::string_view codes =
+        "0000" "0001" "0010" "0011" "0100" "0101" "0110" "0111"
+        "1000" "1001" "1010" "1011" "1100" "1101" "1110" "1111";
+    constexpr std::string_view numbers = " 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15";
+    std::array<std::string_view, 3 * 17> cells{"CA", "\u041F\u0435\u0440\u0435\u0445\u043E\u0434",
+                                               "\u2116"};
+    std::size_t numberStart = 0;
+    for (std::size_t code = 0; code < kSequencerCommands.size(); ++code) {
+        const std::size_t numberLength = code < 10 ? 2 : 3;
+        cells[3 + 3 * code] = codes.substr(4 * code, 4);
+        cells[4 + 3 * code] = kSequencerCommands[code].ReferenceCell;
+        cells[5 + 3 * code] = numbers.substr(numberStart, numberLength);
+        numberStart += numberLength;
+    }
+    return cells;
+}();
 
 // StringGrid1 … StringGrid4. Widths are those of the cell interiors; a
 // one-pixel grid line follows every cell.

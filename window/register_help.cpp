@@ -19,15 +19,15 @@ QString NumberedHelp(std::string_view name, int number, std::string_view help) {
 
 void SetRegisterToolTips(const BenchControls& controls) {
     for (int i = 0; i < kStackEntries; ++i) {
-        controls.Edits[kFirstStackEdit + static_cast<std::size_t>(i)]->setToolTip(
+        controls.StackMemEdits[static_cast<std::size_t>(i)]->setToolTip(
             NumberedHelp(kStackEntryName, i, kStackEntryHelp));
     }
     for (int i = 0; i < kRegisters; ++i) {
-        controls.Edits[kFirstRegisterEdit + static_cast<std::size_t>(i)]->setToolTip(
+        controls.RONEdits[static_cast<std::size_t>(i)]->setToolTip(
             NumberedHelp(kRegisterName, i, kRegisterHelpText));
     }
     for (int row = 0; row < kProgramRows; ++row) {
-        controls.Edits[kFirstListingEdit + static_cast<std::size_t>(row)]->setToolTip(
+        controls.ListingEdits[static_cast<std::size_t>(row)]->setToolTip(
             ListingHelp(row, QString()));
     }
     std::vector<QLineEdit*> singles{controls.SPEdit,     controls.PCEdit,     controls.RQEdit,

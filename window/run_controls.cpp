@@ -1,8 +1,7 @@
 // The three run buttons and the row markers.
 #include <QLineEdit>
 
-#include "core/cycle.h"
-#include "files/document_state.h"
+#include "window/document_state.h"
 #include "window/main_window.h"
 
 namespace zelmar {
@@ -12,7 +11,7 @@ void TForm1::Button2Click() {
     RunCommand([this] {
         LoadAll();
         CommandsLoaded = true;
-        DocState = doc_state::Loaded;
+        DocState = DocumentState::Loaded;
     });
 }
 
@@ -20,7 +19,9 @@ void TForm1::Button2Click() {
 // too, so that the next load cannot bring old entries back.
 void TForm1::Button3Click() {
     RunCommand([this] {
-        ClearRegisters(Bench);
+        BenchState cleared = bench();
+        ClearRegisters(cleared);
+        Run.Load(cleared);
         ShowSign();
         ShowRON();
         ShowStackMem();
@@ -45,13 +46,13 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::test() {
-    PrevPC = Bench.PC;
-    StepCycle(Bench);
+    PrevPC = bench().PC;
+    Run.Step();
     SetMarker();
     ShowAll();
 }
 
-void TForm1::SetMarker() { PaintMarkers(MarkersAfterCycle(PrevPC, Bench.PC)); }
+void TForm1::SetMarker() { PaintMarkers(MarkersAfterCycle(PrevPC, bench().PC)); }
 
 void TForm1::ReSetMarker() { PaintMarkers(RowMarkers{}); }
 
@@ -61,7 +62,7 @@ void TForm1::PaintMarkers(const RowMarkers& wanted) {
         if (Markers[row] == wanted[row]) continue;
         const QPalette& palette = MarkerPalettes[static_cast<std::size_t>(wanted[row])];
         for (std::size_t field = 0; field < kFieldsPerRow; ++field) {
-            ProgMemEdits[row * kFieldsPerRow + field]->setPalette(palette);
+            Controls.ProgMemEdits[row * kFieldsPerRow + field]->setPalette(palette);
         }
         Markers[row] = wanted[row];
     }

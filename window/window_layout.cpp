@@ -51,12 +51,14 @@ void CreateProgramArea(QWidget* client, BenchControls& controls) {
     for (int k = 0; k < kProgramBytes; ++k) {
         const int row = k / kFieldsPerRow;
         const auto field = static_cast<std::size_t>(k % kFieldsPerRow);
-        controls.Edits[static_cast<std::size_t>(k)] = MakeNumberedEdit(
-            client, k + 1, kFieldLefts[field], ProgramRowTop(row), kFieldWidths[field]);
+        controls.ProgMemEdits[static_cast<std::size_t>(k)] =
+            MakeNumberedEdit(client, kFirstProgramEditNumber + k, kFieldLefts[field],
+                             ProgramRowTop(row), kFieldWidths[field]);
     }
     for (int row = 0; row < kProgramRows; ++row) {
-        controls.Edits[kFirstListingEdit + static_cast<std::size_t>(row)] = MakeNumberedEdit(
-            client, 149 + row, kListingColumn.Left, ProgramRowTop(row), kListingColumn.Width);
+        controls.ListingEdits[static_cast<std::size_t>(row)] =
+            MakeNumberedEdit(client, kFirstListingEditNumber + row, kListingColumn.Left,
+                             ProgramRowTop(row), kListingColumn.Width);
         MakeLabel(client, QString::number(row), RowNumberLeft(row),
                   kRowNumberTops[static_cast<std::size_t>(row)], kFontPointSize);
     }
@@ -64,12 +66,12 @@ void CreateProgramArea(QWidget* client, BenchControls& controls) {
 
 void CreateRegisters(QWidget* client, BenchControls& controls) {
     for (int i = 0; i < kStackEntries; ++i) {
-        controls.Edits[kFirstStackEdit + static_cast<std::size_t>(i)] =
-            MakeNumberedEdit(client, 129 + i, kStackLeft, ProgramRowTop(i), kStackWidth);
+        controls.StackMemEdits[static_cast<std::size_t>(i)] = MakeNumberedEdit(
+            client, kFirstStackEditNumber + i, kStackLeft, ProgramRowTop(i), kStackWidth);
     }
     for (int i = 0; i < kRegisters; ++i) {
-        controls.Edits[kFirstRegisterEdit + static_cast<std::size_t>(i)] =
-            MakeNumberedEdit(client, 133 + i, RegisterLeft(i), kRegisterTop, kRegisterWidth);
+        controls.RONEdits[static_cast<std::size_t>(i)] = MakeNumberedEdit(
+            client, kFirstRegisterEditNumber + i, RegisterLeft(i), kRegisterTop, kRegisterWidth);
     }
     controls.SPEdit = MakeEdit(client, QStringLiteral("SPEdit"), kSPEdit);
     controls.PCEdit = MakeEdit(client, QStringLiteral("PCEdit"), kPCEdit);
@@ -110,15 +112,16 @@ void CreateButtonsAndGrids(QWidget* client, BenchControls& controls) {
 }
 
 void SetTabOrder(const BenchControls& controls) {
-    const auto listing = controls.Edits.begin() + kFirstListingEdit;
-    std::vector<QWidget*> order(controls.Edits.begin(), listing);
+    std::vector<QWidget*> order(controls.ProgMemEdits.begin(), controls.ProgMemEdits.end());
+    order.insert(order.end(), controls.StackMemEdits.begin(), controls.StackMemEdits.end());
+    order.insert(order.end(), controls.RONEdits.begin(), controls.RONEdits.end());
     order.insert(order.end(), {controls.SPEdit, controls.PCEdit, controls.RQEdit,
                                controls.FlagsEdit, controls.VS1OutEdit, controls.VU1OutEdit,
                                controls.StRegEdit, controls.Button2});
     order.insert(order.end(), controls.FlagBitEdits.begin(), controls.FlagBitEdits.end());
     order.insert(order.end(), controls.StRegBitEdits.begin(), controls.StRegBitEdits.end());
     order.insert(order.end(), {controls.Button3, controls.Button5});
-    order.insert(order.end(), listing, controls.Edits.end());
+    order.insert(order.end(), controls.ListingEdits.begin(), controls.ListingEdits.end());
     order.insert(order.end(), controls.StringGrids.begin(), controls.StringGrids.end());
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }

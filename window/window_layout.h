@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/bench_state.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -118,16 +120,23 @@ inline constexpr std::array<LabelPlace, 27> kLabels{{
     {"\u0420\u041E\u041D", 53, 445, kFontPointSize},
 }};
 
-// Edits[n - 1] is the box named "Edit<n>": the 128 program boxes in program
-// byte order, then the stack, the registers and the listing column.
-inline constexpr std::size_t kFirstStackEdit = 128;
-inline constexpr std::size_t kFirstRegisterEdit = 132;
-inline constexpr std::size_t kFirstListingEdit = 148;
+// The grid's boxes are named "Edit1" … "Edit164", numbered in this order:
+// the program boxes in program byte order, the stack, the registers, the
+// listing column.
+inline constexpr int kFirstProgramEditNumber = 1;
+inline constexpr int kFirstStackEditNumber = kFirstProgramEditNumber + kProgramBytes;
+inline constexpr int kFirstRegisterEditNumber = kFirstStackEditNumber + kStackEntries;
+inline constexpr int kFirstListingEditNumber = kFirstRegisterEditNumber + kRegisters;
+inline constexpr int kLastEditNumber = kFirstListingEditNumber + kProgramRows - 1;
 
 // Every control of the client area, by the names the rest of the window
-// uses.
+// uses. The first three arrays bind boxes to the bench's bytes by index:
+// ProgMemEdits[k] shows program byte k (row k / 8, field k % 8).
 struct BenchControls {
-    std::array<QLineEdit*, 164> Edits{};
+    std::array<QLineEdit*, kProgramBytes> ProgMemEdits{};
+    std::array<QLineEdit*, kStackEntries> StackMemEdits{};
+    std::array<QLineEdit*, kRegisters> RONEdits{};
+    std::array<QLineEdit*, kProgramRows> ListingEdits{};
     QLineEdit* SPEdit = nullptr;
     QLineEdit* PCEdit = nullptr;
     QLineEdit* RQEdit = nullptr;

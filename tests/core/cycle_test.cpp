@@ -4,45 +4,10 @@
 
 #include "core/cycle.h"
 #include "tests/core/bench_test_support.h"
+#include "tests/support/bench_programs.h"
 
 namespace zelmar {
 namespace {
-
-// Counts RON[1] down from 2 with a conditional jump, then calls row 6, which
-// returns to row 4, which jumps to itself.
-BenchState CountAndCallBench() {
-    BenchState state;
-    ResetBench(state);
-    state.Program[0] = {2, 1, 0, 3, 7, 3, 2, 0};  // RON[1] := D OR 0; "Jnxt"
-    state.Program[1] = {0, 1, 0, 1, 3, 3, 2, 0};  // RON[1] := RON[1] - 0 - 1 + 0; "Jnxt"
-    state.Program[2] = {0, 0, 0, 4, 7, 1, 0, 1};  // "Jnz AR" to 1
-    state.Program[3] = {0, 0, 0, 4, 7, 1, 5, 6};  // "Call AR" to 6
-    state.Program[4] = {0, 0, 0, 4, 7, 1, 1, 4};  // "Jmp AR" to 4
-    state.Program[6] = {0, 0, 0, 4, 7, 1, 6, 0};  // "Ret"
-    return state;
-}
-
-struct TraceRow {
-    std::uint8_t row;
-    std::uint8_t ron1;
-    std::uint8_t flags;
-    std::uint8_t stReg;
-    std::uint8_t vs1Out;
-    std::uint8_t sp;
-    std::uint8_t stack0;
-    std::uint8_t pc;
-};
-
-constexpr TraceRow kCountAndCallTrace[] = {
-    {0, 2, 12, 12, 2, 0, 0, 1},  // load 2; latch
-    {1, 1, 8, 8, 1, 0, 0, 2},    // 2 - 1; latch
-    {2, 1, 33, 8, 0, 0, 0, 1},   // Z clear in StReg: back to 1; no latch
-    {1, 0, 9, 9, 0, 0, 0, 2},    // 1 - 1; latch
-    {2, 0, 33, 9, 0, 0, 0, 3},   // Z set in StReg: no jump; no latch
-    {3, 0, 33, 1, 0, 1, 4, 6},   // push 4, jump to 6; latch
-    {6, 0, 33, 1, 0, 0, 4, 4},   // pop 4; the entry still shows it
-    {4, 0, 33, 1, 0, 0, 4, 4},   // jump to itself
-};
 
 // The whole state after each cycle, not only the traced columns: nothing
 // else may move. Bits 6 and 7 of Flags ride along untouched.
@@ -50,28 +15,28 @@ void ExpectTrace(BenchState state, std::uint8_t highFlags) {
     state.Flags = highFlags;
     BenchState expected = state;
     int cycle = 0;
-    for (const TraceRow& step : kCountAndCallTrace) {
+    for (const test::CountAndCallStep& step : test::kCountAndCallTrace) {
         SCOPED_TRACE("cycle " + std::to_string(++cycle));
-        ASSERT_EQ(state.PC, step.row);
+        ASSERT_EQ(state.PC, step.ExecutedRow);
         StepCycle(state);
-        expected.RON[1] = step.ron1;
-        expected.Flags = static_cast<std::uint8_t>(highFlags | step.flags);
-        expected.StReg = step.stReg;
-        expected.VS1Out = step.vs1Out;
-        expected.SP = step.sp;
-        expected.Stack[0] = step.stack0;
-        expected.PC = step.pc;
-        expected.VU1Out = step.pc;
+        expected.RON[1] = static_cast<std::uint8_t>(step.RON1);
+        expected.Flags = static_cast<std::uint8_t>(highFlags | step.Flags);
+        expected.StReg = static_cast<std::uint8_t>(step.StReg);
+        expected.VS1Out = static_cast<std::uint8_t>(step.VS1Out);
+        expected.SP = static_cast<std::uint8_t>(step.SP);
+        expected.Stack[0] = static_cast<std::uint8_t>(step.Stack0);
+        expected.PC = static_cast<std::uint8_t>(step.PC);
+        expected.VU1Out = static_cast<std::uint8_t>(step.PC);
         EXPECT_EQ(state, expected);
     }
 }
 
-TEST(StepCycle, CountConditionalJumpAndSubroutine) { ExpectTrace(CountAndCallBench(), 0); }
+TEST(StepCycle, CountConditionalJumpAndSubroutine) { ExpectTrace(test::CountAndCallBench(), 0); }
 
 TEST(StepCycle, FlagBitsSixAndSevenSurviveEveryCycle) {
     for (int high : {0x40, 0x80, 0xC0}) {
         SCOPED_TRACE("high bits " + std::to_string(high));
-        ExpectTrace(CountAndCallBench(), static_cast<std::uint8_t>(high));
+        ExpectTrace(test::CountAndCallBench(), static_cast<std::uint8_t>(high));
     }
 }
 

@@ -97,15 +97,16 @@ TEST(DecodeMicroWord, FunctionTexts) {
     }
 }
 
+constexpr std::string_view kCommandTexts[] = {
+    "Jnz AR", "Jmp AR", "Jnxt", "Jadr",  "Clnz AR", "Call AR", "Ret",     "Jsp",
+    "Jsnz",   "Push",   "Pop",  "Jsnc4", "Jz AR",   "Jf3 AR",  "Jovr AR", "Jc4 AR",
+};
+
 TEST(DecodeMicroWord, CommandTexts) {
-    constexpr std::string_view kTexts[] = {
-        "Jnz AR", "Jmp AR", "Jnxt", "Jadr",  "Clnz AR", "Call AR", "Ret",     "Jsp",
-        "Jsnz",   "Push",   "Pop",  "Jsnc4", "Jz AR",   "Jf3 AR",  "Jovr AR", "Jc4 AR",
-    };
     for (std::uint8_t c = 0; c < 16; ++c) {
         MicroWord word = kDefaultWord;
         word.CA = c;
-        EXPECT_EQ(Decode(word), WithDefaults("Y=F", "D", "R*S", "0", kTexts[c])) << "command " << int{c};
+        EXPECT_EQ(Decode(word), WithDefaults("Y=F", "D", "R*S", "0", kCommandTexts[c])) << "command " << int{c};
     }
 }
 
@@ -146,7 +147,7 @@ TEST(DecodeMicroWord, EveryCombinationIsWholeAndWithinFiftyTwoCharacters) {
                                          static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(c), 0};
                     const OperandTexts& operands = SourceTexts[s];
                     const std::string whole = WithDefaults(DestinationTexts[d], operands.R, FunctionTexts[f],
-                                                           operands.S, CommandTexts[c]);
+                                                           operands.S, kCommandTexts[c]);
                     const std::string text = Decode(word);
                     ASSERT_EQ(text, whole) << "destination " << d << " source " << s << " function " << f
                                            << " command " << c;

@@ -8,6 +8,7 @@
 #include "core/listing.h"
 #include "core/sequencer.h"
 #include "tests/core/bench_test_support.h"
+#include "tests/support/bench_programs.h"
 
 namespace zelmar {
 namespace {
@@ -120,7 +121,7 @@ TEST(OutOfRange, RandomStatesBehaveAsTheirReducedSelves) {
 
             const MicroWord& word = CurrentWord(before);
             const int command = word.CA & 15;
-            const bool latches = (0b0000'0110'1110'1110 >> command) & 1;
+            const bool latches = test::CommandLatches(command);
             const auto from = [&] { return "from " + testing::PrintToString(before); };
 
             ASSERT_EQ(state.Program, before.Program) << "a cycle never writes the program; " << from();

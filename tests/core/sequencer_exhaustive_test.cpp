@@ -4,6 +4,7 @@
 
 #include "core/sequencer.h"
 #include "tests/core/bench_test_support.h"
+#include "tests/support/bench_programs.h"
 
 namespace zelmar {
 namespace {
@@ -24,7 +25,6 @@ struct CommandRule {
     Condition condition;
     Branch holds;
     Branch fails;
-    bool latch;
 };
 
 constexpr Branch kFallThrough{NextAddress::NextRow, StackEffect::None};
@@ -33,22 +33,22 @@ constexpr Branch kToTop{NextAddress::PoppedValue, StackEffect::PopAndPushBack};
 constexpr Branch kDropTop{NextAddress::NextRow, StackEffect::Pop};
 
 constexpr CommandRule kCommands[16] = {
-    {Condition::ZClear, kToTarget, kFallThrough, false},                                          // Jnz AR
-    {Condition::Always, kToTarget, kToTarget, true},                                              // Jmp AR
-    {Condition::Always, kFallThrough, kFallThrough, true},                                        // Jnxt
-    {Condition::Always, {NextAddress::RowZero, StackEffect::None}, {}, true},                     // Jadr
-    {Condition::ZClear, {NextAddress::Target, StackEffect::PushNextRow}, kFallThrough, false},    // Clnz AR
-    {Condition::Always, {NextAddress::Target, StackEffect::PushNextRow}, {}, true},               // Call AR
-    {Condition::Always, {NextAddress::PoppedValue, StackEffect::Pop}, {}, true},                  // Ret
-    {Condition::Always, kToTop, {}, true},                                                        // Jsp
-    {Condition::ZClear, kToTop, kDropTop, false},                                                 // Jsnz
-    {Condition::Always, {NextAddress::NextRow, StackEffect::PushNextRow}, {}, true},              // Push
-    {Condition::Always, kDropTop, {}, true},                                                      // Pop
-    {Condition::C4Clear, kToTop, kDropTop, false},                                                // Jsnc4
-    {Condition::ZSet, kToTarget, kFallThrough, false},                                            // Jz AR
-    {Condition::F3Set, kToTarget, kFallThrough, false},                                           // Jf3 AR
-    {Condition::OvrSet, kToTarget, kFallThrough, false},                                          // Jovr AR
-    {Condition::C4Set, kToTarget, kFallThrough, false},                                           // Jc4 AR
+    {Condition::ZClear, kToTarget, kFallThrough},                                                 // Jnz AR
+    {Condition::Always, kToTarget, kToTarget},                                                     // Jmp AR
+    {Condition::Always, kFallThrough, kFallThrough},                                               // Jnxt
+    {Condition::Always, {NextAddress::RowZero, StackEffect::None}, {}},                            // Jadr
+    {Condition::ZClear, {NextAddress::Target, StackEffect::PushNextRow}, kFallThrough},           // Clnz AR
+    {Condition::Always, {NextAddress::Target, StackEffect::PushNextRow}, {}},                      // Call AR
+    {Condition::Always, {NextAddress::PoppedValue, StackEffect::Pop}, {}},                         // Ret
+    {Condition::Always, kToTop, {}},                                                               // Jsp
+    {Condition::ZClear, kToTop, kDropTop},                                                        // Jsnz
+    {Condition::Always, {NextAddress::NextRow, StackEffect::PushNextRow}, {}},                     // Push
+    {Condition::Always, kDropTop, {}},                                                             // Pop
+    {Condition::C4Clear, kToTop, kDropTop},                                                       // Jsnc4
+    {Condition::ZSet, kToTarget, kFallThrough},                                                   // Jz AR
+    {Condition::F3Set, kToTarget, kFallThrough},                                                  // Jf3 AR
+    {Condition::OvrSet, kToTarget, kFallThrough},                                                 // Jovr AR
+    {Condition::C4Set, kToTarget, kFallThrough},                                                  // Jc4 AR
 };
 
 bool Holds(Condition condition, unsigned stReg) {
@@ -94,7 +94,7 @@ BenchState ModelNextAddress(BenchState state, bool& latch) {
         case NextAddress::RowZero: state.VU1Out = 0; break;
         case NextAddress::PoppedValue: state.VU1Out = static_cast<std::uint8_t>(popped); break;
     }
-    latch = rule.latch;
+    latch = test::CommandLatches(word.CA);
     return state;
 }
 

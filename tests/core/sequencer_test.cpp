@@ -5,6 +5,7 @@
 
 #include "core/sequencer.h"
 #include "tests/core/bench_test_support.h"
+#include "tests/support/bench_programs.h"
 
 namespace zelmar {
 namespace {
@@ -34,7 +35,6 @@ struct Outcome {
 
 struct CommandVector {
     std::uint8_t command;
-    bool latch;
     Outcome zeroStatus;  // StReg 0
     Outcome fullStatus;  // StReg 15
 };
@@ -43,22 +43,22 @@ constexpr Stack kSame = kVectorStack;
 constexpr Stack kPushed = kReturnAddressPushed;
 
 constexpr CommandVector kCommandVectors[] = {
-    {0, false, {9, 2, kSame}, {6, 2, kSame}},
-    {1, true, {9, 2, kSame}, {9, 2, kSame}},
-    {2, true, {6, 2, kSame}, {6, 2, kSame}},
-    {3, true, {0, 2, kSame}, {0, 2, kSame}},
-    {4, false, {9, 3, kPushed}, {6, 2, kSame}},
-    {5, true, {9, 3, kPushed}, {9, 3, kPushed}},
-    {6, true, {12, 1, kSame}, {12, 1, kSame}},
-    {7, true, {12, 2, kSame}, {12, 2, kSame}},
-    {8, false, {12, 2, kSame}, {6, 1, kSame}},
-    {9, true, {6, 3, kPushed}, {6, 3, kPushed}},
-    {10, true, {6, 1, kSame}, {6, 1, kSame}},
-    {11, false, {12, 2, kSame}, {6, 1, kSame}},
-    {12, false, {6, 2, kSame}, {9, 2, kSame}},
-    {13, false, {6, 2, kSame}, {9, 2, kSame}},
-    {14, false, {6, 2, kSame}, {9, 2, kSame}},
-    {15, false, {6, 2, kSame}, {9, 2, kSame}},
+    {0, {9, 2, kSame}, {6, 2, kSame}},
+    {1, {9, 2, kSame}, {9, 2, kSame}},
+    {2, {6, 2, kSame}, {6, 2, kSame}},
+    {3, {0, 2, kSame}, {0, 2, kSame}},
+    {4, {9, 3, kPushed}, {6, 2, kSame}},
+    {5, {9, 3, kPushed}, {9, 3, kPushed}},
+    {6, {12, 1, kSame}, {12, 1, kSame}},
+    {7, {12, 2, kSame}, {12, 2, kSame}},
+    {8, {12, 2, kSame}, {6, 1, kSame}},
+    {9, {6, 3, kPushed}, {6, 3, kPushed}},
+    {10, {6, 1, kSame}, {6, 1, kSame}},
+    {11, {12, 2, kSame}, {6, 1, kSame}},
+    {12, {6, 2, kSame}, {9, 2, kSame}},
+    {13, {6, 2, kSame}, {9, 2, kSame}},
+    {14, {6, 2, kSame}, {9, 2, kSame}},
+    {15, {6, 2, kSame}, {9, 2, kSame}},
 };
 
 class SequencerCommand : public testing::TestWithParam<CommandVector> {};
@@ -74,7 +74,7 @@ TEST_P(SequencerCommand, MatchesTheVectorUnderStatusZeroAndFifteen) {
         expected.SP = outcome.sp;
         expected.Stack = outcome.stack;
 
-        EXPECT_EQ(ComputeNextAddress(state), vector.latch);
+        EXPECT_EQ(ComputeNextAddress(state), test::CommandLatches(vector.command));
         EXPECT_EQ(state, expected);
     }
 }

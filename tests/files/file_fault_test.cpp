@@ -16,6 +16,7 @@
 #include "files/file_error.h"
 #include "files/program_file.h"
 #include "files/report_file.h"
+#include "tests/support/bench_programs.h"
 
 namespace zelmar {
 namespace {
@@ -33,11 +34,7 @@ using testing_support::WriteBytes;
 
 const Bytes kEarlierProgram(128, 0xA5);
 
-ProgramMemory DefaultProgram() {
-    ProgramMemory program;
-    program.fill(kDefaultWord);
-    return program;
-}
+using test::DefaultProgram;
 
 std::array<std::string, 128> SomeCells() {
     std::array<std::string, 128> cells;

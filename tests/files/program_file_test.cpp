@@ -7,6 +7,7 @@
 #include "core/bench_state.h"
 #include "file_test_support.h"
 #include "files/program_file.h"
+#include "tests/support/bench_programs.h"
 
 namespace zelmar {
 namespace {
@@ -17,11 +18,7 @@ using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
-ProgramMemory DefaultProgram() {
-    ProgramMemory program;
-    program.fill(kDefaultWord);
-    return program;
-}
+using test::DefaultProgram;
 
 // Every byte different, most of them above the widths the core uses.
 ProgramMemory DistinctProgram() {

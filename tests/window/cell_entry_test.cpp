@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "files/document_state.h"
+#include "window/document_state.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {
@@ -18,25 +18,16 @@ class CellEntryTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The syntax itself is the core's and tested there; these rows show that
+    // the boxes go through it, bytes wrap, and a text error reaches the box.
     void acceptedNumbers_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("stored");
         QTest::newRow("decimal") << "12" << 12;
-        QTest::newRow("leading zeros") << "012" << 12;
-        QTest::newRow("leading blanks") << "  7" << 7;
-        QTest::newRow("plus sign") << "+5" << 5;
         QTest::newRow("above a byte") << "300" << 44;
-        QTest::newRow("256") << "256" << 0;
         QTest::newRow("minus one") << "-1" << 255;
-        QTest::newRow("lowest") << "-2147483648" << 0;
-        QTest::newRow("highest") << "2147483647" << 255;
         QTest::newRow("dollar hex") << "$1FF" << 255;
         QTest::newRow("0x hex") << "0x10" << 16;
-        QTest::newRow("0X hex") << "0X1F" << 31;
-        QTest::newRow("x hex") << "x1F" << 31;
-        QTest::newRow("X hex") << "X1f" << 31;
-        QTest::newRow("lower hex") << "$1f" << 31;
-        QTest::newRow("32-bit hex") << "$FFFFFFFF" << 255;
     }
 
     // A register box keeps its text as typed until the next display.
@@ -57,15 +48,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::newRow("trailing blank") << "7 ";
         QTest::newRow("empty") << "";
-        QTest::newRow("blanks alone") << "   ";
         QTest::newRow("tab before") << "\t7";
-        QTest::newRow("sign without digits") << "-";
-        QTest::newRow("prefix without digits") << "0x";
-        QTest::newRow("sign before hex") << "-$10";
-        QTest::newRow("decimal too large") << "2147483648";
-        QTest::newRow("hex over 32 bits") << "$100000000";
         QTest::newRow("letter after digits") << "1a";
-        QTest::newRow("inner blank") << "1 2";
     }
 
     // The message quotes the whole text; the bad box gets the focus with its
@@ -110,7 +94,7 @@ private slots:
     void failedLoadChangesNothing() {
         BenchWindow bench;
         bench.click("Button2");  // loaded once: listing filled, DocState 1
-        QCOMPARE(bench.form().docState(), 1);
+        QCOMPARE(bench.form().docState(), DocumentState::Loaded);
         bench.click("Button3");  // CommandsLoaded false again
         QCOMPARE(bench.form().commandsLoaded(), false);
         const QString listing = bench.edit(149)->text();
@@ -142,7 +126,7 @@ private slots:
         BenchWindow bench;
         bench.type(bench.box("FlagsEdit"), QStringLiteral("?"));
         bench.click("Button2");
-        QCOMPARE(bench.form().docState(), 0);
+        QCOMPARE(bench.form().docState(), DocumentState::New);
         QCOMPARE(bench.form().commandsLoaded(), false);
     }
 
@@ -193,9 +177,9 @@ private slots:
     void typingAProgramBoxMakesTheDocumentWorthAQuestion() {
         BenchWindow bench;
         bench.type(bench.edit(133), QStringLiteral("3"));  // a register is not the program
-        QCOMPARE(bench.form().docState(), 0);
+        QCOMPARE(bench.form().docState(), DocumentState::New);
         bench.type(bench.programBox(7, 6), QStringLiteral("3"));
-        QCOMPARE(bench.form().docState(), 1);
+        QCOMPARE(bench.form().docState(), DocumentState::Loaded);
     }
 };
 

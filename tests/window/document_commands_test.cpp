@@ -6,7 +6,7 @@
 #include <QTest>
 #include <vector>
 
-#include "files/document_state.h"
+#include "window/document_state.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {
@@ -18,7 +18,7 @@ enum class Command { Open, New, Exit };
 // the dialogs do, then what must have been shown and happened.
 struct QuestionPath {
     const char* Name;
-    int From;
+    DocumentState From;
     Command Run;
     std::vector<Answer> Answers;
     std::vector<bool> SaveDialog;  // confirmed ("saved.rom") or cancelled
@@ -28,6 +28,9 @@ struct QuestionPath {
     bool Done;            // opened, new document made, window closed
 };
 
+constexpr DocumentState NewDoc = DocumentState::New;
+constexpr DocumentState Loaded = DocumentState::Loaded;
+constexpr DocumentState Tied = DocumentState::TiedToFile;
 const Answer Yes = Answer::Yes;
 const Answer No = Answer::No;
 const Answer Cancel = Answer::Cancel;
@@ -36,52 +39,46 @@ const QString O = QStringLiteral("OpenDialog1");
 const QString S = QStringLiteral("SaveDialog1");
 
 const std::vector<QuestionPath> kQuestionPaths{
-    {"open, new document", 0, Command::Open, {}, {}, {true}, {O}, nullptr, true},
-    {"open, new document, dialog cancelled", 0, Command::Open, {}, {}, {false}, {O}, nullptr, false},
-    {"open, loaded, Yes", 1, Command::Open, {Yes}, {true}, {true}, {Q, S, O}, "saved.rom", true},
-    {"open, loaded, Yes, open cancelled", 1, Command::Open, {Yes}, {true}, {false}, {Q, S, O}, "saved.rom", false},
-    {"open, loaded, Yes, save cancelled", 1, Command::Open, {Yes}, {false}, {}, {Q, S}, nullptr, false},
-    {"open, loaded, No", 1, Command::Open, {No}, {}, {true}, {Q, O}, nullptr, true},
-    {"open, loaded, Cancel", 1, Command::Open, {Cancel}, {}, {}, {Q}, nullptr, false},
-    {"open, tied, Yes", 2, Command::Open, {Yes}, {}, {true}, {Q, O}, "tied.rom", true},
-    {"open, tied, No", 2, Command::Open, {No}, {}, {true}, {Q, O}, nullptr, true},
-    {"open, tied, Cancel", 2, Command::Open, {Cancel}, {}, {}, {Q}, nullptr, false},
-    {"new, new document", 0, Command::New, {}, {}, {}, {}, nullptr, true},
-    {"new, loaded, Yes", 1, Command::New, {Yes}, {true}, {}, {Q, S}, "saved.rom", true},
-    {"new, loaded, Yes, save cancelled", 1, Command::New, {Yes}, {false}, {}, {Q, S}, nullptr, false},
-    {"new, loaded, No", 1, Command::New, {No}, {}, {}, {Q}, nullptr, true},
-    {"new, loaded, Cancel", 1, Command::New, {Cancel}, {}, {}, {Q}, nullptr, false},
-    {"new, tied, Yes", 2, Command::New, {Yes}, {}, {}, {Q}, "tied.rom", true},
-    {"new, tied, No", 2, Command::New, {No}, {}, {}, {Q}, nullptr, true},
-    {"new, tied, Cancel", 2, Command::New, {Cancel}, {}, {}, {Q}, nullptr, false},
-    {"exit, new document", 0, Command::Exit, {}, {}, {}, {}, nullptr, true},
-    {"exit, loaded, Yes", 1, Command::Exit, {Yes}, {true}, {}, {Q, S}, "saved.rom", true},
-    {"exit, loaded, Yes, save cancelled", 1, Command::Exit, {Yes}, {false}, {}, {Q, S}, nullptr, false},
-    {"exit, loaded, No", 1, Command::Exit, {No}, {}, {}, {Q}, nullptr, true},
-    {"exit, loaded, Cancel", 1, Command::Exit, {Cancel}, {}, {}, {Q}, nullptr, false},
-    {"exit, tied, Yes", 2, Command::Exit, {Yes}, {}, {}, {Q}, "tied.rom", true},
-    {"exit, tied, No", 2, Command::Exit, {No}, {}, {}, {Q}, nullptr, true},
-    {"exit, tied, Cancel", 2, Command::Exit, {Cancel}, {}, {}, {Q}, nullptr, false},
+    {"open, new document", NewDoc, Command::Open, {}, {}, {true}, {O}, nullptr, true},
+    {"open, new document, dialog cancelled", NewDoc, Command::Open, {}, {}, {false}, {O}, nullptr, false},
+    {"open, loaded, Yes", Loaded, Command::Open, {Yes}, {true}, {true}, {Q, S, O}, "saved.rom", true},
+    {"open, loaded, Yes, open cancelled", Loaded, Command::Open, {Yes}, {true}, {false}, {Q, S, O}, "saved.rom", false},
+    {"open, loaded, Yes, save cancelled", Loaded, Command::Open, {Yes}, {false}, {}, {Q, S}, nullptr, false},
+    {"open, loaded, No", Loaded, Command::Open, {No}, {}, {true}, {Q, O}, nullptr, true},
+    {"open, loaded, Cancel", Loaded, Command::Open, {Cancel}, {}, {}, {Q}, nullptr, false},
+    {"open, tied, Yes", Tied, Command::Open, {Yes}, {}, {true}, {Q, O}, "tied.rom", true},
+    {"open, tied, No", Tied, Command::Open, {No}, {}, {true}, {Q, O}, nullptr, true},
+    {"open, tied, Cancel", Tied, Command::Open, {Cancel}, {}, {}, {Q}, nullptr, false},
+    {"new, new document", NewDoc, Command::New, {}, {}, {}, {}, nullptr, true},
+    {"new, loaded, Yes", Loaded, Command::New, {Yes}, {true}, {}, {Q, S}, "saved.rom", true},
+    {"new, loaded, Yes, save cancelled", Loaded, Command::New, {Yes}, {false}, {}, {Q, S}, nullptr, false},
+    {"new, loaded, No", Loaded, Command::New, {No}, {}, {}, {Q}, nullptr, true},
+    {"new, loaded, Cancel", Loaded, Command::New, {Cancel}, {}, {}, {Q}, nullptr, false},
+    {"new, tied, Yes", Tied, Command::New, {Yes}, {}, {}, {Q}, "tied.rom", true},
+    {"new, tied, No", Tied, Command::New, {No}, {}, {}, {Q}, nullptr, true},
+    {"new, tied, Cancel", Tied, Command::New, {Cancel}, {}, {}, {Q}, nullptr, false},
+    {"exit, new document", NewDoc, Command::Exit, {}, {}, {}, {}, nullptr, true},
+    {"exit, loaded, Yes", Loaded, Command::Exit, {Yes}, {true}, {}, {Q, S}, "saved.rom", true},
+    {"exit, loaded, Yes, save cancelled", Loaded, Command::Exit, {Yes}, {false}, {}, {Q, S}, nullptr, false},
+    {"exit, loaded, No", Loaded, Command::Exit, {No}, {}, {}, {Q}, nullptr, true},
+    {"exit, loaded, Cancel", Loaded, Command::Exit, {Cancel}, {}, {}, {Q}, nullptr, false},
+    {"exit, tied, Yes", Tied, Command::Exit, {Yes}, {}, {}, {Q}, "tied.rom", true},
+    {"exit, tied, No", Tied, Command::Exit, {No}, {}, {}, {Q}, nullptr, true},
+    {"exit, tied, Cancel", Tied, Command::Exit, {Cancel}, {}, {}, {Q}, nullptr, false},
 };
 
-QString ExpectedQuestion(Command command, int state) {
-    const QString name = state == 1 ? QStringLiteral("Общий") : QStringLiteral("tied.rom");
+QString ExpectedQuestion(Command command, DocumentState state) {
+    const QString name = state == Loaded ? QStringLiteral("Общий") : QStringLiteral("tied.rom");
     switch (command) {
         case Command::Open:
             return " Открыт Файл " + name + " !\n\rСохранить его перед открытием другого файла ?";
         case Command::Exit: return " Открыт Файл " + name + " !\n\rСохранить его перед выходом ?";
         case Command::New:
-            return state == 1
+            return state == Loaded
                        ? QStringLiteral("Открыт Новый файл !\n\rСохранить его \n\rперед созданием другого файла?")
                        : "Открыт файл " + name + " !\n\rСохранить его \n\rперед созданием другого файла ?";
     }
     return {};
-}
-
-ProgramMemory DefaultProgram() {
-    ProgramMemory program;
-    program.fill(kDefaultWord);
-    return program;
 }
 
 // Another program, for opening: every row "Push" with AR 200.
@@ -113,19 +110,19 @@ class DocumentCommandsTest : public QObject {
 
     // Brings a fresh window into state 0, 1 (typed and loaded) or 2 (saved as
     // "tied.rom"), with a cell typed after that.
-    void Prepare(BenchWindow& bench, int state) {
+    void Prepare(BenchWindow& bench, DocumentState state) {
         QFile::remove(Path("tied.rom"));
         QFile::remove(Path("saved.rom"));
         WriteBytes(Path("other.rom"), ProgramBytes(OtherProgram()));
-        if (state >= 1) {
+        if (state != NewDoc) {
             for (const ProgramRow& row : kCountAndCallRows) bench.typeRow(row.Row, row.Fields);
             bench.click("Button2");
         }
-        if (state == 2) {
+        if (state == Tied) {
             bench.dialogs().SaveNames.push_back(Path("tied.rom"));
             bench.trigger("mnuSaveAs");
         }
-        if (state >= 1) bench.type(bench.programBox(9, 0), QStringLiteral("9"));
+        if (state != NewDoc) bench.type(bench.programBox(9, 0), QStringLiteral("9"));
         bench.dialogs().Shown.clear();
         bench.dialogs().Questions.clear();
         QCOMPARE(bench.form().docState(), state);
@@ -147,11 +144,47 @@ class DocumentCommandsTest : public QObject {
         return texts;
     }
 
+    struct Transition {
+        const char* Name;
+        DocumentState From;
+        std::function<void(BenchWindow&)> Do;
+        DocumentState To;
+    };
+
+    std::vector<Transition> Transitions() {
+        const auto press = [](const char* button) { return [button](BenchWindow& b) { b.click(button); }; };
+        return {
+            {"load at start", NewDoc, press("Button2"), Loaded},
+            {"load when tied", Tied, press("Button2"), Loaded},
+            {"first execute loads", NewDoc, press("Button5"), Loaded},
+            {"execute when tied", Tied, press("Button5"), Tied},
+            {"reset", Loaded, press("Button3"), Loaded},
+            {"reset at start", NewDoc, press("Button3"), NewDoc},
+            {"typing a program box", NewDoc, [](BenchWindow& b) { b.type(b.programBox(15, 7), "1"); }, Loaded},
+            {"typing a program box when tied", Tied, [](BenchWindow& b) { b.type(b.programBox(0, 0), "1"); }, Tied},
+            {"typing the stack", NewDoc, [](BenchWindow& b) { b.type(b.edit(130), "1"); }, NewDoc},
+            {"new when loaded", Loaded, [](BenchWindow& b) { b.dialogs().Answers.push_back(No); b.trigger("mnuNew"); }, NewDoc},
+            {"save as", NewDoc, [this](BenchWindow& b) { b.dialogs().SaveNames.push_back(Path("saved.rom")); b.trigger("mnuSaveAs"); }, Tied},
+            {"open", NewDoc, [this](BenchWindow& b) { b.dialogs().OpenNames.push_back(Path("other.rom")); b.trigger("mnuOpen"); }, Tied},
+            {"report", NewDoc, [this](BenchWindow& b) { b.dialogs().ReportNames.push_back(Path("r.txt")); b.trigger("mnuReport"); }, NewDoc},
+            {"report when loaded", Loaded, [this](BenchWindow& b) { b.dialogs().ReportNames.push_back(Path("r.txt")); b.trigger("mnuReport"); }, Loaded},
+        };
+    }
+
 private slots:
     void initTestCase() { QVERIFY(folder_.isValid()); }
 
+    void questionPaths_data() {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < kQuestionPaths.size(); ++i) {
+            QTest::newRow(kQuestionPaths[i].Name) << static_cast<int>(i);
+        }
+    }
+
     void questionPaths() {
-        for (const QuestionPath& path : kQuestionPaths) {
+        QFETCH(int, index);
+        {
+            const QuestionPath& path = kQuestionPaths[static_cast<std::size_t>(index)];
             const QByteArray name(path.Name);
             BenchWindow bench;
             Prepare(bench, path.From);
@@ -180,7 +213,7 @@ private slots:
                 const QByteArray bytes = ReadBytes(Path(file));
                 if (path.SavedTo != nullptr && qstrcmp(path.SavedTo, file) == 0) {
                     QVERIFY2(bytes == ProgramBytes(ScreenProgram()), name + " " + file);
-                } else if (qstrcmp(file, "tied.rom") == 0 && path.From == 2) {
+                } else if (qstrcmp(file, "tied.rom") == 0 && path.From == Tied) {
                     QVERIFY2(bytes == ProgramBytes(CountAndCallProgram()), name + ": tied.rom rewritten");
                 } else {
                     QVERIFY2(!QFile::exists(Path(file)), name + ": " + file + " written");
@@ -190,13 +223,13 @@ private slots:
             TForm1& form = bench.form();
             if (path.Done && path.Run == Command::Open) {
                 QVERIFY2(form.currentFileName() == Path("other.rom"), name);
-                QVERIFY2(form.docState() == 2, name);
+                QVERIFY2(form.docState() == DocumentState::TiedToFile, name);
                 QVERIFY2(form.windowTitle() == kTitlePrefix + "other.rom", name);
                 QVERIFY2(form.bench().Program == OtherProgram(), name);
                 QVERIFY2(bench.programTexts() == Texts(OtherProgram()), name);
             } else if (path.Done && path.Run == Command::New) {
                 QVERIFY2(form.currentFileName() == QStringLiteral("Общий.rom"), name);
-                QVERIFY2(form.docState() == 0, name);
+                QVERIFY2(form.docState() == DocumentState::New, name);
                 QVERIFY2(form.windowTitle() == kTitlePrefix + QStringLiteral("Общий.rom"), name);
                 QVERIFY2(bench.programTexts() == Texts(DefaultProgram()), name);
             } else if (path.Done) {
@@ -205,8 +238,8 @@ private slots:
                 QVERIFY2(form.isVisible(), name);
                 QVERIFY2(bench.programTexts() == screenBefore, name);
                 QVERIFY2(form.windowTitle() == captionBefore, name);
-                const bool savedAs = path.SavedTo != nullptr && path.From == 1;
-                QVERIFY2(form.docState() == (savedAs ? 2 : path.From), name);
+                const bool savedAs = path.SavedTo != nullptr && path.From == Loaded;
+                QVERIFY2(form.docState() == (savedAs ? Tied : path.From), name);
                 QVERIFY2(form.currentFileName() == (savedAs ? Path("saved.rom") : fileBefore), name);
             }
         }
@@ -217,7 +250,7 @@ private slots:
     void failedSaveAfterYesStops() {
         for (const Command command : {Command::Open, Command::New, Command::Exit}) {
             BenchWindow bench;
-            Prepare(bench, 2);
+            Prepare(bench, Tied);
             QFile::remove(Path("tied.rom"));
             QVERIFY(QDir(folder_.path()).mkdir("tied.rom"));  // no longer a file that can be replaced
             bench.dialogs().Answers.push_back(Yes);
@@ -226,7 +259,7 @@ private slots:
             QCOMPARE(bench.errors().Messages, QStringList{"File access denied"});
             QCOMPARE(bench.dialogs().Shown, QStringList{Q});
             QVERIFY(bench.form().isVisible());
-            QCOMPARE(bench.form().docState(), 2);
+            QCOMPARE(bench.form().docState(), DocumentState::TiedToFile);
             QCOMPARE(bench.programTexts(), Texts(ScreenProgram()));
             QVERIFY(QDir(folder_.path()).rmdir("tied.rom"));
         }
@@ -236,17 +269,17 @@ private slots:
     void badCellStopsEverySave() {
         for (const Command command : {Command::Open, Command::New, Command::Exit}) {
             BenchWindow bench;
-            Prepare(bench, 2);
+            Prepare(bench, Tied);
             bench.type(bench.programBox(3, 3), QStringLiteral("x"));
             bench.dialogs().Answers.push_back(Yes);
             Run(bench, command);
             QCOMPARE(bench.errors().Messages, QStringList{"'x' is not a valid integer value"});
             QCOMPARE(ReadBytes(Path("tied.rom")), ProgramBytes(CountAndCallProgram()));
             QVERIFY(bench.form().isVisible());
-            QCOMPARE(bench.form().docState(), 2);
+            QCOMPARE(bench.form().docState(), DocumentState::TiedToFile);
         }
         BenchWindow bench;
-        Prepare(bench, 2);
+        Prepare(bench, Tied);
         bench.type(bench.programBox(3, 3), QStringLiteral("x"));
         bench.trigger("mnuSave");
         QCOMPARE(bench.errors().Messages, QStringList{"'x' is not a valid integer value"});
@@ -259,36 +292,36 @@ private slots:
     void save() {
         {
             BenchWindow bench;
-            Prepare(bench, 2);
+            Prepare(bench, Tied);
             bench.trigger("mnuSave");
             QCOMPARE(bench.dialogs().Shown, QStringList{});
             QCOMPARE(ReadBytes(Path("tied.rom")), ProgramBytes(ScreenProgram()));
-            QCOMPARE(bench.form().docState(), 2);
+            QCOMPARE(bench.form().docState(), DocumentState::TiedToFile);
         }
-        for (int state : {0, 1}) {
+        for (const DocumentState state : {NewDoc, Loaded}) {
             BenchWindow bench;
             Prepare(bench, state);
             bench.dialogs().SaveNames.push_back(Path("saved.rom"));
             bench.trigger("mnuSave");
             QCOMPARE(bench.dialogs().Shown, QStringList{S});
             QCOMPARE(ReadBytes(Path("saved.rom")),
-                     ProgramBytes(state == 0 ? DefaultProgram() : ScreenProgram()));
-            QCOMPARE(bench.form().docState(), 2);
+                     ProgramBytes(state == NewDoc ? DefaultProgram() : ScreenProgram()));
+            QCOMPARE(bench.form().docState(), DocumentState::TiedToFile);
             QCOMPARE(bench.form().currentFileName(), Path("saved.rom"));
             QCOMPARE(bench.form().windowTitle(), kTitlePrefix + "saved.rom");
         }
         {
             // Loaded again after it was saved under a name: Save keeps that name.
             BenchWindow bench;
-            Prepare(bench, 2);
+            Prepare(bench, Tied);
             bench.click("Button2");
-            QCOMPARE(bench.form().docState(), 1);
+            QCOMPARE(bench.form().docState(), DocumentState::Loaded);
             bench.trigger("mnuSave");
             QCOMPARE(bench.dialogs().Shown, QStringList{});
             QCOMPARE(ReadBytes(Path("tied.rom")), ProgramBytes(ScreenProgram()));
             bench.dialogs().Answers.push_back(No);
             bench.trigger("mnuNew");
-            QCOMPARE(bench.form().docState(), 0);
+            QCOMPARE(bench.form().docState(), DocumentState::New);
             bench.type(bench.programBox(0, 0), QStringLiteral("5"));
             bench.dialogs().Shown.clear();
             bench.dialogs().SaveNames.push_back(std::nullopt);
@@ -297,10 +330,10 @@ private slots:
         }
         {
             BenchWindow bench;
-            Prepare(bench, 1);
+            Prepare(bench, Loaded);
             bench.dialogs().SaveNames.push_back(std::nullopt);
             bench.trigger("mnuSave");
-            QCOMPARE(bench.form().docState(), 1);
+            QCOMPARE(bench.form().docState(), DocumentState::Loaded);
             QVERIFY(!QFile::exists(Path("saved.rom")));
             QVERIFY(!QFile::exists(QStringLiteral("Общий")));
         }
@@ -308,7 +341,7 @@ private slots:
 
     void saveAs() {
         BenchWindow bench;
-        Prepare(bench, 2);
+        Prepare(bench, Tied);
         bench.dialogs().SaveNames.push_back(std::nullopt);
         bench.trigger("mnuSaveAs");
         QCOMPARE(bench.form().windowTitle(), kTitlePrefix + "tied.rom");
@@ -332,45 +365,30 @@ private slots:
     }
 
     // Which events move DocState, and which leave it.
-    void docStateTransitions() {
-        struct Transition {
-            const char* Name;
-            int From;
-            std::function<void(BenchWindow&)> Do;
-            int To;
-        };
-        const auto press = [](const char* button) { return [button](BenchWindow& b) { b.click(button); }; };
-        const std::vector<Transition> transitions{
-            {"load at start", 0, press("Button2"), 1},
-            {"load when tied", 2, press("Button2"), 1},
-            {"first execute loads", 0, press("Button5"), 1},
-            {"execute when tied", 2, press("Button5"), 2},
-            {"reset", 1, press("Button3"), 1},
-            {"reset at start", 0, press("Button3"), 0},
-            {"typing a program box", 0, [](BenchWindow& b) { b.type(b.programBox(15, 7), "1"); }, 1},
-            {"typing a program box when tied", 2, [](BenchWindow& b) { b.type(b.programBox(0, 0), "1"); }, 2},
-            {"typing the stack", 0, [](BenchWindow& b) { b.type(b.edit(130), "1"); }, 0},
-            {"new when loaded", 1, [](BenchWindow& b) { b.dialogs().Answers.push_back(No); b.trigger("mnuNew"); }, 0},
-            {"save as", 0, [this](BenchWindow& b) { b.dialogs().SaveNames.push_back(Path("saved.rom")); b.trigger("mnuSaveAs"); }, 2},
-            {"open", 0, [this](BenchWindow& b) { b.dialogs().OpenNames.push_back(Path("other.rom")); b.trigger("mnuOpen"); }, 2},
-            {"report", 0, [this](BenchWindow& b) { b.dialogs().ReportNames.push_back(Path("r.txt")); b.trigger("mnuReport"); }, 0},
-            {"report when loaded", 1, [this](BenchWindow& b) { b.dialogs().ReportNames.push_back(Path("r.txt")); b.trigger("mnuReport"); }, 1},
-        };
-        for (const Transition& transition : transitions) {
-            BenchWindow bench;
-            Prepare(bench, transition.From);
-            transition.Do(bench);
-            QVERIFY2(bench.errors().Messages.isEmpty(), transition.Name);
-            QVERIFY2(bench.dialogs().Unexpected.isEmpty(), transition.Name);
-            QVERIFY2(bench.form().docState() == transition.To, transition.Name);
+    void docStateTransitions_data() {
+        QTest::addColumn<int>("index");
+        const std::vector<Transition> transitions = Transitions();
+        for (std::size_t i = 0; i < transitions.size(); ++i) {
+            QTest::newRow(transitions[i].Name) << static_cast<int>(i);
         }
+    }
+
+    void docStateTransitions() {
+        QFETCH(int, index);
+        const Transition transition = Transitions()[static_cast<std::size_t>(index)];
+        BenchWindow bench;
+        Prepare(bench, transition.From);
+        transition.Do(bench);
+        QVERIFY(bench.errors().Messages.isEmpty());
+        QVERIFY(bench.dialogs().Unexpected.isEmpty());
+        QCOMPARE(bench.form().docState(), transition.To);
     }
 
     // New resets the bench and shows it; the listing still describes the
     // previous program, and the markers and CommandsLoaded stay.
     void newLeavesListingAndMarkers() {
         BenchWindow bench;
-        Prepare(bench, 1);
+        Prepare(bench, Loaded);
         bench.click("Button5");
         const QString listing = bench.edit(150)->text();
         const QColor yellow = bench.programBox(1, 0)->palette().color(QPalette::Base);

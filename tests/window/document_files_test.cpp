@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "files/document_state.h"
+#include "window/document_state.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {
@@ -129,7 +129,7 @@ private slots:
         const BenchState benchBefore = bench.form().bench();
         const QStringList screenBefore = Screen(bench);
         const QString caption = bench.form().windowTitle();
-        const int docState = bench.form().docState();
+        const DocumentState docState = bench.form().docState();
 
         bench.dialogs().Answers.push_back(Answer::No);
         bench.dialogs().OpenNames.push_back(name.startsWith('/') ? name : Path(name));
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(ReportLine(first, 15), QByteArray("15 00047120\r\n"));
         QCOMPARE(first.mid(32, 19), QByteArray(19, '\0'));
         QCOMPARE(first.mid(867), QByteArray(714, '\0'));
-        QCOMPARE(bench.form().docState(), 0);
+        QCOMPARE(bench.form().docState(), DocumentState::New);
         QCOMPARE(bench.form().windowTitle(), kTitlePrefix + "Общий");
 
         // Leading blanks and zeros as typed; long rows cut at 50 characters.

@@ -1,7 +1,7 @@
 // The caption rule and the texts of the questions, letter for letter.
 #include <QTest>
 
-#include "files/document_state.h"
+#include "window/document_state.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {

@@ -112,7 +112,7 @@ private slots:
         Press(Qt::Key_F5);
         QCOMPARE(int{bench.form().bench().PC}, 5);
         QCOMPARE(bench.form().commandsLoaded(), true);
-        QCOMPARE(bench.form().docState(), 1);
+        QCOMPARE(bench.form().docState(), DocumentState::Loaded);
         QCOMPARE(bench.box("PCEdit")->text(), QStringLiteral("$5"));
         QCOMPARE(bench.box("VU1OutEdit")->text(), QStringLiteral("0"));
         QCOMPARE(bench.edit(149)->text(), QStringLiteral("Y=F = D{R*S}0  Jnxt"));

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "files/document_state.h"
+#include "window/document_state.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {
@@ -90,7 +90,7 @@ private slots:
         const QString saved = folder_.filePath("bench.rom");
         QCOMPARE(window.form->currentFileName(), saved);
         QCOMPARE(window.form->windowTitle(), kTitlePrefix + "bench.rom");
-        QCOMPARE(window.form->docState(), 2);
+        QCOMPARE(window.form->docState(), DocumentState::TiedToFile);
         const QByteArray bytes = ReadBytes(saved);
         QCOMPARE(bytes.size(), 128);
         QCOMPARE(int{bytes[0]}, 7);

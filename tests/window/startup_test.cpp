@@ -54,7 +54,7 @@ private slots:
         BenchWindow bench;
         QCOMPARE(bench.form().windowTitle(), kStartCaption);
         QCOMPARE(bench.form().currentFileName(), QStringLiteral("Общий"));
-        QCOMPARE(bench.form().docState(), 0);
+        QCOMPARE(bench.form().docState(), DocumentState::New);
         QCOMPARE(bench.form().commandsLoaded(), false);
         QCOMPARE(bench.form().prevPC(), 0);
     }
@@ -210,7 +210,7 @@ private slots:
         BenchWindow bench;
         bench.type(bench.programBox(0, 0), QStringLiteral("9"));
         const BenchState before = bench.form().bench();
-        const int docState = bench.form().docState();
+        const DocumentState docState = bench.form().docState();
         bench.form().findChild<QMenu*>(QStringLiteral("N1"))->actions().last()->trigger();
         QVERIFY(bench.form().bench() == before);
         QCOMPARE(bench.form().docState(), docState);

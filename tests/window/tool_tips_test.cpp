@@ -176,8 +176,7 @@ private slots:
         QVERIFY(ca->toolTip().startsWith(QStringLiteral("CA 9: Push")));
 
         // Opening a program shows its fields and their help.
-        ProgramMemory program;
-        program.fill(kDefaultWord);
+        ProgramMemory program = DefaultProgram();
         program[0].CA = 12;
         program[0].AR = 200;
         const QString file = folder_.filePath(QStringLiteral("jz.rom"));

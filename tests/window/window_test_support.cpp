@@ -144,18 +144,6 @@ QStringList BenchWindow::programTexts() const {
     return texts;
 }
 
-ProgramMemory CountAndCallProgram() {
-    ProgramMemory program;
-    program.fill(kDefaultWord);
-    for (const ProgramRow& row : kCountAndCallRows) {
-        for (int field = 0; field < 8; ++field) {
-            FieldAt(program[static_cast<std::size_t>(row.Row)], field) =
-                static_cast<std::uint8_t>(row.Fields[static_cast<std::size_t>(field)]);
-        }
-    }
-    return program;
-}
-
 void OnNextModal(std::function<void(QWidget*)> act) {
     auto* poll = new QTimer;
     auto* waited = new int(0);

@@ -15,9 +15,10 @@
 #include <string>
 
 #include "core/bench_state.h"
-#include "files/document_dialogs.h"
+#include "window/document_dialogs.h"
 #include "window/error_report.h"
 #include "window/main_window.h"
+#include "tests/support/bench_programs.h"
 
 namespace zelmar::test {
 
@@ -95,22 +96,6 @@ private:
     ScriptedDialogs* dialogs_;
     std::unique_ptr<TForm1> form_;
 };
-
-// The count-and-call program: a count, a conditional jump and a subroutine. Rows not
-// listed hold the default word. Fields in program byte order D … AR.
-struct ProgramRow {
-    int Row;
-    std::array<int, 8> Fields;
-};
-inline constexpr std::array<ProgramRow, 6> kCountAndCallRows{{
-    {0, {2, 1, 0, 3, 7, 3, 2, 0}},
-    {1, {0, 1, 0, 1, 3, 3, 2, 0}},
-    {2, {0, 0, 0, 4, 7, 1, 0, 1}},
-    {3, {0, 0, 0, 4, 7, 1, 5, 6}},
-    {4, {0, 0, 0, 4, 7, 1, 1, 4}},
-    {6, {0, 0, 0, 4, 7, 1, 6, 0}},
-}};
-ProgramMemory CountAndCallProgram();
 
 // Runs `act` on the next modal dialog once it shows. A dialog that `act`
 // leaves open is rejected a few seconds later, so that no test hangs on it.

@@ -8,28 +8,6 @@
 namespace zelmar::test {
 namespace {
 
-struct AfterPress {
-    int ExecutedRow;
-    int RON1;
-    int Flags;
-    int StReg;
-    int VS1Out;
-    int SP;
-    int Stack0;
-    int PC;
-};
-
-constexpr AfterPress kPresses[] = {
-    {0, 2, 12, 12, 2, 0, 0, 1},  // load 2; latch
-    {1, 1, 8, 8, 1, 0, 0, 2},    // 2 - 1; latch
-    {2, 1, 33, 8, 0, 0, 0, 1},   // StReg Z = 0: jump to 1; no latch
-    {1, 0, 9, 9, 0, 0, 0, 2},    // 1 - 1; latch
-    {2, 0, 33, 9, 0, 0, 0, 3},   // StReg Z = 1: no jump; no latch
-    {3, 0, 33, 1, 0, 1, 4, 6},   // push 4, call 6; latch
-    {6, 0, 33, 1, 0, 0, 4, 4},   // pop 4; latch
-    {4, 0, 33, 1, 0, 0, 4, 4},   // jump to itself
-};
-
 const QString kRon = QStringLiteral("\u0420\u041E\u041D");
 
 QString Bit(int value, int bit) { return QString::number((value >> bit) & 1); }
@@ -46,7 +24,7 @@ private slots:
 
         const QColor unmarked = bench.form().centralWidget()->palette().color(QPalette::Base);
         int press = 0;
-        for (const AfterPress& expected : kPresses) {
+        for (const CountAndCallStep& expected : kCountAndCallTrace) {
             ++press;
             bench.click("Button5");
             const QString at = QStringLiteral("after press %1").arg(press);

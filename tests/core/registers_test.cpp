@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/register_names.h"
+#include "core/registers.h"
 
 namespace zelmar {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 TEST(RegisterByName, EveryListedNameReachesItsOwnByte) {
     BenchState state;
     std::uint8_t value = 1;
-    for (const std::string& name : RegisterNames()) {
+    for (std::string_view name : kRegisterNames) {
         std::uint8_t* target = RegisterByName(state, name);
         ASSERT_NE(target, nullptr) << name;
         EXPECT_EQ(*target, 0) << name << " shares a byte with an earlier name";

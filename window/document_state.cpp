@@ -1,4 +1,4 @@
-#include "files/document_state.h"
+#include "window/document_state.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "files/document_dialogs.h"
+#include "window/document_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,5 +1,5 @@
 // Draws the window after five presses of the count-and-call program into a PNG file:
-// window_picture OUT.png. Not a test; it makes the picture in docs/.
+// window_picture OUT.png. Not a test; it makes docs/bench.png.
 #include <QApplication>
 #include <QPixmap>
 #include <QTest>

@@ -4,12 +4,13 @@
 
 namespace zelmar {
 
-// What the window knows of its program as a document.
-namespace doc_state {
-inline constexpr int New = 0;         // neither loaded into the bench nor tied to a file
-inline constexpr int Loaded = 1;      // typed or loaded, with no file chosen for it
-inline constexpr int TiedToFile = 2;  // belongs to CurrentFileName
-}  // namespace doc_state
+// What the window knows of its program as a document. The numbers are those
+// the bench has always given these states.
+enum class DocumentState {
+    New = 0,         // neither loaded into the bench nor tied to a file
+    Loaded = 1,      // typed or loaded, with no file chosen for it
+    TiedToFile = 2,  // belongs to CurrentFileName
+};
 
 inline const QString kTitlePrefix = QStringLiteral("Лабораторный стенд ЗЕЛМАР(ВЕЛ1) - ");
 inline const QString kStartFileName = QStringLiteral("Общий");

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "files/document_state.h"
+#include "window/document_state.h"
 #include "files/program_file.h"
 #include "files/report_file.h"
 #include "window/main_window.h"
@@ -23,7 +23,7 @@ void TForm1::SetCaption() { setWindowTitle(DocumentCaption(TitlePrefix, CurrentF
 
 void TForm1::SaveScreenTo(const QString& fileName) {
     LoadAll();
-    SaveProgramFile(FileSystemName(fileName), Bench.Program);
+    SaveProgramFile(FileSystemName(fileName), bench().Program);
 }
 
 // Asks for a name and saves the screen's program there; the document takes
@@ -34,17 +34,30 @@ bool TForm1::SaveAs() {
     SaveScreenTo(*name);
     CurrentFileName = *name;
     NameChosen = true;
-    DocState = doc_state::TiedToFile;
+    DocState = DocumentState::TiedToFile;
     return true;
 }
 
 // The Yes answer of a question: false when the save dialog was cancelled.
 bool TForm1::SaveBeforeLeaving() {
-    if (DocState == doc_state::TiedToFile) {
+    if (DocState == DocumentState::TiedToFile) {
         SaveScreenTo(CurrentFileName);
         return true;
     }
     return SaveAs();
+}
+
+// Whether a command that leaves the program may go on. Yes saves first and
+// goes on only once the save is made: a save dialog cancelled after Yes
+// keeps the program on screen rather than dropping what the person just
+// asked to keep. No goes on without saving; Cancel stops.
+bool TForm1::MaybeSave(const QString& question) {
+    switch (Dialogs->Ask(question)) {
+        case Answer::Yes: return SaveBeforeLeaving();
+        case Answer::No: return true;
+        case Answer::Cancel: break;
+    }
+    return false;
 }
 
 void TForm1::mnuSaveAsClick() {
@@ -55,7 +68,9 @@ void TForm1::mnuSaveAsClick() {
 }
 
 // A program opened or saved under a name keeps it, also when it is loaded
-// again: Save writes there and asks only for a program that never had one.
+// again: Save writes there. A program that never had a name is not written
+// under the bare "Общий.rom" in whatever folder the bench started in; Save
+// asks for a name instead.
 void TForm1::mnuSaveClick() {
     RunCommand([this] {
         if (NameChosen) {
@@ -68,21 +83,17 @@ void TForm1::mnuSaveClick() {
 }
 
 void TForm1::InitFromFile(const QString& name) {
-    if (name.isEmpty()) {
-        ResetBench(Bench);
-        return;
-    }
-    const ProgramRecord record = ReadProgramFile(FileSystemName(name));
-    ResetBench(Bench);
-    Bench.Program = FromRecord(record);
+    BenchState state;
+    ResetBench(state);
+    if (!name.isEmpty()) state.Program = FromRecord(ReadProgramFile(FileSystemName(name)));
+    Run.Load(state);
 }
 
 void TForm1::mnuOpenClick() {
     RunCommand([this] {
-        if (DocState != doc_state::New) {
-            const Answer answer = Dialogs->Ask(OpenQuestion(FileNamePart(CurrentFileName)));
-            if (answer == Answer::Cancel) return;
-            if (answer == Answer::Yes && !SaveBeforeLeaving()) return;
+        if (DocState != DocumentState::New &&
+            !MaybeSave(OpenQuestion(FileNamePart(CurrentFileName)))) {
+            return;
         }
         const std::optional<QString> name = Dialogs->ChooseProgramToOpen();
         if (!name) return;
@@ -90,21 +101,18 @@ void TForm1::mnuOpenClick() {
         CurrentFileName = *name;
         NameChosen = true;
         SetCaption();
-        DocState = doc_state::TiedToFile;
+        DocState = DocumentState::TiedToFile;
         ShowAll();
     });
 }
 
-Answer TForm1::MesNewFile() { return Dialogs->Ask(NewFileQuestion()); }
-
-Answer TForm1::MesOldFile() { return Dialogs->Ask(OldFileQuestion(FileNamePart(CurrentFileName))); }
-
 void TForm1::mnuNewClick() {
     RunCommand([this] {
-        if (DocState != doc_state::New) {
-            const Answer answer = DocState == doc_state::Loaded ? MesNewFile() : MesOldFile();
-            if (answer == Answer::Cancel) return;
-            if (answer == Answer::Yes && !SaveBeforeLeaving()) return;
+        if (DocState != DocumentState::New) {
+            const QString question = DocState == DocumentState::Loaded
+                                         ? NewFileQuestion()
+                                         : OldFileQuestion(FileNamePart(CurrentFileName));
+            if (!MaybeSave(question)) return;
         }
         NewFile();
     });
@@ -114,22 +122,17 @@ void TForm1::NewFile() {
     CurrentFileName = kNewFileName;
     NameChosen = false;
     SetCaption();
-    ResetBench(Bench);
-    ShowAll();
-    DocState = doc_state::New;
+    BenchState reset;
+    ResetBench(reset);
+    ShowNewRun(reset);
+    DocState = DocumentState::New;
 }
 
 void TForm1::mnuCloseClick() { close(); }
 
 // Whether the window may close.
 bool TForm1::FormClose() {
-    if (DocState == doc_state::New) return true;
-    switch (Dialogs->Ask(ExitQuestion(FileNamePart(CurrentFileName)))) {
-        case Answer::Yes: return SaveBeforeLeaving();
-        case Answer::No: return true;
-        case Answer::Cancel: break;
-    }
-    return false;
+    return DocState == DocumentState::New || MaybeSave(ExitQuestion(FileNamePart(CurrentFileName)));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -146,7 +149,7 @@ void TForm1::mnuReportClick() {
         LoadAll();
         std::array<std::string, kProgramBytes> cellTexts;
         for (std::size_t k = 0; k < cellTexts.size(); ++k) {
-            cellTexts[k] = ProgMemEdits[k]->text().toStdString();
+            cellTexts[k] = Controls.ProgMemEdits[k]->text().toStdString();
         }
         WriteReportFile(FileSystemName(ReportFileName), cellTexts);
     });
