@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a configured build folder, lists it, checks
-# that the programs, the desktop entry and the icon are where desktops look,
-# and starts the packaged runner and window from an unpacked copy.
+# Builds the release preset and its Debian package, lists it, checks that
+# the programs, the desktop entry and the icon are where desktops look, that
+# the programs are the optimised build, and starts the packaged runner and
+# window from an unpacked copy.
 set -euo pipefail
-build=$1; shift
+source_dir=$1; shift
 expected=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+(cd "$source_dir" && cmake --preset release >/dev/null && cmake --build --preset release >/dev/null)
+build=$source_dir/build/release
 
 (cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
 deb=$(ls "$work"/out/zelmar_*.deb)
@@ -18,6 +22,11 @@ done
 dpkg-deb -f "$deb" Depends | grep -q 'qt6-qpa-plugins' || { echo "no dependency on the platform plugin" >&2; exit 1; }
 
 dpkg-deb -x "$deb" "$work/root"
+for program in "$work"/root/usr/bin/*; do
+  if nm -D "$program" 2>/dev/null | grep -q __asan_init; then
+    echo "$(basename "$program") in the package is a sanitizer build" >&2; exit 1
+  fi
+done
 "$work/root/usr/bin/zelmar-run" --steps 8 --expect PC=4 "$work/root/usr/share/zelmar/examples/count-and-call.rom" >/dev/null
 if [[ -x $work/root/usr/bin/zelmar ]]; then
   # The window has no way out but its close box: it must still be up when
