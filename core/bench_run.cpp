@@ -1,27 +1,92 @@
 #include "core/bench_run.h"
 
-#include "core/cycle.h"
-
 namespace zelmar {
 
 void BenchRun::Load(const BenchState& start) {
-    start_ = start;
+    checkpoints_.assign(1, start);
+    interval_ = spacing_.FirstInterval;
     current_ = start;
     cycle_ = 0;
+    furthest_ = 0;
     lastCycle_.reset();
+    lastCycleKnown_ = true;
+}
+
+void BenchRun::KeepCheckpoint() {
+    checkpoints_.push_back(current_);
+    if (checkpoints_.size() > spacing_.MaxCheckpoints) {
+        // Keep the even ones: the checkpoints of the doubled interval.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < checkpoints_.size(); i += 2) checkpoints_[kept++] = checkpoints_[i];
+        checkpoints_.resize(kept);
+        interval_ *= 2;
+    }
 }
 
 const CycleRecord& BenchRun::Step() {
     lastCycle_ = StepCycleRecorded(current_);
+    lastCycleKnown_ = true;
     ++cycle_;
+    Reached();
     return *lastCycle_;
 }
 
 void BenchRun::Run(std::uint64_t cycles) {
     if (cycles == 0) return;
-    for (std::uint64_t i = 1; i < cycles; ++i) StepCycle(current_);
-    cycle_ += cycles - 1;
+    RunWhileNot(cycles - 1, [](const BenchState&) { return false; });
     Step();
+}
+
+const std::optional<CycleRecord>& BenchRun::LastCycle() const {
+    if (!lastCycleKnown_) {
+        BenchState before = StateAt(cycle_ - 1);
+        lastCycle_ = StepCycleRecorded(before);
+        lastCycleKnown_ = true;
+    }
+    return lastCycle_;
+}
+
+BenchState BenchRun::StateAt(std::uint64_t cycle) const {
+    if (cycle == cycle_) return current_;
+    const std::size_t index =
+        std::min<std::size_t>(static_cast<std::size_t>(cycle / interval_), checkpoints_.size() - 1);
+    BenchState state = checkpoints_[index];
+    for (std::uint64_t c = index * interval_; c < cycle; ++c) StepCycle(state);
+    return state;
+}
+
+void BenchRun::GoTo(std::uint64_t cycle) {
+    if (cycle == cycle_) return;
+    if (cycle > cycle_ && cycle - cycle_ <= interval_) {
+        Run(cycle - cycle_);
+        return;
+    }
+    if (cycle == 0) {
+        current_ = Start();
+        cycle_ = 0;
+        lastCycle_.reset();
+        lastCycleKnown_ = true;
+        return;
+    }
+    if (cycle > furthest_) {
+        // Known ground first, then new cycles.
+        GoTo(furthest_);
+        Run(cycle - furthest_);
+        return;
+    }
+    current_ = StateAt(cycle - 1);
+    cycle_ = cycle - 1;
+    Step();
+}
+
+std::vector<CycleRecord> BenchRun::Records(std::uint64_t first, std::uint64_t count) const {
+    std::vector<CycleRecord> records;
+    if (first == 0 || first > furthest_) return records;
+    count = std::min(count, furthest_ - first + 1);
+    records.reserve(static_cast<std::size_t>(count));
+    BenchState state = StateAt(first - 1);
+    for (std::uint64_t i = 0; i < count; ++i) records.push_back(StepCycleRecorded(state));
+    return records;
 }
 
 }  // namespace zelmar

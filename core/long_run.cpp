@@ -1,0 +1,90 @@
+#include "core/long_run.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "core/cycle.h"
+
+namespace zelmar {
+namespace {
+
+// A cycle never writes the program, so two states of one run are equal when
+// their other bytes are: the stack, the registers and the single registers
+// that follow the program in BenchState.
+constexpr std::size_t kRegisterBytes = sizeof(BenchState) - offsetof(BenchState, Stack);
+static_assert(offsetof(BenchState, Stack) == sizeof(ProgramMemory));
+static_assert(kRegisterBytes == kStackEntries + kRegisters + 7);
+
+bool SameRegisters(const BenchState& a, const BenchState& b) {
+    return std::memcmp(&a.Stack, &b.Stack, kRegisterBytes) == 0;
+}
+
+}  // namespace
+
+LongRun::LongRun(BenchRun& run, const StopRule& rule)
+    : run_(run), rule_(rule), stopRows_(rule.BreakpointRows), firstCycle_(run.Cycle()),
+      tortoise_(run.Current()) {
+    if (rule.UntilRow) stopRows_ |= static_cast<std::uint16_t>(1u << (*rule.UntilRow & 15));
+}
+
+std::optional<StopResult> LongRun::Advance(std::uint64_t cycles) {
+    const std::uint64_t slice = std::min(cycles, rule_.Cycles - CyclesDone());
+    std::optional<StopReason> reason;
+    if (stopRows_ == 0 && !rule_.UntilRepeat) {
+        run_.RunWhileNot(slice, [](const BenchState&) { return false; });
+    } else {
+        run_.RunWhileNot(slice, [&](const BenchState& now) {
+            const unsigned row = now.PC & 15;
+            if ((stopRows_ >> row) & 1) {
+                const bool target = rule_.UntilRow && row == (*rule_.UntilRow & 15u);
+                reason = target ? StopReason::ReachedRow : StopReason::Breakpoint;
+                return true;
+            }
+            if (!rule_.UntilRepeat) return false;
+            ++leg_;
+            if (SameRegisters(now, tortoise_)) {
+                reason = StopReason::StateRepeats;
+                return true;
+            }
+            if (leg_ == power_) {
+                tortoise_ = now;
+                power_ *= 2;
+                leg_ = 0;
+            }
+            return false;
+        });
+    }
+    if (reason == StopReason::StateRepeats) return FirstRepeat();
+    if (reason) return Ended(*reason);
+    if (CyclesDone() < rule_.Cycles) return std::nullopt;
+    return Ended(rule_.UntilRepeat || stopRows_ != 0 ? StopReason::Limit : StopReason::CyclesDone);
+}
+
+// Brent's leg is the period. The first repeat is the first cycle whose state
+// equals the state one period earlier: walk a state from the start of this
+// run and one a period ahead until they meet.
+StopResult LongRun::FirstRepeat() {
+    const std::uint64_t period = leg_;
+    BenchState behind = run_.StateAt(firstCycle_);
+    BenchState ahead = run_.StateAt(firstCycle_ + period);
+    std::uint64_t loopStart = firstCycle_;
+    while (!SameRegisters(behind, ahead)) {
+        StepCycle(behind);
+        StepCycle(ahead);
+        ++loopStart;
+    }
+    run_.GoTo(loopStart + period);
+    return {StopReason::StateRepeats, run_.Cycle(), loopStart, period};
+}
+
+StopResult LongRun::Stop() { return Ended(StopReason::Stopped); }
+
+StopResult RunUntilStop(BenchRun& run, const StopRule& rule) {
+    LongRun longRun(run, rule);
+    for (;;) {
+        if (const std::optional<StopResult> result = longRun.Advance(rule.Cycles)) return *result;
+    }
+}
+
+}  // namespace zelmar

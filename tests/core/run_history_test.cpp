@@ -1,0 +1,263 @@
+// The run's history: any cycle reached by any path is exactly the state a
+// fresh run of that many cycles gives, and long runs stop where they must.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/bench_run.h"
+#include "core/cycle.h"
+#include "core/long_run.h"
+#include "core/registers.h"
+#include "tests/core/bench_test_support.h"
+#include "tests/support/bench_programs.h"
+
+namespace zelmar {
+namespace {
+
+// Any bytes: programs, registers, PC and SP out of range included.
+BenchState RandomBench(std::mt19937& random) {
+    std::uniform_int_distribution<int> byte(0, 255);
+    BenchState state;
+    for (int k = 0; k < kProgramBytes; ++k) ProgramByte(state.Program, k) = static_cast<std::uint8_t>(byte(random));
+    for (int i = 0; i < kNamedRegisters; ++i) RegisterAt(state, i) = static_cast<std::uint8_t>(byte(random));
+    return state;
+}
+
+BenchState Fresh(const BenchState& start, std::uint64_t cycles) {
+    BenchState state = start;
+    for (std::uint64_t i = 0; i < cycles; ++i) StepCycle(state);
+    return state;
+}
+
+CycleRecord FreshRecord(const BenchState& start, std::uint64_t cycle) {
+    BenchState state = Fresh(start, cycle - 1);
+    return StepCycleRecorded(state);
+}
+
+// A small spacing, so that checkpoints, their thinning and the doubling of
+// the interval all happen within a few hundred cycles.
+constexpr HistorySpacing kTight{4, 8};
+
+TEST(RunHistory, EveryPathLeadsToTheStateOfAFreshRun) {
+    std::mt19937 random(4242);
+    for (int program = 0; program < 60; ++program) {
+        const BenchState start = RandomBench(random);
+        BenchRun run(start, kTight);
+        std::uniform_int_distribution<int> action(0, 6);
+        for (int move = 0; move < 40; ++move) {
+            const std::uint64_t furthest = run.Furthest();
+            std::string path;
+            switch (action(random)) {
+                case 0: run.Step(); path = "step"; break;
+                case 1:
+                    if (run.Cycle() > 0) run.GoTo(run.Cycle() - 1);
+                    path = "back";
+                    break;
+                case 2: {
+                    const std::uint64_t target = std::uniform_int_distribution<std::uint64_t>(0, furthest)(random);
+                    run.GoTo(target);
+                    path = "go to " + std::to_string(target);
+                    break;
+                }
+                case 3: {
+                    const std::uint64_t cycles = std::uniform_int_distribution<std::uint64_t>(0, 100)(random);
+                    run.Run(cycles);
+                    path = "run " + std::to_string(cycles);
+                    break;
+                }
+                case 4: {
+                    StopRule rule;
+                    rule.Cycles = 200;
+                    rule.UntilRow = static_cast<std::uint8_t>(random() & 15);
+                    RunUntilStop(run, rule);
+                    path = "run to a row";
+                    break;
+                }
+                case 5: {
+                    StopRule rule;
+                    rule.Cycles = 300;
+                    rule.UntilRepeat = true;
+                    rule.BreakpointRows = static_cast<std::uint16_t>(random() & random() & 0xFFFF);
+                    RunUntilStop(run, rule);
+                    path = "run until it stops";
+                    break;
+                }
+                default: run.GoTo(0); path = "to the start"; break;
+            }
+            SCOPED_TRACE("program " + std::to_string(program) + ", move " + std::to_string(move) + ": " + path);
+            ASSERT_EQ(run.Current(), Fresh(start, run.Cycle()));
+            ASSERT_GE(run.Furthest(), run.Cycle());
+            ASSERT_LE(run.CheckpointCount(), kTight.MaxCheckpoints);
+            if (run.Cycle() == 0) {
+                ASSERT_FALSE(run.LastCycle().has_value());
+            } else {
+                ASSERT_EQ(run.LastCycle(), FreshRecord(start, run.Cycle()));
+            }
+        }
+        ASSERT_EQ(run.StateAt(run.Furthest()), Fresh(start, run.Furthest()));
+        const std::uint64_t first = run.Furthest() / 2 + 1;
+        const std::vector<CycleRecord> records = run.Records(first, 5);
+        for (std::size_t i = 0; i < records.size(); ++i) ASSERT_EQ(records[i], FreshRecord(start, first + i));
+    }
+}
+
+TEST(RunHistory, CheckpointsStayBoundedOverALongRun) {
+    BenchRun run(test::CountAndCallBench(), {4, 8});
+    run.Run(10'000);
+    EXPECT_LE(run.CheckpointCount(), 8u);
+    EXPECT_GE(run.Interval(), 10'000u / 8);
+    run.GoTo(3'333);
+    EXPECT_EQ(run.Current(), Fresh(test::CountAndCallBench(), 3'333));
+}
+
+// The first cycle whose state was seen before, by comparing every state
+// with every earlier one.
+struct PlainRepeat {
+    std::uint64_t cycle;
+    std::uint64_t loopStart;
+};
+
+std::optional<PlainRepeat> FirstRepeatByPlainSearch(BenchState state, std::uint64_t limit) {
+    std::vector<BenchState> seen{state};
+    for (std::uint64_t cycle = 1; cycle <= limit; ++cycle) {
+        StepCycle(state);
+        for (std::uint64_t earlier = 0; earlier < seen.size(); ++earlier) {
+            if (seen[earlier] == state) return PlainRepeat{cycle, earlier};
+        }
+        seen.push_back(state);
+    }
+    return std::nullopt;
+}
+
+// The search keeps one earlier state, so it may see a repeat some cycles
+// after it happens (up to about three times its cycle): a run allowed three
+// times as many cycles as the plain search must report exactly the first
+// repeat the plain search finds, and no repeat where it finds none.
+TEST(RunUntilStop, StopsAtTheFirstRepeatOfTheWholeState) {
+    constexpr std::uint64_t kPlainLimit = 150;
+    StopRule rule;
+    rule.UntilRepeat = true;
+    rule.Cycles = 3 * kPlainLimit + 3;
+    std::mt19937 random(99);
+    int repeats = 0;
+    int limits = 0;
+    for (int program = 0; program < 300; ++program) {
+        BenchState start = RandomBench(random);
+        // Short-range values make loops likely: a loop needs the registers
+        // it touches to come back.
+        if (program % 2 == 0) {
+            for (int i = 0; i < kNamedRegisters; ++i) RegisterAt(start, i) &= 3;
+        }
+        BenchRun run(start, kTight);
+        const StopResult result = RunUntilStop(run, rule);
+        const std::optional<PlainRepeat> expected = FirstRepeatByPlainSearch(start, kPlainLimit);
+        SCOPED_TRACE("program " + std::to_string(program));
+        if (expected) {
+            ++repeats;
+            ASSERT_EQ(result.Reason, StopReason::StateRepeats);
+            ASSERT_EQ(result.Cycle, expected->cycle);
+            ASSERT_EQ(result.LoopStart, expected->loopStart);
+            ASSERT_EQ(result.Period, expected->cycle - expected->loopStart);
+            ASSERT_EQ(run.Cycle(), expected->cycle);
+            ASSERT_EQ(run.Current(), Fresh(start, expected->cycle));
+        } else if (result.Reason == StopReason::StateRepeats) {
+            ASSERT_GT(result.Cycle, kPlainLimit);
+            ASSERT_EQ(run.Current(), Fresh(start, result.LoopStart));
+        } else {
+            ++limits;
+            ASSERT_EQ(result.Reason, StopReason::Limit);
+            ASSERT_EQ(run.Cycle(), rule.Cycles);
+        }
+    }
+    EXPECT_GT(repeats, 50) << "too few loops to check the search";
+    EXPECT_GT(limits, 0) << "no program ran into the limit";
+}
+
+TEST(RunUntilStop, JumpToItselfRepeatsWithPeriodOne) {
+    BenchRun run(test::CountAndCallBench());
+    StopRule rule;
+    rule.UntilRepeat = true;
+    const StopResult result = RunUntilStop(run, rule);
+    EXPECT_EQ(result.Reason, StopReason::StateRepeats);
+    EXPECT_EQ(result.LoopStart, 7u);  // row 4 jumps to itself from cycle 7 on
+    EXPECT_EQ(result.Period, 1u);
+    EXPECT_EQ(result.Cycle, 8u);
+}
+
+TEST(RunUntilStop, LimitEndsARunThatDoesNotRepeatWithinIt) {
+    // Every row adds 1 to RON0 and goes on: the state first comes back after
+    // 16 cycles, beyond the limit of 10.
+    BenchState start;
+    ResetBench(start);
+    start.Program.fill({1, 0, 0, 0, 5, 3, 2, 0});
+    ASSERT_FALSE(FirstRepeatByPlainSearch(start, 10).has_value());
+    BenchRun run(start);
+    StopRule rule;
+    rule.UntilRepeat = true;
+    rule.Cycles = 10;
+    const StopResult result = RunUntilStop(run, rule);
+    EXPECT_EQ(result.Reason, StopReason::Limit);
+    EXPECT_EQ(result.Cycle, 10u);
+    rule.Cycles = 100;
+    BenchRun longer(start);
+    EXPECT_EQ(RunUntilStop(longer, rule).Period, 16u);
+}
+
+TEST(RunUntilStop, RowConditions) {
+    struct Case {
+        const char* name;
+        std::optional<std::uint8_t> untilRow;
+        std::uint16_t breakpoints;
+        std::uint64_t cyclesFromZero;  // count-and-call from a reset bench
+        StopReason reason;
+        std::uint64_t cycle;
+    };
+    const Case cases[] = {
+        {"row 6 is reached by the call", 6, 0, 0, StopReason::ReachedRow, 6},
+        {"row 2 twice: the run leaves the row it starts on", 2, 0, 2, StopReason::ReachedRow, 4},
+        {"a breakpoint on row 3", std::nullopt, 1u << 3, 0, StopReason::Breakpoint, 5},
+        {"the row asked for before a breakpoint", 1, 1u << 6, 0, StopReason::ReachedRow, 1},
+        {"a row never reached: the limit", 9, 0, 0, StopReason::Limit, 50},
+        {"row 16 is row 0", 16, 0, 0, StopReason::Limit, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BenchRun run(test::CountAndCallBench());
+        run.Run(c.cyclesFromZero);
+        StopRule rule;
+        rule.Cycles = 50;
+        rule.UntilRow = c.untilRow;
+        rule.BreakpointRows = c.breakpoints;
+        const StopResult result = RunUntilStop(run, rule);
+        EXPECT_EQ(result.Reason, c.reason);
+        EXPECT_EQ(result.Cycle, c.cycle);
+        EXPECT_EQ(run.Cycle(), c.cycle);
+    }
+}
+
+TEST(LongRun, SlicesAddUpAndStopKeepsTheHistory) {
+    BenchRun run(test::CountAndCallBench(), kTight);
+    StopRule rule;
+    rule.Cycles = 1'000;
+    LongRun longRun(run, rule);
+    for (int slice = 0; slice < 3; ++slice) EXPECT_FALSE(longRun.Advance(100).has_value());
+    EXPECT_EQ(longRun.CyclesDone(), 300u);
+    const StopResult stopped = longRun.Stop();
+    EXPECT_EQ(stopped.Reason, StopReason::Stopped);
+    EXPECT_EQ(stopped.Cycle, 300u);
+    EXPECT_EQ(run.Furthest(), 300u);
+    run.GoTo(150);
+    EXPECT_EQ(run.Current(), Fresh(test::CountAndCallBench(), 150));
+
+    LongRun rest(run, rule);
+    std::optional<StopResult> end;
+    while (!(end = rest.Advance(333))) {}
+    EXPECT_EQ(end->Reason, StopReason::CyclesDone);
+    EXPECT_EQ(end->Cycle, 1'150u);
+}
+
+}  // namespace
+}  // namespace zelmar
