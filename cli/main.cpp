@@ -9,6 +9,7 @@
 
 #include "cli/runner.h"
 #include "core/registers.h"
+#include "packaging/release.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ CLI::Validator WholeNumber() {
             }
             return std::string();
         },
-        "N");
+        "");  // the option's own type name already says N
 }
 
 }  // namespace
@@ -32,21 +33,28 @@ int main(int argc, char** argv) {
     CLI::App app{
         "Runs ZELMAR microprogram files (128 bytes each, as the bench window saves them) "
         "without the window, prints the bench state, and grades programs against expected "
-        "values or a reference program.\n"
-        "Exit status: 0 done (all pass), 1 a file could not be read or written, 2 usage "
-        "error, 3 a program differs from what was expected.",
+        "values or a reference program.",
         "zelmar-run"};
+    app.footer(
+        "Exit status:\n"
+        "  0  done: every program ran (and, with --expect or --compare, passed)\n"
+        "  1  a file could not be read or written\n"
+        "  2  usage error\n"
+        "  3  a program differs from what was expected");
+    app.set_version_flag("--version", zelmar::release::VersionText("zelmar-run"),
+                         "Print the version and the licence and exit");
     app.add_option("--steps", options.steps, "Cycles to execute (default 16; 0 allowed)")
         ->type_name("N")
         ->check(WholeNumber());
     const std::string nameValue =
         "NAME is " + zelmar::RegisterNameSummary(" or ") +
         "; VALUE is typed as in the window: decimal (-1, 12) or hexadecimal ($1F, 0x1F)";
-    app.add_option("--set", options.assignments, "Set a register before the run; " + nameValue)
+    app.add_option("--set", options.assignments,
+                   "Set a register before the run, in the order given; " + nameValue)
         ->type_name("NAME=VALUE")
         ->allow_extra_args(false);
     app.add_option("--expect", options.expectations,
-                   "After the run, compare a register with VALUE; prints each mismatch")
+                   "After the run, compare a register with VALUE and print each mismatch")
         ->type_name("NAME=VALUE")
         ->allow_extra_args(false);
     app.add_option("--compare", options.reference,
@@ -55,17 +63,21 @@ int main(int argc, char** argv) {
         ->type_name("REFERENCE");
     app.add_option("--csv", options.csv, "With --expect or --compare, write the summary table as CSV")
         ->type_name("FILE");
-    app.add_flag("--trace", options.trace, "Print the state after every cycle");
-    app.add_flag("--json", options.json, "Print each state as one JSON object a line");
+    app.add_flag("--trace", options.trace, "Print the state after every cycle, not only after the last");
+    app.add_flag("--json", options.json,
+                 "Print each state as one JSON object a line: cycle, row (the PC the cycle "
+                 "started with), PC, SP, PQ, Flags, StReg, VS1Out, VU1Out, Stack, RON");
     app.add_flag("--listing", options.listing, "Print the sixteen rows with their decoded text first");
-    app.add_flag("--explain", options.explain, "Print a one-line account of every cycle (text output)");
+    app.add_flag("--explain", options.explain,
+                 "Print a one-line account of every cycle: command and condition, push or pop, "
+                 "ALU operation, what was written, whether StReg latched (text output only)");
     app.add_option("PROGRAM", options.programs, "Program files, run one after the other")
         ->required();
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
+    } catch (const CLI::Success& helpOrVersion) {
+        return app.exit(helpOrVersion);
     } catch (const CLI::ParseError& error) {
         std::cerr << "zelmar-run: " << error.what() << "\n"
                   << "Run 'zelmar-run --help' for the options.\n";
