@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "core/bench_state.h"
+#include "window/about_box.h"
 #include "window/document_state.h"
 #include "window/field_help.h"
 #include "window/reference_grid.h"
@@ -85,6 +86,9 @@ void TForm1::CreateMenu() {
     addItem("mnuClose", QStringLiteral("Выйти"), &TForm1::mnuCloseClick,
             StandardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     file->addAction(QString());  // an empty item that does nothing
+    QAction* about = file->addAction(QStringLiteral("О программе"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, [this] { ShowAboutBox(this); });
 
     // An item on the bar itself: its key works while the window is active,
     // as the bar is always shown.

@@ -63,7 +63,7 @@ private slots:
             QCOMPARE(item->shortcut(), expected.Keys);
         }
         const QList<QAction*> fileItems = bench.form().findChild<QMenu*>(QStringLiteral("N1"))->actions();
-        QCOMPARE(fileItems.size(), 6);
+        QCOMPARE(fileItems.size(), 7);  // and "О программе", which has no key
         QVERIFY(fileItems.last()->shortcut().isEmpty());
     }
 

@@ -197,10 +197,10 @@ private slots:
         QVERIFY(onBar[1]->menu() == nullptr);
 
         const QList<QAction*> items = onBar[0]->menu()->actions();
-        const QStringList names{"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuClose", ""};
-        const QStringList texts{"Новый", "Открыть", "Сохранить", "Сохранить как", "Выйти", ""};
-        QCOMPARE(items.size(), 6);
-        for (int i = 0; i < 6; ++i) {
+        const QStringList names{"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuClose", "", "mnuAbout"};
+        const QStringList texts{"Новый", "Открыть", "Сохранить", "Сохранить как", "Выйти", "", "О программе"};
+        QCOMPARE(items.size(), names.size());
+        for (int i = 0; i < names.size(); ++i) {
             QCOMPARE(items[i]->objectName(), names[i]);
             QCOMPARE(items[i]->text(), texts[i]);
         }
@@ -211,7 +211,8 @@ private slots:
         bench.type(bench.programBox(0, 0), QStringLiteral("9"));
         const BenchState before = bench.form().bench();
         const DocumentState docState = bench.form().docState();
-        bench.form().findChild<QMenu*>(QStringLiteral("N1"))->actions().last()->trigger();
+        // The empty item, before "О программе".
+        bench.form().findChild<QMenu*>(QStringLiteral("N1"))->actions().at(5)->trigger();
         QVERIFY(bench.form().bench() == before);
         QCOMPARE(bench.form().docState(), docState);
         QVERIFY(bench.dialogs().Shown.isEmpty());
