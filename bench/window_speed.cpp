@@ -1,16 +1,20 @@
-// Times the window: window_speed [--startup NANOSECONDS_AT_LAUNCH].
+// Times the window: window_speed [--startup NANOSECONDS_AT_LAUNCH | --history].
 // Without arguments: one press of "Выполнить команды" with and without its
 // load, and with a forced repaint of the whole window. With --startup: the
 // time from the launch stamp (date +%s%N before exec) to the window shown.
+// With --history: ten million cycles through "Выполнить N шагов…", their
+// time and the memory the window holds after them, history panel shown.
 // Not a test; the figures go into the notes of a change.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include "bench/counter_program.h"
 #include "tests/window/window_test_support.h"
 #include "window/main_window.h"
 
@@ -52,12 +56,54 @@ int Startup(int argc, char* argv[], long long launched) {
     return 0;
 }
 
+// Resident memory of this process, from /proc.
+long ResidentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+int History(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    zelmar::test::BenchWindow bench;
+    const zelmar::BenchState counter = zelmar::CounterBench();
+    for (int row = 0; row < zelmar::kProgramRows; ++row) {
+        std::array<int, 8> fields{};
+        for (int field = 0; field < 8; ++field) fields[field] = zelmar::FieldAt(counter.Program[row], field);
+        bench.typeRow(row, fields);
+    }
+    QApplication::processEvents();
+    const long before = ResidentKilobytes();
+    bench.dialogs().Numbers.push_back(10'000'000);
+    QElapsedTimer clock;
+    clock.start();
+    bench.trigger("mnuRunSteps");
+    int answers = 0;
+    while (bench.form().longRunActive()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        ++answers;
+    }
+    const qint64 elapsed = clock.elapsed();
+    bench.trigger("mnuHistory");
+    QApplication::processEvents();
+    bench.form().StepBackClick();
+    const long after = ResidentKilobytes();
+    std::printf("10,000,000 cycles in the window: %lld ms, %d event rounds while running\n",
+                static_cast<long long>(elapsed), answers);
+    std::printf("resident memory: %ld kB at start, %ld kB after, %+ld kB\n", before, after, after - before);
+    return bench.form().run().Cycle() == 9'999'999 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc == 3 && qstrcmp(argv[1], "--startup") == 0) {
         return Startup(1, argv, std::atoll(argv[2]));
     }
+    if (argc == 2 && qstrcmp(argv[1], "--history") == 0) return History(1, argv);
     QApplication application(argc, argv);
     zelmar::test::BenchWindow bench;
     for (const auto& row : zelmar::test::kCountAndCallRows) bench.typeRow(row.Row, row.Fields);

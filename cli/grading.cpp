@@ -4,6 +4,7 @@
 
 #include "core/bench_run.h"
 #include "core/registers.h"
+#include "files/csv.h"
 
 namespace zelmar {
 namespace {
@@ -12,16 +13,6 @@ bool SameRegisters(BenchState a, BenchState b) {
     a.Program = {};
     b.Program = {};
     return a == b;
-}
-
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
 }
 
 std::string PaddedRight(const std::string& text, std::size_t width) {

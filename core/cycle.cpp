@@ -32,6 +32,7 @@ CycleRecord StepCycleRecorded(BenchState& state) {
     record.Command = CurrentWord(before).CA & 15;
     record.ConditionHeld = ConditionHolds(CommandOf(record.Command), before.StReg);
     record.Latched = ExecuteCycle(state);
+    record.NextRow = state.PC;
     for (int i = 0; i < kNamedRegisters; ++i) {
         const std::uint8_t old = RegisterAt(before, i);
         const std::uint8_t now = RegisterAt(state, i);

@@ -19,11 +19,13 @@ struct RegisterChange {
 };
 
 // What one cycle did: the row it executed (the PC it started with, as
-// stored), the sequencer command of that row, whether a conditional
-// command's condition held, whether StReg latched the new flags, and every
-// register and stack entry whose value changed, in kRegisterNames order.
+// stored), the PC it left for the next cycle, the sequencer command of that
+// row, whether a conditional command's condition held, whether StReg
+// latched the new flags, and every register and stack entry whose value
+// changed, in kRegisterNames order.
 struct CycleRecord {
     std::uint8_t Row = 0;
+    std::uint8_t NextRow = 0;
     std::uint8_t Command = 0;
     bool ConditionHeld = true;
     bool Latched = false;

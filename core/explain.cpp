@@ -4,6 +4,7 @@
 
 #include "core/alu.h"
 #include "core/listing.h"
+#include "core/registers.h"
 #include "core/sequencer_commands.h"
 
 namespace zelmar {
@@ -68,6 +69,16 @@ std::string WriteAccount(const BenchState& before, const BenchState& after) {
 }
 
 }  // namespace
+
+std::string DescribeChanges(const CycleRecord& record) {
+    std::string text;
+    for (const RegisterChange& change : record.Changes()) {
+        if (!text.empty()) text += ", ";
+        text += std::string(kRegisterNames[change.Register]) + " " + Number(change.Before) +
+                "\u2192" + Number(change.After);
+    }
+    return text;
+}
 
 std::string ExplainCycle(const BenchState& before, const BenchState& after) {
     std::string line = "row " + Number(before.PC) + ": " + SequencerAccount(before, after);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/bench_state.h"
+#include "core/cycle_record.h"
 
 namespace zelmar {
 
@@ -10,5 +11,8 @@ namespace zelmar {
 // tested in StReg, any push or pop, the ALU operation with its operands and
 // result, what was written where, and whether StReg latched.
 std::string ExplainCycle(const BenchState& before, const BenchState& after);
+
+// The registers a cycle changed, old and new: "PC 0→1, RON1 0→2". UTF-8.
+std::string DescribeChanges(const CycleRecord& record);
 
 }  // namespace zelmar

@@ -75,7 +75,7 @@ StopResult LongRun::FirstRepeat() {
         ++loopStart;
     }
     run_.GoTo(loopStart + period);
-    return {StopReason::StateRepeats, run_.Cycle(), loopStart, period};
+    return {StopReason::StateRepeats, run_.Cycle(), loopStart, period, CyclesDone()};
 }
 
 StopResult LongRun::Stop() { return Ended(StopReason::Stopped); }

@@ -34,6 +34,7 @@ struct StopResult {
     std::uint64_t Cycle = 0;       // the run's cycle when it ended
     std::uint64_t LoopStart = 0;   // StateRepeats: the earlier cycle with the same state
     std::uint64_t Period = 0;      // StateRepeats: Cycle - LoopStart
+    std::uint64_t CyclesRun = 0;   // from where the run began to Cycle
 };
 
 // A run of many cycles on a BenchRun, executed in slices so that a window
@@ -57,7 +58,7 @@ public:
 
 private:
     StopResult FirstRepeat();
-    StopResult Ended(StopReason reason) const { return {reason, run_.Cycle(), 0, 0}; }
+    StopResult Ended(StopReason reason) const { return {reason, run_.Cycle(), 0, 0, CyclesDone()}; }
 
     BenchRun& run_;
     StopRule rule_;

@@ -25,9 +25,6 @@ void ShowBit(QLineEdit* box, std::uint8_t byte, int bit) {
     ShowText(box, (byte >> bit) & 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-// Bit of Flags and StReg shown by each box, C4, OVR, F3, Z, P, G.
-constexpr std::array<int, 6> kFlagBits{3, 2, 1, 0, 4, 5};
-
 }  // namespace
 
 void TForm1::ShowProgMem() {
@@ -62,10 +59,10 @@ void TForm1::ShowSign() {
 // the P box, would tell a student the wrong thing about the next jump.
 void TForm1::ShowFlags() {
     for (std::size_t i = 0; i < Controls.FlagBitEdits.size(); ++i) {
-        ShowBit(Controls.FlagBitEdits[i], bench().Flags, kFlagBits[i]);
+        ShowBit(Controls.FlagBitEdits[i], bench().Flags, kFlagBitOfBox[i]);
     }
     for (std::size_t i = 0; i < Controls.StRegBitEdits.size(); ++i) {
-        ShowBit(Controls.StRegBitEdits[i], bench().StReg, kFlagBits[i]);
+        ShowBit(Controls.StRegBitEdits[i], bench().StReg, kFlagBitOfBox[i]);
     }
 }
 
@@ -86,13 +83,17 @@ void TForm1::ShowCommands() {
 void TForm1::ShowNewRun(const BenchState& state) {
     Run.Load(state);
     ShowAll();
+    ShowRunStatus();
 }
 
+// Every box shows the bench afterwards, so none holds a typed value that a
+// load would still take.
 void TForm1::ShowAll() {
     ShowProgMem();
     ShowStackMem();
     ShowRON();
     ShowSign();
+    ClearTypedMarks();
 }
 
 std::uint8_t TForm1::ReadCell(QLineEdit* box) const {
@@ -128,14 +129,33 @@ void TForm1::LoadSign(BenchState& target) const {
 
 // All or nothing: the bench changes only when every box holds a number, so a
 // bad box never leaves it half loaded.
-void TForm1::LoadAll() {
+BenchState TForm1::ReadScreen() const {
     BenchState loaded = bench();
     LoadProgMem(loaded);
     LoadStackMem(loaded);
     LoadRON(loaded);
     LoadSign(loaded);
-    Run.Load(loaded);
+    return loaded;
+}
+
+// A load starts a new run, and with it a new history, at cycle 0.
+void TForm1::LoadAll() {
+    Run.Load(ReadScreen());
     ShowCommands();
+    ClearTypedMarks();
+    ShowRunStatus();
+}
+
+// Saving and the report load the screen too. When it shows just what the
+// bench holds, the run and its history go on: a save is no reason to lose
+// the cycles run so far.
+void TForm1::LoadScreenIfChanged() {
+    const BenchState screen = ReadScreen();
+    if (screen == bench()) {
+        ShowCommands();
+        return;
+    }
+    LoadAll();
 }
 
 // The help of a program box follows its text, whether typed or shown.

@@ -22,7 +22,7 @@ std::string FileSystemName(const QString& name) { return QFile::encodeName(name)
 void TForm1::SetCaption() { setWindowTitle(DocumentCaption(TitlePrefix, CurrentFileName)); }
 
 void TForm1::SaveScreenTo(const QString& fileName) {
-    LoadAll();
+    LoadScreenIfChanged();
     SaveProgramFile(FileSystemName(fileName), bench().Program);
 }
 
@@ -136,6 +136,7 @@ bool TForm1::FormClose() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    StopLongRun();
     bool mayClose = false;
     RunCommand([&] { mayClose = FormClose(); });
     event->setAccepted(mayClose);
@@ -146,7 +147,7 @@ void TForm1::mnuReportClick() {
         const std::optional<QString> name = Dialogs->ChooseReportToSave();
         if (!name) return;
         ReportFileName = *name;
-        LoadAll();
+        LoadScreenIfChanged();
         std::array<std::string, kProgramBytes> cellTexts;
         for (std::size_t k = 0; k < cellTexts.size(); ++k) {
             cellTexts[k] = Controls.ProgMemEdits[k]->text().toStdString();

@@ -2,14 +2,18 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
+#include <limits>
 
 namespace zelmar {
 namespace {
 
 const QString kProgramFilter = QStringLiteral("Файлы для стенда ЗЕЛМАР (*.rom)");
 const QString kReportFilter = QStringLiteral("Файлы для отчета-ЗЕЛМАР (*.txt)");
+const QString kHistoryFilter = QStringLiteral("История выполнения (*.csv)");
 
 QString InitialFolder([[maybe_unused]] const QString& windowsFolder) {
 #ifdef Q_OS_WIN
@@ -25,6 +29,7 @@ QtDocumentDialogs::~QtDocumentDialogs() {
     delete open_.Dialog;
     delete saveProgram_.Dialog;
     delete saveReport_.Dialog;
+    delete saveHistory_.Dialog;
 }
 
 Answer QtDocumentDialogs::Ask(const QString& question) {
@@ -54,6 +59,30 @@ std::optional<QString> QtDocumentDialogs::ChooseProgramToSave() {
 std::optional<QString> QtDocumentDialogs::ChooseReportToSave() {
     return Choose(saveReport_, "SaveDialog2", true, QStringLiteral("txt"), kReportFilter,
                   QStringLiteral("C:\\"));
+}
+
+std::optional<QString> QtDocumentDialogs::ChooseHistoryToSave() {
+    return Choose(saveHistory_, "HistoryDialog", true, QStringLiteral("csv"), kHistoryFilter,
+                  QStringLiteral("C:\\"));
+}
+
+// Qt's number box holds an int: larger ranges are cut to it.
+std::optional<qint64> QtDocumentDialogs::AskNumber(const QString& title, const QString& label,
+                                                   qint64 value, qint64 minimum, qint64 maximum) {
+    const auto toInt = [](qint64 number) {
+        return static_cast<int>(std::clamp<qint64>(number, 0, std::numeric_limits<int>::max()));
+    };
+    QInputDialog dialog(owner_);
+    dialog.setObjectName(QStringLiteral("NumberDialog"));
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(toInt(minimum), toInt(maximum));
+    dialog.setIntValue(toInt(value));
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.intValue();
 }
 
 std::optional<QString> QtDocumentDialogs::Choose(Chooser& chooser, const char* name,

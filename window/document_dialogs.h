@@ -9,9 +9,9 @@ namespace zelmar {
 
 enum class Answer { Yes, No, Cancel };
 
-// Where the document commands meet the person: the questions before a
-// program is left, and the three file dialogs. The window holds one; tests
-// give it scripted answers.
+// Where the window's commands meet the person: the questions before a
+// program is left, the file dialogs, and the numbers the run commands ask
+// for. The window holds one; tests give it scripted answers.
 class DocumentDialogs {
 public:
     virtual ~DocumentDialogs() = default;
@@ -23,6 +23,12 @@ public:
     virtual std::optional<QString> ChooseProgramToOpen() = 0;    // OpenDialog1
     virtual std::optional<QString> ChooseProgramToSave() = 0;    // SaveDialog1
     virtual std::optional<QString> ChooseReportToSave() = 0;     // SaveDialog2
+    virtual std::optional<QString> ChooseHistoryToSave() = 0;    // HistoryDialog
+
+    // A whole number from `minimum` to `maximum`, `value` offered first;
+    // nothing when cancelled.
+    virtual std::optional<qint64> AskNumber(const QString& title, const QString& label, qint64 value,
+                                            qint64 minimum, qint64 maximum) = 0;
 };
 
 // Qt's own dialogs. The question box is centred on the screen with the title
@@ -43,6 +49,9 @@ public:
     std::optional<QString> ChooseProgramToOpen() override;
     std::optional<QString> ChooseProgramToSave() override;
     std::optional<QString> ChooseReportToSave() override;
+    std::optional<QString> ChooseHistoryToSave() override;
+    std::optional<qint64> AskNumber(const QString& title, const QString& label, qint64 value,
+                                    qint64 minimum, qint64 maximum) override;
 
 private:
     struct Chooser {
@@ -57,6 +66,7 @@ private:
     Chooser open_;
     Chooser saveProgram_;
     Chooser saveReport_;
+    Chooser saveHistory_;
 };
 
 }  // namespace zelmar

@@ -54,6 +54,8 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
                                                                      kNextRowColour);
     SetRegisterToolTips(Controls);
     CreateMenu();
+    CreateRunMenu();
+    CreateStatusBar();
     CreateButtonShortcuts();
     ConnectCommands();
     FormCreate();
@@ -117,6 +119,14 @@ void TForm1::ConnectCommands() {
     connect(Controls.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Controls.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Controls.Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    std::vector<QLineEdit*> loaded(Controls.ProgMemEdits.begin(), Controls.ProgMemEdits.end());
+    loaded.insert(loaded.end(), Controls.StackMemEdits.begin(), Controls.StackMemEdits.end());
+    loaded.insert(loaded.end(), Controls.RONEdits.begin(), Controls.RONEdits.end());
+    loaded.insert(loaded.end(), {Controls.SPEdit, Controls.PCEdit, Controls.RQEdit, Controls.FlagsEdit,
+                                 Controls.VS1OutEdit, Controls.VU1OutEdit, Controls.StRegEdit});
+    for (QLineEdit* box : loaded) {
+        connect(box, &QLineEdit::textEdited, this, [this, box] { MarkTypedBox(box, true); });
+    }
     for (int k = 0; k < kProgramBytes; ++k) {
         QLineEdit* box = Controls.ProgMemEdits[static_cast<std::size_t>(k)];
         connect(box, &QLineEdit::textEdited, this, &TForm1::MarkProgramTouched);

@@ -18,9 +18,11 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <vector>
 
 #include "core/bench_run.h"
 #include "core/bench_state.h"
+#include "core/long_run.h"
 #include "window/document_dialogs.h"
 #include "window/document_state.h"
 #include "window/error_report.h"
@@ -29,9 +31,15 @@
 
 class QAction;
 class QCloseEvent;
+class QLabel;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QShortcut;
 
 namespace zelmar {
+
+class HistoryPanel;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -62,15 +70,40 @@ public:
     void mnuCloseClick();
     void mnuReportClick();
 
+    // The "Выполнение" menu: the run history.
+    void StepBackClick();
+    void RunStepsClick();
+    void RunToRowClick();
+    void RunUntilStopClick();
+    void ToStartClick();
+    void GoToCycleClick();
+    void GoToCycle(std::uint64_t cycle);
+    void HistoryClick();  // shows or hides the history panel
+    void SaveHistoryClick();
+    void ToggleBreakpoint(int row);
+    // Ends a long run where it is; its cycles stay in the history.
+    void StopLongRun();
+    bool longRunActive() const { return ActiveRun != nullptr; }
+    std::uint16_t breakpointRows() const { return BreakpointRows; }
+    HistoryPanel* historyPanel() const { return History; }
+
+    // Runs longer than this go in slices between which the window answers.
+    static constexpr std::uint64_t kCyclesAtOnce = 5'000;
+    // Where "Выполнить до строки" and "Выполнить до останова" give up.
+    static constexpr std::uint64_t kRunLimit = 100'000;
+
     // Reads the program file `name` into the bench, which is reset first; an
     // empty name only resets it. A file that cannot be read changes nothing.
     void InitFromFile(const QString& name);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateMenu();
+    void CreateRunMenu();
+    void CreateStatusBar();
     void CreateButtonShortcuts();
     void ConnectCommands();
     void FormCreate();
@@ -91,7 +124,9 @@ private:
     void LoadStackMem(BenchState& target) const;
     void LoadRON(BenchState& target) const;
     void LoadSign(BenchState& target) const;
+    BenchState ReadScreen() const;
     void LoadAll();
+    void LoadScreenIfChanged();
     std::uint8_t ReadCell(QLineEdit* box) const;
     void MarkProgramTouched();
     void ShowFieldHelp(int k);  // the hover help of program box k
@@ -102,6 +137,21 @@ private:
     void ReSetMarker();
     void PaintMarkers(const RowMarkers& wanted);
 
+    // The run history.
+    bool LoadUnlessLoaded();
+    void ShowRunPosition();
+    void ShowRunStatus();
+    void MarkChangedBoxes();
+    void MarkTypedBox(QLineEdit* box, bool typed);
+    void ClearTypedMarks();
+    void RestyleBox(QLineEdit* box);
+    void ShowBreakpoints();
+    void UpdateStatus();
+    void StartLongRun(const StopRule& rule);
+    void ContinueLongRun();
+    void FinishLongRun(const StopResult& result);
+    QString DescribeOutcome(const StopResult& result) const;
+
     // Document commands.
     bool SaveAs();
     void NewFile();
@@ -111,8 +161,11 @@ private:
     void SaveScreenTo(const QString& fileName);
     void SetCaption();
 
+    // While a long run goes on, no other command runs: each would change or
+    // read the run under it.
     template <typename Command>
     bool RunCommand(Command&& command) {
+        if (ActiveRun) return false;
         try {
             command();
             return true;
@@ -134,6 +187,21 @@ private:
     int PrevPC = 0;
     RowMarkers Markers{};
     std::array<QPalette, 3> MarkerPalettes;  // by RowMarker
+
+    std::unique_ptr<LongRun> ActiveRun;
+    std::uint16_t BreakpointRows = 0;  // bit r: row r stops a run
+    qint64 StepsAsked = 100;
+    qint64 RowAsked = 0;
+    std::vector<QLineEdit*> ChangedBoxes;
+    std::vector<QLineEdit*> TypedBoxes;
+    QLabel* CycleLabel = nullptr;
+    QLabel* ExplanationLabel = nullptr;
+    QLabel* TypedNote = nullptr;
+    QProgressBar* RunProgress = nullptr;
+    QPushButton* StopButton = nullptr;
+    QShortcut* StopKey = nullptr;
+    QList<QAction*> RunActions;  // off while a long run goes on
+    HistoryPanel* History = nullptr;
 
     DocumentState DocState = DocumentState::New;
     QString TitlePrefix;

@@ -28,6 +28,7 @@ void TForm1::Button3Click() {
         CommandsLoaded = false;
         PrevPC = 0;
         ReSetMarker();
+        ShowRunStatus();
     });
 }
 
@@ -36,20 +37,37 @@ void TForm1::Button3Click() {
 // load again.
 void TForm1::Button5Click() {
     RunCommand([this] {
-        if (!CommandsLoaded) {
-            LoadAll();
-            CommandsLoaded = true;
-            MarkProgramTouched();
-        }
+        LoadUnlessLoaded();
         test();
     });
 }
 
+// Whether this load was the first since a start or a reset.
+bool TForm1::LoadUnlessLoaded() {
+    if (CommandsLoaded) return false;
+    LoadAll();
+    CommandsLoaded = true;
+    MarkProgramTouched();
+    return true;
+}
+
 void TForm1::test() {
-    PrevPC = bench().PC;
     Run.Step();
-    SetMarker();
+    ShowRunPosition();
+}
+
+// The window as it would be had the cycles up to the current one been
+// executed press by press.
+void TForm1::ShowRunPosition() {
+    const std::optional<CycleRecord>& last = Run.LastCycle();
+    PrevPC = last ? last->Row : 0;
+    if (last) {
+        SetMarker();
+    } else {
+        ReSetMarker();
+    }
     ShowAll();
+    ShowRunStatus();
 }
 
 void TForm1::SetMarker() { PaintMarkers(MarkersAfterCycle(PrevPC, bench().PC)); }

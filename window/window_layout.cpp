@@ -29,11 +29,12 @@ QLineEdit* MakeNumberedEdit(QWidget* client, int number, int left, int top, int 
     return MakeEdit(client, QStringLiteral("Edit%1").arg(number), {left, top, width, kEditHeight});
 }
 
-void MakeLabel(QWidget* client, const QString& caption, int left, int top, int pointSize) {
+QLabel* MakeLabel(QWidget* client, const QString& caption, int left, int top, int pointSize) {
     auto* label = new QLabel(caption, client);
     if (pointSize != kFontPointSize) label->setFont(BenchFont(pointSize));
     label->move(left, top);
     label->adjustSize();
+    return label;
 }
 
 QPushButton* MakeButton(QWidget* client, const QString& name, const QString& caption,
@@ -59,8 +60,10 @@ void CreateProgramArea(QWidget* client, BenchControls& controls) {
         controls.ListingEdits[static_cast<std::size_t>(row)] =
             MakeNumberedEdit(client, kFirstListingEditNumber + row, kListingColumn.Left,
                              ProgramRowTop(row), kListingColumn.Width);
-        MakeLabel(client, QString::number(row), RowNumberLeft(row),
-                  kRowNumberTops[static_cast<std::size_t>(row)], kFontPointSize);
+        QLabel* number = MakeLabel(client, QString::number(row), RowNumberLeft(row),
+                                   kRowNumberTops[static_cast<std::size_t>(row)], kFontPointSize);
+        number->setObjectName(QStringLiteral("RowNumber%1").arg(row));
+        controls.RowNumberLabels[static_cast<std::size_t>(row)] = number;
     }
 }
 

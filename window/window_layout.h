@@ -69,6 +69,8 @@ inline constexpr Place kStRegEdit{739, 240, 38, kEditHeight};
 // The bit boxes, C4, OVR, F3, Z, P, G from left to right; the StReg row has
 // the first four only.
 inline constexpr std::array<std::string_view, 6> kFlagNames{"C4", "OVR", "F3", "Z", "P", "G"};
+// The bit of Flags and StReg each box shows.
+inline constexpr std::array<int, 6> kFlagBitOfBox{3, 2, 1, 0, 4, 5};
 inline constexpr std::array<int, 6> kFlagBitLefts{577, 604, 630, 654, 684, 712};
 inline constexpr std::array<int, 6> kFlagBitWidths{24, 24, 23, 22, 26, 25};
 inline constexpr int kFlagsRowTop = 216;
@@ -137,6 +139,7 @@ struct BenchControls {
     std::array<QLineEdit*, kStackEntries> StackMemEdits{};
     std::array<QLineEdit*, kRegisters> RONEdits{};
     std::array<QLineEdit*, kProgramRows> ListingEdits{};
+    std::array<QLabel*, kProgramRows> RowNumberLabels{};
     QLineEdit* SPEdit = nullptr;
     QLineEdit* PCEdit = nullptr;
     QLineEdit* RQEdit = nullptr;

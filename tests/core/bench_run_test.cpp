@@ -6,6 +6,7 @@
 
 #include "core/bench_run.h"
 #include "core/cycle.h"
+#include "core/explain.h"
 #include "core/registers.h"
 #include "tests/core/bench_test_support.h"
 #include "tests/support/bench_programs.h"
@@ -52,6 +53,7 @@ TEST(CycleRecord, CountAndCallCycleByCycle) {
         SCOPED_TRACE("cycle " + std::to_string(cycle + 1));
         const CycleRecord record = StepCycleRecorded(state);
         EXPECT_EQ(record.Row, expected[cycle].row);
+        EXPECT_EQ(record.NextRow, state.PC);
         EXPECT_EQ(record.Command, expected[cycle].command);
         EXPECT_EQ(record.ConditionHeld, expected[cycle].held);
         EXPECT_EQ(record.Latched, expected[cycle].latched);
@@ -82,6 +84,15 @@ TEST(CycleRecord, RecordedCycleEqualsPlainCycleAndItsChangesAreTheDifference) {
         }
         ASSERT_EQ(replayed, plain) << testing::PrintToString(state);
     }
+}
+
+TEST(CycleRecord, ChangesReadAsOldToNew) {
+    BenchState state = test::CountAndCallBench();
+    EXPECT_EQ(DescribeChanges(StepCycleRecorded(state)),
+              "PC 0\u21921, Flags 0\u219212, StReg 0\u219212, VS1Out 0\u21922, VU1Out 0\u21921, RON1 0\u21922");
+    state.PC = 4;
+    EXPECT_EQ(DescribeChanges(StepCycleRecorded(state)),
+              "Flags 12\u219233, StReg 12\u21921, VS1Out 2\u21920, VU1Out 1\u21924");
 }
 
 TEST(BenchRun, RunOfManyCyclesEqualsSingleSteps) {

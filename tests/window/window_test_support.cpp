@@ -61,6 +61,23 @@ std::optional<QString> ScriptedDialogs::ChooseReportToSave() {
     return Next(ReportNames, QStringLiteral("SaveDialog2"));
 }
 
+std::optional<QString> ScriptedDialogs::ChooseHistoryToSave() {
+    return Next(HistoryNames, QStringLiteral("HistoryDialog"));
+}
+
+std::optional<qint64> ScriptedDialogs::AskNumber(const QString& title, const QString&, qint64 value,
+                                                 qint64 minimum, qint64 maximum) {
+    Shown << QStringLiteral("Number: ") + title;
+    LastOffered = {value, minimum, maximum};
+    if (Numbers.empty()) {
+        Unexpected << title;
+        return std::nullopt;
+    }
+    const std::optional<qint64> number = Numbers.front();
+    Numbers.pop_front();
+    return number;
+}
+
 BenchWindow::BenchWindow() {
     auto errors = std::make_unique<RecordingErrorReporter>();
     auto dialogs = std::make_unique<ScriptedDialogs>();

@@ -49,11 +49,19 @@ public:
     std::optional<QString> ChooseProgramToOpen() override;
     std::optional<QString> ChooseProgramToSave() override;
     std::optional<QString> ChooseReportToSave() override;
+    std::optional<QString> ChooseHistoryToSave() override;
+    // Answers from Numbers; records "Number: <title>" in Shown.
+    std::optional<qint64> AskNumber(const QString& title, const QString& label, qint64 value,
+                                    qint64 minimum, qint64 maximum) override;
 
     std::deque<Answer> Answers;
     std::deque<std::optional<QString>> OpenNames;
     std::deque<std::optional<QString>> SaveNames;
     std::deque<std::optional<QString>> ReportNames;
+    std::deque<std::optional<QString>> HistoryNames;
+    std::deque<std::optional<qint64>> Numbers;
+    // What the last AskNumber offered: value, minimum, maximum.
+    std::array<qint64, 3> LastOffered{};
 
     QStringList Questions;
     QStringList Shown;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zelmar {
+
+// One CSV field: as it is, or in double quotes with its quotes doubled when
+// it holds a comma, a quote or a line break.
+std::string CsvField(std::string_view text);
+
+}  // namespace zelmar

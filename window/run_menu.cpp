@@ -1,0 +1,290 @@
+// The "Выполнение" menu: steps back and forth through the run's history,
+// runs of many cycles, breakpoints and the history panel.
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTimer>
+#include <span>
+
+#include "files/history_csv.h"
+#include "files/posix_file.h"
+#include "window/history_panel.h"
+#include "window/main_window.h"
+
+namespace zelmar {
+namespace {
+
+// A slice of a long run lasts about this long before the window answers
+// again.
+constexpr qint64 kSliceMilliseconds = 30;
+constexpr std::uint64_t kCyclesPerCheck = 1 << 16;
+
+struct RunItem {
+    const char* Name;
+    const char* Caption;
+    QKeyCombination Key;
+    const char* Help;
+    void (TForm1::*Command)();
+};
+
+const RunItem kRunItems[] = {
+    {"mnuStepBack", "Шаг назад", Qt::Key_F6, "Вернуться на один цикл назад", &TForm1::StepBackClick},
+    {"mnuRunSteps", "Выполнить N шагов…", Qt::CTRL | Qt::Key_F7,
+     "Выполнить заданное число циклов подряд", &TForm1::RunStepsClick},
+    {"mnuRunToRow", "Выполнить до строки…", Qt::Key_F8,
+     "Выполнять, пока следующей не станет заданная строка (или точка останова)",
+     &TForm1::RunToRowClick},
+    {"mnuRunUntilStop", "Выполнить до останова", Qt::Key_F9,
+     "Выполнять, пока состояние стенда не повторится (цикл программы) или не встретится точка "
+     "останова",
+     &TForm1::RunUntilStopClick},
+    {"mnuToStart", "К началу", Qt::CTRL | Qt::Key_F6,
+     "Вернуться к циклу 0: к состоянию, загруженному в стенд", &TForm1::ToStartClick},
+    {"mnuGoToCycle", "Перейти к циклу…", Qt::CTRL | Qt::Key_G,
+     "Перейти к любому уже выполненному циклу", &TForm1::GoToCycleClick},
+};
+
+QString Number(std::uint64_t value) { return QString::number(value); }
+
+}  // namespace
+
+void TForm1::CreateRunMenu() {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Выполнение"));
+    menu->setObjectName(QStringLiteral("mnuRun"));
+    menu->setToolTipsVisible(true);
+    const auto add = [&](const char* name, const QString& caption, const QKeySequence& key,
+                         const QString& help, void (TForm1::*command)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        action->setToolTip(help + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
+                           QStringLiteral(")"));
+        connect(action, &QAction::triggered, this, command);
+        RunActions << action;
+        return action;
+    };
+    for (const RunItem& item : kRunItems) {
+        add(item.Name, QString::fromUtf8(item.Caption), QKeySequence(item.Key), QString::fromUtf8(item.Help),
+            item.Command);
+    }
+    menu->addSeparator();
+    QAction* history = add("mnuHistory", QStringLiteral("История"), QKeySequence(Qt::CTRL | Qt::Key_H),
+                           QStringLiteral("Показать или скрыть таблицу выполненных циклов"),
+                           &TForm1::HistoryClick);
+    history->setCheckable(true);
+    add("mnuSaveHistory", QStringLiteral("Сохранить историю…"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
+        QStringLiteral("Записать все выполненные циклы в файл CSV"), &TForm1::SaveHistoryClick);
+
+    StopKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    StopKey->setObjectName(QStringLiteral("StopKey"));
+    StopKey->setEnabled(false);
+    connect(StopKey, &QShortcut::activated, this, &TForm1::StopLongRun);
+
+    for (int row = 0; row < kProgramRows; ++row) {
+        Controls.RowNumberLabels[static_cast<std::size_t>(row)]->installEventFilter(this);
+        QLineEdit* listing = Controls.ListingEdits[static_cast<std::size_t>(row)];
+        listing->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(listing, &QLineEdit::customContextMenuRequested, this, [this, listing, row](const QPoint& at) {
+            QMenu* context = listing->createStandardContextMenu();
+            context->addSeparator();
+            QAction* stop = context->addAction(QStringLiteral("Точка останова"));
+            stop->setObjectName(QStringLiteral("mnuBreakpoint"));
+            stop->setCheckable(true);
+            stop->setChecked((BreakpointRows >> row) & 1);
+            connect(stop, &QAction::triggered, this, [this, row] { ToggleBreakpoint(row); });
+            context->setAttribute(Qt::WA_DeleteOnClose);
+            context->popup(listing->mapToGlobal(at));
+        });
+    }
+    ShowBreakpoints();
+}
+
+void TForm1::StepBackClick() {
+    RunCommand([this] {
+        if (Run.Cycle() == 0) {
+            statusBar()->showMessage(QStringLiteral("Это цикл 0: раньше него ничего не выполнялось"));
+            return;
+        }
+        Run.GoTo(Run.Cycle() - 1);
+        ShowRunPosition();
+    });
+}
+
+void TForm1::ToStartClick() { GoToCycle(0); }
+
+void TForm1::GoToCycle(std::uint64_t cycle) {
+    RunCommand([this, cycle] {
+        Run.GoTo(std::min(cycle, Run.Furthest()));
+        ShowRunPosition();
+    });
+}
+
+void TForm1::GoToCycleClick() {
+    const std::optional<qint64> cycle =
+        Dialogs->AskNumber(QStringLiteral("Перейти к циклу"),
+                           QStringLiteral("Цикл (0 — %1):").arg(Run.Furthest()),
+                           static_cast<qint64>(Run.Cycle()), 0, static_cast<qint64>(Run.Furthest()));
+    if (cycle) GoToCycle(static_cast<std::uint64_t>(*cycle));
+}
+
+void TForm1::RunStepsClick() {
+    if (ActiveRun) return;
+    const std::optional<qint64> steps = Dialogs->AskNumber(
+        QStringLiteral("Выполнить N шагов"), QStringLiteral("Число циклов:"), StepsAsked, 1, 2'000'000'000);
+    if (!steps) return;
+    StepsAsked = *steps;
+    RunCommand([this] {
+        LoadUnlessLoaded();
+        StopRule rule;
+        rule.Cycles = static_cast<std::uint64_t>(StepsAsked);
+        StartLongRun(rule);
+    });
+}
+
+void TForm1::RunToRowClick() {
+    if (ActiveRun) return;
+    const std::optional<qint64> row = Dialogs->AskNumber(
+        QStringLiteral("Выполнить до строки"), QStringLiteral("Строка (0 — 15):"), RowAsked, 0, 15);
+    if (!row) return;
+    RowAsked = *row;
+    RunCommand([this] {
+        LoadUnlessLoaded();
+        StopRule rule;
+        rule.Cycles = kRunLimit;
+        rule.UntilRow = static_cast<std::uint8_t>(RowAsked);
+        rule.BreakpointRows = BreakpointRows;
+        StartLongRun(rule);
+    });
+}
+
+void TForm1::RunUntilStopClick() {
+    RunCommand([this] {
+        LoadUnlessLoaded();
+        StopRule rule;
+        rule.Cycles = kRunLimit;
+        rule.UntilRepeat = true;
+        rule.BreakpointRows = BreakpointRows;
+        StartLongRun(rule);
+    });
+}
+
+void TForm1::ToggleBreakpoint(int row) {
+    BreakpointRows ^= static_cast<std::uint16_t>(1u << (row & 15));
+    ShowBreakpoints();
+}
+
+// A short run ends at once; a longer one goes on in slices, with its
+// progress and a way to stop it, and the window is drawn again only at the
+// end.
+void TForm1::StartLongRun(const StopRule& rule) {
+    ActiveRun = std::make_unique<LongRun>(Run, rule);
+    if (const std::optional<StopResult> result = ActiveRun->Advance(kCyclesAtOnce)) {
+        FinishLongRun(*result);
+        return;
+    }
+    menuBar()->setEnabled(false);
+    for (QPushButton* button : {Controls.Button2, Controls.Button3, Controls.Button5}) button->setEnabled(false);
+    for (QAction* action : RunActions) action->setEnabled(false);
+    RunProgress->setValue(0);
+    RunProgress->show();
+    StopButton->show();
+    StopKey->setEnabled(true);
+    statusBar()->showMessage(QStringLiteral("Выполняется… Esc — остановить"));
+    QTimer::singleShot(0, this, &TForm1::ContinueLongRun);
+}
+
+void TForm1::ContinueLongRun() {
+    if (!ActiveRun) return;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (const std::optional<StopResult> result = ActiveRun->Advance(kCyclesPerCheck)) {
+            FinishLongRun(*result);
+            return;
+        }
+    } while (clock.elapsed() < kSliceMilliseconds);
+    const double done = static_cast<double>(ActiveRun->CyclesDone()) / static_cast<double>(ActiveRun->Rule().Cycles);
+    RunProgress->setValue(static_cast<int>(done * 1000));
+    QTimer::singleShot(0, this, &TForm1::ContinueLongRun);
+}
+
+void TForm1::StopLongRun() {
+    if (ActiveRun) FinishLongRun(ActiveRun->Stop());
+}
+
+void TForm1::FinishLongRun(const StopResult& result) {
+    ActiveRun.reset();
+    menuBar()->setEnabled(true);
+    for (QPushButton* button : {Controls.Button2, Controls.Button3, Controls.Button5}) button->setEnabled(true);
+    for (QAction* action : RunActions) action->setEnabled(true);
+    RunProgress->hide();
+    StopButton->hide();
+    StopKey->setEnabled(false);
+    ShowRunPosition();
+    statusBar()->showMessage(DescribeOutcome(result));
+}
+
+QString TForm1::DescribeOutcome(const StopResult& result) const {
+    const QString cycle = Number(result.Cycle);
+    const QString row = Number(bench().PC & 15);
+    switch (result.Reason) {
+        case StopReason::CyclesDone:
+            return QStringLiteral("Выполнено циклов: %1; теперь цикл %2").arg(Number(result.CyclesRun), cycle);
+        case StopReason::ReachedRow:
+            return QStringLiteral("Строка %1 выполняется следующей: цикл %2").arg(row, cycle);
+        case StopReason::Breakpoint:
+            return QStringLiteral("Точка останова в строке %1: цикл %2").arg(row, cycle);
+        case StopReason::StateRepeats:
+            return QStringLiteral("Останов: состояние на цикле %1 повторяет цикл %2, период %3")
+                .arg(cycle, Number(result.LoopStart), Number(result.Period));
+        case StopReason::Limit:
+            return QStringLiteral("Предел %1 циклов исчерпан на цикле %2: условие останова не наступило")
+                .arg(Number(kRunLimit), cycle);
+        case StopReason::Stopped: return QStringLiteral("Выполнение остановлено на цикле %1").arg(cycle);
+    }
+    return {};
+}
+
+void TForm1::HistoryClick() {
+    if (History == nullptr) {
+        History = new HistoryPanel(Run, this);
+        // Queued: going to a cycle refills the table whose selection just
+        // changed, which must not happen inside its own signal.
+        connect(History, &HistoryPanel::CycleChosen, this, &TForm1::GoToCycle, Qt::QueuedConnection);
+        connect(History, &HistoryPanel::Hidden, this, [this] {
+            findChild<QAction*>(QStringLiteral("mnuHistory"))->setChecked(false);
+        });
+    }
+    const bool show = !History->isVisible();
+    findChild<QAction*>(QStringLiteral("mnuHistory"))->setChecked(show);
+    if (show) {
+        History->show();
+        History->raise();
+        History->Follow();
+    } else {
+        History->hide();
+    }
+}
+
+void TForm1::SaveHistoryClick() {
+    RunCommand([this] {
+        const std::optional<QString> name = Dialogs->ChooseHistoryToSave();
+        if (!name) return;
+        const std::string csv = FormatHistoryCsv(Run);
+        ReplaceFileAtomically(QFile::encodeName(*name).toStdString(),
+                              std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()));
+        statusBar()->showMessage(QStringLiteral("История (%1 циклов) записана в %2").arg(Run.Furthest()).arg(*name));
+    });
+}
+
+}  // namespace zelmar
