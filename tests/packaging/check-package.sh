@@ -75,6 +75,8 @@ for program in zelmar zelmar-run; do
   for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" "FILE FORMATS" EXAMPLES COPYRIGHT; do
     grep -qx "$section" <<<"$page" || fail "man $program has no $section section"
   done
+  # The window's captions it names are Russian, and must stay so.
+  grep -q "Сброс" <<<"$page" || fail "man $program lost its Russian captions"
   options=$(QT_QPA_PLATFORM=xcb "$root/usr/bin/$program" --help |
             grep -E '^ +-' | sed -E 's/  +[^ -].*//' | grep -oE -- '(^|[ ,])-{1,2}[a-z][a-z-]*' |
             tr -d ' ,' | sort -u)
