@@ -1,0 +1,47 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/bench_state.h"
+
+namespace zelmar {
+
+// The text form of a program: one row a line from row 0, UTF-8.
+//
+//   [label:] [field=value ...] [Command [target]]   ; comment
+//
+// Fields: D, B, A (numbers), src, fn, dest (a name of program_text_names.h
+// or the whole byte), m0 and m1 (bit 3 of src and of dest), ci (the carry-in,
+// bits 3–7 of fn), ca (a command or the whole byte), ar (a row: a label or a
+// number). A command of the sequencer table sets ca; one that jumps to or
+// calls AR takes its target next. What a row leaves out is that of the
+// default row. A line holding only labels names the row that follows.
+//
+// A mistake in a program text: where (line and column from 1, the column
+// counted in characters) and what, in the words the person reads.
+class ProgramTextError : public std::runtime_error {
+public:
+    ProgramTextError(int line, int column, const std::string& message);
+
+    int Line() const { return line_; }
+    int Column() const { return column_; }
+    const std::string& Message() const { return message_; }
+
+private:
+    int line_;
+    int column_;
+    std::string message_;
+};
+
+// The program of a text; rows it does not reach are default rows. Throws
+// ProgramTextError at the first mistake; what() is "LINE:COLUMN: message".
+ProgramMemory ParseProgramText(std::string_view text);
+
+// The canonical text of a program: names wherever a value has one, a label
+// "rowN" on each row a command jumps to or calls, the default rows after the
+// last row that matters left out. ParseProgramText gives back every byte.
+std::string WriteProgramText(const ProgramMemory& program);
+
+}  // namespace zelmar
