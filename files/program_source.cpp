@@ -1,0 +1,45 @@
+#include "files/program_source.h"
+
+#include <algorithm>
+#include <span>
+
+#include "files/posix_file.h"
+#include "files/program_file.h"
+
+namespace zelmar {
+namespace {
+
+// Far more than sixteen rows with long comments take.
+constexpr std::size_t kTextLimit = 1 << 20;
+
+}  // namespace
+
+bool IsProgramTextName(const std::string& name) {
+    if (name.size() < kProgramTextSuffix.size()) return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::ranges::equal(std::string_view(name).substr(name.size() - kProgramTextSuffix.size()),
+                              kProgramTextSuffix, {}, lower);
+}
+
+ProgramSourceError::ProgramSourceError(const std::string& file, const ProgramTextError& mistake)
+    : std::runtime_error(file + ":" + mistake.what()), mistake_(mistake) {}
+
+ProgramMemory ReadProgram(const std::string& name) {
+    return IsProgramTextName(name) ? ReadProgramTextFile(name) : FromRecord(ReadProgramFile(name));
+}
+
+ProgramMemory ReadProgramTextFile(const std::string& name) {
+    const std::string text = ReadTextFile(name, kTextLimit);
+    try {
+        return ParseProgramText(text);
+    } catch (const ProgramTextError& mistake) {
+        throw ProgramSourceError(name, mistake);
+    }
+}
+
+void SaveProgramTextFile(const std::string& name, const ProgramMemory& program) {
+    const std::string text = WriteProgramText(program);
+    ReplaceFileAtomically(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+}  // namespace zelmar
