@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "cli/program_conversion.h"
 #include "cli/runner.h"
 #include "core/registers.h"
 #include "packaging/release.h"
@@ -31,7 +33,8 @@ CLI::Validator WholeNumber() {
 int main(int argc, char** argv) {
     zelmar::RunOptions options;
     CLI::App app{
-        "Runs ZELMAR microprogram files (128 bytes each, as the bench window saves them) "
+        "Runs ZELMAR microprogram files (128 bytes each, as the bench window saves them, or "
+        "program texts) "
         "without the window, prints the bench state, and grades programs against expected "
         "values or a reference program.",
         "zelmar-run"};
@@ -39,7 +42,7 @@ int main(int argc, char** argv) {
         "Exit status:\n"
         "  0  done: every program ran (and, with --expect or --compare, passed)\n"
         "  1  a file could not be read or written\n"
-        "  2  usage error\n"
+        "  2  usage error, or a program text with a mistake\n"
         "  3  a program differs from what was expected");
     app.set_version_flag("--version", zelmar::release::VersionText("zelmar-run"),
                          "Print the version and the licence and exit");
@@ -71,7 +74,19 @@ int main(int argc, char** argv) {
     app.add_flag("--explain", options.explain,
                  "Print a one-line account of every cycle: command and condition, push or pop, "
                  "ALU operation, what was written, whether StReg latched (text output only)");
-    app.add_option("PROGRAM", options.programs, "Program files, run one after the other")
+    std::string converted;
+    CLI::Option* writeRom = app.add_option("--write-rom", converted,
+                                           "Convert the one PROGRAM, of either form, into the 128-byte "
+                                           "program file OUT and run nothing")
+                                ->type_name("OUT");
+    CLI::Option* writeText = app.add_option("--write-text", converted,
+                                            "Convert the one PROGRAM, of either form, into the program "
+                                            "text OUT and run nothing")
+                                 ->type_name("OUT")
+                                 ->excludes(writeRom);
+    app.add_option("PROGRAM", options.programs,
+                   "Program files, run one after the other: a name ending in .zmt is a program "
+                   "text, any other a 128-byte program file")
         ->required();
 
     try {
@@ -82,6 +97,17 @@ int main(int argc, char** argv) {
         std::cerr << "zelmar-run: " << error.what() << "\n"
                   << "Run 'zelmar-run --help' for the options.\n";
         return zelmar::exit_status::Usage;
+    }
+    if (writeRom->count() + writeText->count() > 0) {
+        const CLI::Option* conversion = writeRom->count() > 0 ? writeRom : writeText;
+        std::vector<std::string> runOptions;  // given with it, though a conversion runs nothing
+        for (const CLI::Option* option : app.get_options()) {
+            if (option->nonpositional() && option->count() > 0 && option != conversion) {
+                runOptions.push_back(option->get_name());
+            }
+        }
+        return zelmar::ConvertProgram({conversion->get_name(), converted, runOptions}, options.programs,
+                                      std::cerr);
     }
     return zelmar::RunPrograms(options, std::cout, std::cerr);
 }

@@ -6,13 +6,13 @@
 
 #include "cli/assignment.h"
 #include "cli/grading.h"
+#include "cli/program_input.h"
 #include "cli/state_output.h"
 #include "core/bench_run.h"
 #include "core/explain.h"
 #include "core/registers.h"
 #include "files/file_error.h"
 #include "files/posix_file.h"
-#include "files/program_file.h"
 
 namespace zelmar {
 namespace {
@@ -133,12 +133,9 @@ int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err)
         return exit_status::Usage;
     }
     if (!options.reference.empty()) {
-        try {
-            grading.reference = FromRecord(ReadProgramFile(options.reference));
-        } catch (const FileError& error) {
-            err << "zelmar-run: " << options.reference << ": " << error.what() << "\n";
-            return exit_status::FileError;
-        }
+        const LoadedProgram reference = LoadProgram(options.reference, err);
+        if (!reference.Program) return reference.Status;
+        grading.reference = reference.Program;
     }
 
     const ProgramRun run(options, out);
@@ -147,16 +144,13 @@ int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err)
     int status = exit_status::Ok;
     for (const std::string& file : options.programs) {
         if (several) out << (options.json ? "{\"file\":" + JsonString(file) + "}" : "== " + file) << "\n";
-        ProgramMemory program;
-        try {
-            program = FromRecord(ReadProgramFile(file));
-        } catch (const FileError& error) {
-            err << "zelmar-run: " << file << ": " << error.what() << "\n";
-            rows.push_back({file, "error", error.what()});
-            status = exit_status::FileError;
+        const LoadedProgram loaded = LoadProgram(file, err);
+        if (!loaded.Program) {
+            rows.push_back({file, "error", loaded.Problem});
+            status = WorseStatus(status, loaded.Status);
             continue;
         }
-        const BenchState start = StartState(program, settings);
+        const BenchState start = StartState(*loaded.Program, settings);
         const BenchState end = run.Execute(start);
         if (!grading.active()) continue;
         rows.push_back(run.Grade(file, start, end, grading));

@@ -1,0 +1,39 @@
+#include "cli/program_conversion.h"
+
+#include <ostream>
+
+#include "cli/program_input.h"
+#include "cli/runner.h"
+#include "files/file_error.h"
+#include "files/program_file.h"
+#include "files/program_source.h"
+
+namespace zelmar {
+
+int ConvertProgram(const Conversion& conversion, const std::vector<std::string>& programs, std::ostream& err) {
+    if (!conversion.RunOptions.empty()) {
+        err << "zelmar-run: " << conversion.Option << " converts a program and runs nothing; it does not "
+            << "combine with " << conversion.RunOptions.front() << "\n";
+        return exit_status::Usage;
+    }
+    if (programs.size() != 1) {
+        err << "zelmar-run: " << conversion.Option << " converts one PROGRAM; " << programs.size()
+            << " given\n";
+        return exit_status::Usage;
+    }
+    const LoadedProgram loaded = LoadProgram(programs.front(), err);
+    if (!loaded.Program) return loaded.Status;
+    try {
+        if (conversion.Option == "--write-text") {
+            SaveProgramTextFile(conversion.Output, *loaded.Program);
+        } else {
+            SaveProgramFile(conversion.Output, *loaded.Program);
+        }
+    } catch (const FileError& error) {
+        err << "zelmar-run: " << conversion.Output << ": " << error.what() << "\n";
+        return exit_status::FileError;
+    }
+    return exit_status::Ok;
+}
+
+}  // namespace zelmar
