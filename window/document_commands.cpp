@@ -17,6 +17,8 @@ namespace {
 
 std::string FileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
+ProgramMemory ReadProgramBytes(const std::string& name) { return FromRecord(ReadProgramFile(name)); }
+
 }  // namespace
 
 void TForm1::SetCaption() { setWindowTitle(DocumentCaption(TitlePrefix, CurrentFileName)); }
@@ -82,27 +84,38 @@ void TForm1::mnuSaveClick() {
     });
 }
 
-void TForm1::InitFromFile(const QString& name) {
+void TForm1::InitFromFile(const QString& name) { LoadFrom(name, ReadProgramBytes); }
+
+// A reset bench holding the program `read` from the file `name` (an empty
+// name: the default rows). A file that cannot be read changes nothing.
+void TForm1::LoadFrom(const QString& name, ProgramReader read) {
     BenchState state;
     ResetBench(state);
-    if (!name.isEmpty()) state.Program = FromRecord(ReadProgramFile(FileSystemName(name)));
+    if (!name.isEmpty()) state.Program = read(FileSystemName(name));
     Run.Load(state);
+}
+
+// Open and Import text: the question before the program on screen is left,
+// a name, that file's program on screen. The document is then `opened`:
+// tied to the file, or loaded from one that Save does not write.
+void TForm1::OpenDocument(std::optional<QString> (DocumentDialogs::*choose)(), ProgramReader read,
+                          DocumentState opened) {
+    if (DocState != DocumentState::New && !MaybeSave(OpenQuestion(FileNamePart(CurrentFileName)))) {
+        return;
+    }
+    const std::optional<QString> name = (*Dialogs.*choose)();
+    if (!name) return;
+    LoadFrom(*name, read);
+    CurrentFileName = *name;
+    NameChosen = opened == DocumentState::TiedToFile;
+    SetCaption();
+    DocState = opened;
+    ShowAll();
 }
 
 void TForm1::mnuOpenClick() {
     RunCommand([this] {
-        if (DocState != DocumentState::New &&
-            !MaybeSave(OpenQuestion(FileNamePart(CurrentFileName)))) {
-            return;
-        }
-        const std::optional<QString> name = Dialogs->ChooseProgramToOpen();
-        if (!name) return;
-        InitFromFile(*name);
-        CurrentFileName = *name;
-        NameChosen = true;
-        SetCaption();
-        DocState = DocumentState::TiedToFile;
-        ShowAll();
+        OpenDocument(&DocumentDialogs::ChooseProgramToOpen, ReadProgramBytes, DocumentState::TiedToFile);
     });
 }
 

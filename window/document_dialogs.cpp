@@ -14,6 +14,7 @@ namespace {
 const QString kProgramFilter = QStringLiteral("Файлы для стенда ЗЕЛМАР (*.rom)");
 const QString kReportFilter = QStringLiteral("Файлы для отчета-ЗЕЛМАР (*.txt)");
 const QString kHistoryFilter = QStringLiteral("История выполнения (*.csv)");
+const QString kTextFilter = QStringLiteral("Тексты программ ЗЕЛМАР (*.zmt)");
 
 QString InitialFolder([[maybe_unused]] const QString& windowsFolder) {
 #ifdef Q_OS_WIN
@@ -30,6 +31,8 @@ QtDocumentDialogs::~QtDocumentDialogs() {
     delete saveProgram_.Dialog;
     delete saveReport_.Dialog;
     delete saveHistory_.Dialog;
+    delete openText_.Dialog;
+    delete saveText_.Dialog;
 }
 
 Answer QtDocumentDialogs::Ask(const QString& question) {
@@ -63,6 +66,16 @@ std::optional<QString> QtDocumentDialogs::ChooseReportToSave() {
 
 std::optional<QString> QtDocumentDialogs::ChooseHistoryToSave() {
     return Choose(saveHistory_, "HistoryDialog", true, QStringLiteral("csv"), kHistoryFilter,
+                  QStringLiteral("C:\\"));
+}
+
+std::optional<QString> QtDocumentDialogs::ChooseTextToOpen() {
+    return Choose(openText_, "TextOpenDialog", false, QStringLiteral("zmt"), kTextFilter,
+                  QStringLiteral("C:\\"));
+}
+
+std::optional<QString> QtDocumentDialogs::ChooseTextToSave() {
+    return Choose(saveText_, "TextSaveDialog", true, QStringLiteral("zmt"), kTextFilter,
                   QStringLiteral("C:\\"));
 }
 

@@ -24,6 +24,8 @@ public:
     virtual std::optional<QString> ChooseProgramToSave() = 0;    // SaveDialog1
     virtual std::optional<QString> ChooseReportToSave() = 0;     // SaveDialog2
     virtual std::optional<QString> ChooseHistoryToSave() = 0;    // HistoryDialog
+    virtual std::optional<QString> ChooseTextToOpen() = 0;       // TextOpenDialog
+    virtual std::optional<QString> ChooseTextToSave() = 0;       // TextSaveDialog
 
     // A whole number from `minimum` to `maximum`, `value` offered first;
     // nothing when cancelled.
@@ -50,6 +52,8 @@ public:
     std::optional<QString> ChooseProgramToSave() override;
     std::optional<QString> ChooseReportToSave() override;
     std::optional<QString> ChooseHistoryToSave() override;
+    std::optional<QString> ChooseTextToOpen() override;
+    std::optional<QString> ChooseTextToSave() override;
     std::optional<qint64> AskNumber(const QString& title, const QString& label, qint64 value,
                                     qint64 minimum, qint64 maximum) override;
 
@@ -67,6 +71,8 @@ private:
     Chooser saveProgram_;
     Chooser saveReport_;
     Chooser saveHistory_;
+    Chooser openText_;
+    Chooser saveText_;
 };
 
 }  // namespace zelmar

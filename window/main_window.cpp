@@ -88,6 +88,8 @@ void TForm1::CreateMenu() {
     addItem("mnuClose", QStringLiteral("Выйти"), &TForm1::mnuCloseClick,
             StandardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     file->addAction(QString());  // an empty item that does nothing
+    addItem("mnuImportText", QStringLiteral("Импорт текста…"), &TForm1::mnuImportTextClick, {});
+    addItem("mnuExportText", QStringLiteral("Экспорт текста…"), &TForm1::mnuExportTextClick, {});
     QAction* about = file->addAction(QStringLiteral("О программе"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, [this] { ShowAboutBox(this); });

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/bench_run.h"
@@ -69,6 +71,8 @@ public:
     void mnuSaveAsClick();
     void mnuCloseClick();
     void mnuReportClick();
+    void mnuImportTextClick();  // a program text on screen, as Open puts a program file
+    void mnuExportTextClick();  // the screen's program as a program text
 
     // The "Выполнение" menu: the run history.
     void StepBackClick();
@@ -153,6 +157,10 @@ private:
     QString DescribeOutcome(const StopResult& result) const;
 
     // Document commands.
+    using ProgramReader = ProgramMemory (*)(const std::string& fileName);
+    void LoadFrom(const QString& name, ProgramReader read);
+    void OpenDocument(std::optional<QString> (DocumentDialogs::*choose)(), ProgramReader read,
+                      DocumentState opened);
     bool SaveAs();
     void NewFile();
     bool MaybeSave(const QString& question);

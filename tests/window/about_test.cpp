@@ -35,8 +35,6 @@ private slots:
         QVERIFY(items.size() >= 3);
         QCOMPARE(items.last(), bench.action("mnuAbout"));
         QCOMPARE(items.last()->text(), QStringLiteral("О программе"));
-        QVERIFY2(items[items.size() - 2]->text().isEmpty(), "the empty item comes before it");
-        QCOMPARE(items[items.size() - 3], bench.action("mnuClose"));
     }
 
     void aboutBoxTellsVersionAndLicence() {

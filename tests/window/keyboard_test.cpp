@@ -63,8 +63,9 @@ private slots:
             QCOMPARE(item->shortcut(), expected.Keys);
         }
         const QList<QAction*> fileItems = bench.form().findChild<QMenu*>(QStringLiteral("N1"))->actions();
-        QCOMPARE(fileItems.size(), 7);  // and "О программе", which has no key
-        QVERIFY(fileItems.last()->shortcut().isEmpty());
+        // After them the empty item, the text items and "О программе", which have no key.
+        QCOMPARE(fileItems.size(), 9);
+        for (int i = 5; i < fileItems.size(); ++i) QVERIFY(fileItems[i]->shortcut().isEmpty());
     }
 
     // F7 steps from anywhere in the window, loading first, once per press.

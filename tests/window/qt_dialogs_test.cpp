@@ -131,6 +131,33 @@ private slots:
         QCOMPARE(window.form->reportFileName(), folder_.filePath("report.txt"));
     }
 
+    // Export and import through Qt's dialogs for program texts.
+    void textDialogs() {
+        RealDialogsWindow window;
+        window.form->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("7"));
+        SeenDialog seen;
+        AnswerFileDialog(seen, folder_.filePath("program"));  // typed without a suffix
+        window.form->findChild<QAction*>(QStringLiteral("mnuExportText"))->trigger();
+        QCOMPARE(seen.Name, QStringLiteral("TextSaveDialog"));
+        QVERIFY(seen.ForSaving);
+        QCOMPARE(seen.Filters, QStringList{"Тексты программ ЗЕЛМАР (*.zmt)"});
+        QCOMPARE(seen.Suffix, QStringLiteral("zmt"));
+        QVERIFY(window.errors->Messages.isEmpty());
+        const QString text = folder_.filePath("program.zmt");
+        QVERIFY(ReadBytes(text).contains("D=7"));
+
+        RealDialogsWindow other;
+        AnswerFileDialog(seen, text);
+        other.form->findChild<QAction*>(QStringLiteral("mnuImportText"))->trigger();
+        QCOMPARE(seen.Name, QStringLiteral("TextOpenDialog"));
+        QVERIFY(!seen.ForSaving);
+        QCOMPARE(seen.Filters, QStringList{"Тексты программ ЗЕЛМАР (*.zmt)"});
+        QVERIFY(other.errors->Messages.isEmpty());
+        QCOMPARE(other.form->bench().Program[0].D, 7);
+        window.form->hide();
+        other.form->hide();
+    }
+
     void questionBox_data() {
         QTest::addColumn<QString>("press");
         QTest::addColumn<int>("answer");

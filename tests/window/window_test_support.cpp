@@ -65,6 +65,14 @@ std::optional<QString> ScriptedDialogs::ChooseHistoryToSave() {
     return Next(HistoryNames, QStringLiteral("HistoryDialog"));
 }
 
+std::optional<QString> ScriptedDialogs::ChooseTextToOpen() {
+    return Next(TextOpenNames, QStringLiteral("TextOpenDialog"));
+}
+
+std::optional<QString> ScriptedDialogs::ChooseTextToSave() {
+    return Next(TextSaveNames, QStringLiteral("TextSaveDialog"));
+}
+
 std::optional<qint64> ScriptedDialogs::AskNumber(const QString& title, const QString&, qint64 value,
                                                  qint64 minimum, qint64 maximum) {
     Shown << QStringLiteral("Number: ") + title;

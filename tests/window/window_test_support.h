@@ -50,6 +50,8 @@ public:
     std::optional<QString> ChooseProgramToSave() override;
     std::optional<QString> ChooseReportToSave() override;
     std::optional<QString> ChooseHistoryToSave() override;
+    std::optional<QString> ChooseTextToOpen() override;
+    std::optional<QString> ChooseTextToSave() override;
     // Answers from Numbers; records "Number: <title>" in Shown.
     std::optional<qint64> AskNumber(const QString& title, const QString& label, qint64 value,
                                     qint64 minimum, qint64 maximum) override;
@@ -59,6 +61,8 @@ public:
     std::deque<std::optional<QString>> SaveNames;
     std::deque<std::optional<QString>> ReportNames;
     std::deque<std::optional<QString>> HistoryNames;
+    std::deque<std::optional<QString>> TextOpenNames;
+    std::deque<std::optional<QString>> TextSaveNames;
     std::deque<std::optional<qint64>> Numbers;
     // What the last AskNumber offered: value, minimum, maximum.
     std::array<qint64, 3> LastOffered{};
