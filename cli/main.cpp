@@ -64,8 +64,18 @@ int main(int argc, char** argv) {
                    "Run REFERENCE beside each PROGRAM from the same start state and report "
                    "the first cycle, row and register where they differ")
         ->type_name("REFERENCE");
-    app.add_option("--csv", options.csv, "With --expect or --compare, write the summary table as CSV")
+    app.add_option("--csv", options.csv,
+                   "With --expect, --compare or --test, write the summary table as CSV")
         ->type_name("FILE");
+    CLI::Option* test = app.add_option("--test", options.testFile,
+                                       "Run every case of the test file FILE (TOML) on each PROGRAM "
+                                       "and report which pass; the cases give start values and "
+                                       "run lengths")
+                            ->type_name("FILE");
+    app.add_option("--feedback", options.feedback,
+                   "With --test, write one text file per program into DIR for the student")
+        ->type_name("DIR")
+        ->needs(test);
     app.add_flag("--trace", options.trace, "Print the state after every cycle, not only after the last");
     app.add_flag("--json", options.json,
                  "Print each state as one JSON object a line: cycle, row (the PC the cycle "
@@ -91,6 +101,7 @@ int main(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
+        options.stepsGiven = app.count("--steps") > 0;
     } catch (const CLI::Success& helpOrVersion) {
         return app.exit(helpOrVersion);
     } catch (const CLI::ParseError& error) {

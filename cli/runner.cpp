@@ -7,6 +7,7 @@
 #include "cli/assignment.h"
 #include "cli/grading.h"
 #include "cli/program_input.h"
+#include "cli/test_run.h"
 #include "cli/state_output.h"
 #include "core/bench_run.h"
 #include "core/explain.h"
@@ -31,6 +32,15 @@ std::vector<Assignment> ParseAll(const std::vector<std::string>& texts, const st
 
 void CheckCombinations(const RunOptions& options) {
     if (options.programs.empty()) throw UsageError{"PROGRAM is required"};
+    if (!options.testFile.empty()) {
+        if (options.stepsGiven || !options.assignments.empty() || !options.expectations.empty() ||
+            !options.reference.empty() || options.trace || options.explain || options.listing) {
+            throw UsageError{"--test takes start values, lengths and expectations from its FILE; "
+                             "it does not combine with --steps, --set, --expect, --compare, --trace, "
+                             "--explain or --listing"};
+        }
+        return;
+    }
     if (!options.csv.empty() && options.expectations.empty() && options.reference.empty()) {
         throw UsageError{"--csv writes the grade sheet of --expect or --compare; give one of them"};
     }
@@ -126,6 +136,7 @@ int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err)
     Grading grading;
     try {
         CheckCombinations(options);
+        if (!options.testFile.empty()) return RunTestFile(options, out, err);
         settings = ParseAll(options.assignments, "--set");
         grading.expectations = ParseAll(options.expectations, "--expect");
     } catch (const UsageError& error) {

@@ -13,6 +13,9 @@ struct RunOptions {
     std::vector<std::string> expectations;  // --expect NAME=VALUE
     std::string reference;                  // --compare REFERENCE
     std::string csv;                        // --csv FILE
+    std::string testFile;                   // --test FILE
+    std::string feedback;                   // --feedback DIR
+    bool stepsGiven = false;
     bool trace = false;
     bool json = false;
     bool listing = false;

@@ -15,6 +15,7 @@ FileError MakeFileError(int code) {
         case file_error::AccessDenied: return {code, "File access denied"};
         case file_error::ReadBeyondEnd: return {code, "Read beyond end of file"};
         case file_error::DiskFull: return {code, "Disk full"};
+        case file_error::TooLarge: return {code, "File too large"};
         default: return {code, "I/O error " + std::to_string(code)};
     }
 }

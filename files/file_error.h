@@ -25,6 +25,7 @@ inline constexpr int TooManyOpen = 4;
 inline constexpr int AccessDenied = 5;
 inline constexpr int ReadBeyondEnd = 100;
 inline constexpr int DiskFull = 101;
+inline constexpr int TooLarge = 102;  // a text file beyond what a reader takes
 }  // namespace file_error
 
 FileError MakeFileError(int code);

@@ -113,6 +113,14 @@ std::size_t ReadFileStart(const std::string& name, std::span<std::uint8_t> buffe
     return got;
 }
 
+std::string ReadTextFile(const std::string& name, std::size_t limit) {
+    std::string text(limit + 1, '\0');
+    const std::size_t got = ReadFileStart(name, std::span(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
+    if (got > limit) throw MakeFileError(file_error::TooLarge);
+    text.resize(got);
+    return text;
+}
+
 void ReplaceFileAtomically(const std::string& name, std::span<const std::uint8_t> bytes) {
     if (name.empty()) throw MakeFileError(file_error::NotFound);
     const std::string target = SaveTarget(name);

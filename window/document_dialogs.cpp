@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -15,6 +16,7 @@ const QString kProgramFilter = QStringLiteral("Файлы для стенда З
 const QString kReportFilter = QStringLiteral("Файлы для отчета-ЗЕЛМАР (*.txt)");
 const QString kHistoryFilter = QStringLiteral("История выполнения (*.csv)");
 const QString kTextFilter = QStringLiteral("Тексты программ ЗЕЛМАР (*.zmt)");
+const QString kTestFilter = QStringLiteral("Тесты программы (*.toml)");
 
 QString InitialFolder([[maybe_unused]] const QString& windowsFolder) {
 #ifdef Q_OS_WIN
@@ -33,6 +35,7 @@ QtDocumentDialogs::~QtDocumentDialogs() {
     delete saveHistory_.Dialog;
     delete openText_.Dialog;
     delete saveText_.Dialog;
+    delete openTests_.Dialog;
 }
 
 Answer QtDocumentDialogs::Ask(const QString& question) {
@@ -66,6 +69,11 @@ std::optional<QString> QtDocumentDialogs::ChooseReportToSave() {
 
 std::optional<QString> QtDocumentDialogs::ChooseHistoryToSave() {
     return Choose(saveHistory_, "HistoryDialog", true, QStringLiteral("csv"), kHistoryFilter,
+                  QStringLiteral("C:\\"));
+}
+
+std::optional<QString> QtDocumentDialogs::ChooseTestFile() {
+    return Choose(openTests_, "TestFileDialog", false, QStringLiteral("toml"), kTestFilter,
                   QStringLiteral("C:\\"));
 }
 

@@ -26,6 +26,7 @@ public:
     virtual std::optional<QString> ChooseHistoryToSave() = 0;    // HistoryDialog
     virtual std::optional<QString> ChooseTextToOpen() = 0;       // TextOpenDialog
     virtual std::optional<QString> ChooseTextToSave() = 0;       // TextSaveDialog
+    virtual std::optional<QString> ChooseTestFile() = 0;         // TestFileDialog
 
     // A whole number from `minimum` to `maximum`, `value` offered first;
     // nothing when cancelled.
@@ -54,6 +55,7 @@ public:
     std::optional<QString> ChooseHistoryToSave() override;
     std::optional<QString> ChooseTextToOpen() override;
     std::optional<QString> ChooseTextToSave() override;
+    std::optional<QString> ChooseTestFile() override;
     std::optional<qint64> AskNumber(const QString& title, const QString& label, qint64 value,
                                     qint64 minimum, qint64 maximum) override;
 
@@ -73,6 +75,7 @@ private:
     Chooser saveHistory_;
     Chooser openText_;
     Chooser saveText_;
+    Chooser openTests_;
 };
 
 }  // namespace zelmar

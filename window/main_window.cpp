@@ -55,6 +55,7 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     SetRegisterToolTips(Controls);
     CreateMenu();
     CreateRunMenu();
+    CreateCheckMenu();
     CreateStatusBar();
     CreateButtonShortcuts();
     ConnectCommands();

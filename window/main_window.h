@@ -25,6 +25,7 @@
 #include "core/bench_run.h"
 #include "core/bench_state.h"
 #include "core/long_run.h"
+#include "core/test_case.h"
 #include "window/document_dialogs.h"
 #include "window/document_state.h"
 #include "window/error_report.h"
@@ -41,6 +42,7 @@ class QShortcut;
 
 namespace zelmar {
 
+class CheckPanel;
 class HistoryPanel;
 
 class TForm1 : public QMainWindow {
@@ -95,6 +97,12 @@ public:
     static constexpr std::uint64_t kCyclesAtOnce = 5'000;
     // Where "Выполнить до строки" and "Выполнить до останова" give up.
     static constexpr std::uint64_t kRunLimit = 100'000;
+    // The "Проверка" menu.
+    void CheckByTestsClick();
+    void CheckAgainClick();
+    void ShowFailedCase(int index);
+    CheckPanel* checkPanel() const { return Checks; }
+
 
     // Reads the program file `name` into the bench, which is reset first; an
     // empty name only resets it. A file that cannot be read changes nothing.
@@ -111,6 +119,7 @@ private:
     void CreateButtonShortcuts();
     void ConnectCommands();
     void FormCreate();
+    void CreateCheckMenu();
     void InitStringGrids();
     void ClearAll();
 
@@ -218,5 +227,11 @@ private:
     bool NameChosen = false;
     QString ReportFileName;
 };
+
+    QString TestFileName;  // the last one chosen
+    TestSuite CheckedSuite;
+    ProgramMemory CheckedProgram{};
+    std::vector<CaseResult> CheckedResults;
+    CheckPanel* Checks = nullptr;
 
 }  // namespace zelmar

@@ -83,8 +83,8 @@ private slots:
 
     void menuItemsWithKeysAndHelp() {
         BenchWindow bench;
-        const QList<QAction*> onBar = bench.form().menuBar()->actions();
-        QCOMPARE(onBar.last()->text(), QStringLiteral("Выполнение"));
+        QMenu* menu = bench.form().findChild<QMenu*>(QStringLiteral("mnuRun"));
+        QCOMPARE(menu->title(), QStringLiteral("Выполнение"));
         const struct {
             const char* name;
             const char* text;
@@ -100,7 +100,7 @@ private slots:
             {"mnuSaveHistory", "Сохранить историю…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)},
         };
         QStringList inMenu;
-        for (QAction* action : onBar.last()->menu()->actions()) {
+        for (QAction* action : menu->actions()) {
             if (!action->isSeparator()) inMenu << action->objectName();
         }
         QStringList expected;

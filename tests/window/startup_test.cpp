@@ -190,13 +190,14 @@ private slots:
         QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
         // The bench's two menus first, in their places; the additions after them.
         const QList<QAction*> onBar = bar->actions();
-        QCOMPARE(onBar.size(), 3);
+        QCOMPARE(onBar.size(), 4);
         QCOMPARE(onBar[0]->text(), QStringLiteral("Файл"));
         QCOMPARE(onBar[0]->menu()->objectName(), QStringLiteral("N1"));
         QCOMPARE(onBar[1], bench.action("mnuReport"));
         QCOMPARE(onBar[1]->text(), QStringLiteral("Отчет"));
         QVERIFY(onBar[1]->menu() == nullptr);
         QCOMPARE(onBar[2]->text(), QStringLiteral("Выполнение"));
+        QCOMPARE(onBar[3]->text(), QStringLiteral("Проверка"));
 
         const QList<QAction*> items = onBar[0]->menu()->actions();
         const QStringList names{"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuClose", ""};

@@ -66,6 +66,10 @@ std::optional<QString> ScriptedDialogs::ChooseHistoryToSave() {
 }
 
 std::optional<QString> ScriptedDialogs::ChooseTextToOpen() {
+std::optional<QString> ScriptedDialogs::ChooseTestFile() {
+    return Next(TestNames, QStringLiteral("TestFileDialog"));
+}
+
     return Next(TextOpenNames, QStringLiteral("TextOpenDialog"));
 }
 

@@ -52,6 +52,7 @@ public:
     std::optional<QString> ChooseHistoryToSave() override;
     std::optional<QString> ChooseTextToOpen() override;
     std::optional<QString> ChooseTextToSave() override;
+    std::optional<QString> ChooseTestFile() override;
     // Answers from Numbers; records "Number: <title>" in Shown.
     std::optional<qint64> AskNumber(const QString& title, const QString& label, qint64 value,
                                     qint64 minimum, qint64 maximum) override;
@@ -70,6 +71,7 @@ public:
     QStringList Questions;
     QStringList Shown;
     QStringList Unexpected;
+    std::deque<std::optional<QString>> TestNames;
 
 private:
     std::optional<QString> Next(std::deque<std::optional<QString>>& names, const QString& dialog);

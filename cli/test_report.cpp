@@ -1,0 +1,103 @@
+#include "cli/test_report.h"
+
+#include <algorithm>
+
+#include "core/registers.h"
+#include "files/csv.h"
+
+namespace zelmar {
+namespace {
+
+std::string Number(std::uint64_t value) { return std::to_string(value); }
+
+std::string PaddedRight(const std::string& text, std::size_t width) {
+    return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
+}
+
+std::string RegisterName(int index) { return std::string(kRegisterNames[static_cast<std::size_t>(index)]); }
+
+std::string Where(const CheckFailure& failure) {
+    return failure.Cycle ? "at cycle " + Number(*failure.Cycle)
+                         : "at cycle " + Number(failure.EndCycle) + " (the end)";
+}
+
+// "циклов", "цикла", "цикл" by the number.
+std::string CyclesInRussian(std::uint64_t count) {
+    const std::uint64_t lastTwo = count % 100;
+    const std::uint64_t last = count % 10;
+    if (lastTwo >= 11 && lastTwo <= 14) return Number(count) + " циклов";
+    if (last == 1) return Number(count) + " цикл";
+    if (last >= 2 && last <= 4) return Number(count) + " цикла";
+    return Number(count) + " циклов";
+}
+
+}  // namespace
+
+int ProgramResults::Passed() const {
+    return static_cast<int>(std::count_if(Cases.begin(), Cases.end(), [](const CaseResult& c) { return c.Passed(); }));
+}
+
+std::string DescribeResult(const CaseResult& result) {
+    if (!result.Failure) return "pass (" + Number(result.CyclesRun) + " cycles)";
+    const CheckFailure& failure = *result.Failure;
+    return "FAIL " + Where(failure) + ": " + RegisterName(failure.Register) + " expected " +
+           Number(failure.Expected) + ", got " + Number(failure.Actual);
+}
+
+std::string FirstFailure(const TestSuite& suite, const ProgramResults& program) {
+    if (program.Error) return *program.Error;
+    for (std::size_t i = 0; i < program.Cases.size(); ++i) {
+        if (!program.Cases[i].Passed()) return "case '" + suite.Cases[i].Name + "': " + DescribeResult(program.Cases[i]);
+    }
+    return {};
+}
+
+std::string FormatTestSummaryTable(const TestSuite& suite, const std::vector<ProgramResults>& programs) {
+    std::size_t fileWidth = 4;
+    for (const ProgramResults& program : programs) fileWidth = std::max(fileWidth, program.File.size());
+    std::string out = PaddedRight("file", fileWidth) + "  passed  total  first failure\n";
+    for (const ProgramResults& program : programs) {
+        const bool ran = !program.Error;
+        out += PaddedRight(program.File, fileWidth) + "  " +
+               PaddedRight(ran ? Number(static_cast<std::uint64_t>(program.Passed())) : "error", 6) + "  " +
+               PaddedRight(ran ? Number(suite.Cases.size()) : "", 5) + "  " + FirstFailure(suite, program) + "\n";
+    }
+    return out;
+}
+
+std::string FormatTestSummaryCsv(const TestSuite& suite, const std::vector<ProgramResults>& programs) {
+    std::string out = "file,passed,total,first failure\r\n";
+    for (const ProgramResults& program : programs) {
+        const bool ran = !program.Error;
+        out += CsvField(program.File) + "," + (ran ? Number(static_cast<std::uint64_t>(program.Passed())) : "") + "," +
+               (ran ? Number(suite.Cases.size()) : "") + "," + CsvField(FirstFailure(suite, program)) + "\r\n";
+    }
+    return out;
+}
+
+std::string FormatFeedback(const TestSuite& suite, const std::string& testFile, const ProgramResults& program) {
+    std::string out = "Программа: " + program.File + "\n";
+    out += "Тесты: " + testFile + "\n";
+    if (program.Error) return out + "Программу не удалось прочитать: " + *program.Error + "\n";
+    out += "Пройдено случаев: " + Number(static_cast<std::uint64_t>(program.Passed())) + " из " +
+           Number(suite.Cases.size()) + "\n";
+    for (std::size_t i = 0; i < program.Cases.size(); ++i) {
+        const TestCase& testCase = suite.Cases[i];
+        const CaseResult& result = program.Cases[i];
+        out += "\nСлучай «" + testCase.Name + "»: ";
+        if (result.Passed()) {
+            out += "пройден (" + CyclesInRussian(result.CyclesRun) + ")\n";
+            continue;
+        }
+        const CheckFailure& failure = *result.Failure;
+        out += "не пройден\n";
+        out += "  " + (failure.Cycle ? "на цикле " + Number(*failure.Cycle)
+                                     : "в конце, на цикле " + Number(failure.EndCycle)) +
+               ": " + RegisterName(failure.Register) + " = " + Number(failure.Actual) + ", ожидалось " +
+               Number(failure.Expected) + "\n";
+        if (!testCase.Message.empty()) out += "  " + testCase.Message + "\n";
+    }
+    return out;
+}
+
+}  // namespace zelmar

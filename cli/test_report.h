@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/test_case.h"
+
+namespace zelmar {
+
+// The results of a test file on one program, or why it could not run.
+struct ProgramResults {
+    std::string File;
+    std::optional<std::string> Error;
+    std::vector<CaseResult> Cases;
+
+    int Passed() const;
+};
+
+// "pass (30 cycles)" or "FAIL at cycle 30 (the end): RON0 expected 8, got 6".
+std::string DescribeResult(const CaseResult& result);
+// The first failing case of a program, "case '15 x 15': " and its
+// description; empty when all pass.
+std::string FirstFailure(const TestSuite& suite, const ProgramResults& program);
+
+// One line a program: file, cases passed, total, the first failure.
+std::string FormatTestSummaryTable(const TestSuite& suite, const std::vector<ProgramResults>& programs);
+std::string FormatTestSummaryCsv(const TestSuite& suite, const std::vector<ProgramResults>& programs);
+
+// What a student reads: every case with its result and, for a failure,
+// the check that failed and the case's message. Russian, UTF-8.
+std::string FormatFeedback(const TestSuite& suite, const std::string& testFile, const ProgramResults& program);
+
+}  // namespace zelmar

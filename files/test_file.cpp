@@ -1,0 +1,184 @@
+#include "files/test_file.h"
+
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "core/cell_entry.h"
+#include "core/registers.h"
+#include "files/posix_file.h"
+
+namespace zelmar {
+namespace {
+
+constexpr std::size_t kLargestTestFile = 1 << 20;
+constexpr std::array<std::string_view, 8> kCaseKeys{"name", "start", "cycles", "until_stop",
+                                                   "limit", "expect", "at", "message"};
+constexpr std::array<std::string_view, 2> kCheckKeys{"cycle", "expect"};
+
+int LineOf(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
+
+class Reader {
+public:
+    explicit Reader(std::string file) : file_(std::move(file)) {}
+
+    [[noreturn]] void Fail(const toml::node& at, const std::string& problem) const {
+        throw TestFileError(file_, LineOf(at), problem);
+    }
+
+    TestSuite Suite(const toml::table& root) const {
+        for (const auto& [key, value] : root) {
+            if (key.str() != "case") Fail(value, "unknown key '" + std::string(key.str()) + "' (only [[case]] tables)");
+        }
+        const toml::array* cases = root["case"].as_array();
+        if (cases == nullptr || cases->empty()) throw TestFileError(file_, 1, "no test case: add a [[case]] table");
+        TestSuite suite;
+        for (const toml::node& node : *cases) {
+            const toml::table* table = node.as_table();
+            if (table == nullptr) Fail(node, "'case' must be a table: write [[case]]");
+            suite.Cases.push_back(Case(*table, static_cast<int>(suite.Cases.size()) + 1));
+        }
+        return suite;
+    }
+
+private:
+    template <std::size_t N>
+    void OnlyKeys(const toml::table& table, const std::array<std::string_view, N>& allowed,
+                  const char* where) const {
+        for (const auto& [key, value] : table) {
+            if (std::find(allowed.begin(), allowed.end(), key.str()) == allowed.end()) {
+                Fail(value, "unknown key '" + std::string(key.str()) + "' in " + where);
+            }
+        }
+    }
+
+    std::uint64_t Count(const toml::node& node, const char* what, std::int64_t minimum) const {
+        const std::optional<std::int64_t> value = node.value<std::int64_t>();
+        if (!node.is_integer() || !value) Fail(node, std::string(what) + " must be a whole number");
+        if (*value < minimum) Fail(node, std::string(what) + " must be at least " + std::to_string(minimum));
+        return static_cast<std::uint64_t>(*value);
+    }
+
+    // A value as a box takes it: a number, or a string in the window's syntax
+    // ("$1F", "-1"); only its low 8 bits are kept.
+    std::uint8_t Byte(const toml::node& node, const std::string& name) const {
+        std::optional<std::uint8_t> byte;
+        if (const auto integer = node.value_exact<std::int64_t>()) {
+            if (*integer >= std::numeric_limits<std::int32_t>::min() &&
+                *integer <= std::numeric_limits<std::int32_t>::max()) {
+                byte = static_cast<std::uint8_t>(*integer & 0xFF);
+            }
+        } else if (const auto text = node.value_exact<std::string>()) {
+            byte = ParseCellByte(*text);
+        }
+        if (!byte) Fail(node, "bad value for " + name + ": a number such as 12, -1 or \"$1F\"");
+        return *byte;
+    }
+
+    std::vector<RegisterValue> Registers(const toml::node& node, const char* what) const {
+        const toml::table* table = node.as_table();
+        if (table == nullptr) Fail(node, std::string(what) + " must be a table such as { RON1 = 13, PQ = 11 }");
+        // The table keeps its keys sorted; the checks go in the order written.
+        std::vector<std::pair<const toml::key*, const toml::node*>> written;
+        for (const auto& [key, value] : *table) written.emplace_back(&key, &value);
+        std::stable_sort(written.begin(), written.end(), [](const auto& a, const auto& b) {
+            const toml::source_position& x = a.second->source().begin;
+            const toml::source_position& y = b.second->source().begin;
+            return x.line != y.line ? x.line < y.line : x.column < y.column;
+        });
+        std::vector<RegisterValue> values;
+        for (const auto& [keyOf, valueOf] : written) {
+            const toml::node& value = *valueOf;
+            const std::string name(keyOf->str());
+            const std::optional<int> index = RegisterIndex(name);
+            if (!index) {
+                Fail(value, "unknown register '" + name + "' (" + RegisterNameSummary(", ") + ")");
+            }
+            values.push_back({*index, Byte(value, name)});
+        }
+        return values;
+    }
+
+    TestCase Case(const toml::table& table, int number) const {
+        OnlyKeys(table, kCaseKeys, "a case");
+        TestCase testCase;
+        testCase.Name = table["name"].value_or(std::string("case ") + std::to_string(number));
+        if (const toml::node* name = table.get("name"); name != nullptr && !name->is_string()) {
+            Fail(*name, "name must be a string");
+        }
+        if (const toml::node* message = table.get("message")) {
+            if (!message->is_string()) Fail(*message, "message must be a string");
+            testCase.Message = *message->value<std::string>();
+        }
+        if (const toml::node* start = table.get("start")) testCase.Start = Registers(*start, "start");
+
+        const toml::node* cycles = table.get("cycles");
+        const toml::node* untilStop = table.get("until_stop");
+        const toml::node* limit = table.get("limit");
+        if ((cycles != nullptr) == (untilStop != nullptr)) {
+            Fail(cycles != nullptr ? *cycles : table,
+                 "case '" + testCase.Name + "': give either cycles = N or until_stop = true");
+        }
+        if (cycles != nullptr) {
+            testCase.Cycles = Count(*cycles, "cycles", 0);
+            if (limit != nullptr) Fail(*limit, "limit belongs with until_stop");
+        } else {
+            if (untilStop->value_exact<bool>() != true) Fail(*untilStop, "until_stop must be true");
+            testCase.UntilStop = true;
+            testCase.Cycles = limit != nullptr ? Count(*limit, "limit", 1) : kDefaultStopLimit;
+        }
+
+        if (const toml::node* expect = table.get("expect")) {
+            testCase.Checks.push_back({std::nullopt, Registers(*expect, "expect")});
+        }
+        if (const toml::node* at = table.get("at")) Along(*at, testCase);
+        const bool checksSomething = std::any_of(testCase.Checks.begin(), testCase.Checks.end(),
+                                                 [](const Check& check) { return !check.Expected.empty(); });
+        if (!checksSomething) Fail(table, "case '" + testCase.Name + "' expects nothing: add expect = { … }");
+        return testCase;
+    }
+
+    void Along(const toml::node& node, TestCase& testCase) const {
+        const toml::array* checks = node.as_array();
+        if (checks == nullptr) Fail(node, "'at' must be tables: write [[case.at]]");
+        for (const toml::node& item : *checks) {
+            const toml::table* check = item.as_table();
+            if (check == nullptr) Fail(item, "'at' must be tables: write [[case.at]]");
+            OnlyKeys(*check, kCheckKeys, "[[case.at]]");
+            const toml::node* cycle = check->get("cycle");
+            const toml::node* expect = check->get("expect");
+            if (cycle == nullptr) Fail(item, "[[case.at]] needs cycle = N");
+            if (expect == nullptr) Fail(item, "[[case.at]] needs expect = { … }");
+            const std::uint64_t when = Count(*cycle, "cycle", 0);
+            if (when > testCase.Cycles) {
+                Fail(*cycle, "cycle " + std::to_string(when) + " is beyond the run of case '" + testCase.Name +
+                                 "' (" + std::to_string(testCase.Cycles) + " cycles)");
+            }
+            testCase.Checks.push_back({when, Registers(*expect, "expect")});
+        }
+    }
+
+    std::string file_;
+};
+
+}  // namespace
+
+TestFileError::TestFileError(const std::string& file, int line, const std::string& problem)
+    : std::runtime_error(file + ":" + std::to_string(line) + ": " + problem), line_(line) {}
+
+TestSuite ParseTestFile(std::string_view text, const std::string& name) {
+    const Reader reader(name);
+    toml::table root;
+    try {
+        root = toml::parse(text, name);
+    } catch (const toml::parse_error& error) {
+        throw TestFileError(name, static_cast<int>(error.source().begin.line), std::string(error.description()));
+    }
+    return reader.Suite(root);
+}
+
+TestSuite ReadTestFile(const std::string& name) { return ParseTestFile(ReadTextFile(name, kLargestTestFile), name); }
+
+}  // namespace zelmar

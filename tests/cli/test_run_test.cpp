@@ -1,0 +1,169 @@
+// Grading a class against a test file: the summary, the grade sheet and the
+// students' feedback files byte for byte, the exit statuses, and bad files.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "run_process.h"
+
+namespace zelmar {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ProcessResult;
+
+ProcessResult Runner(const std::vector<std::string>& arguments) {
+    return testing::RunProcess(ZELMAR_RUN_PATH, arguments);
+}
+
+const std::string kExamples = ZELMAR_EXAMPLES_DIR;
+
+// Two cases on count-and-call: the count at cycle 2 and the end.
+constexpr const char* kLab = R"(# lab 1
+[[case]]
+name = "count"
+cycles = 8
+expect = { RON1 = 0, PC = 4 }
+message = "РОН1 должен дойти до нуля"
+  [[case.at]]
+  cycle = 2
+  expect = { RON1 = 1 }
+
+[[case]]
+name = "stops"
+until_stop = true
+limit = 50
+expect = { Stack0 = 4 }
+)";
+
+class TestRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("zelmar-test-run-" + std::to_string(::getpid()));
+        fs::create_directories(folder_ / "class");
+        lab_ = Write("lab.toml", kLab);
+        std::ifstream in(kExamples + "/count-and-call.rom", std::ios::binary);
+        good_.assign(std::istreambuf_iterator<char>(in), {});
+        ASSERT_EQ(good_.size(), 128u);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+        return (folder_ / name).string();
+    }
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // anna: the program as it should be; boris: row 0 loads 3, so RON1 ends
+    // at 1 and the count check at cycle 2 sees 2; vera: a short file.
+    std::vector<std::string> Class() {
+        std::string boris = good_;
+        boris[0] = 3;
+        return {Write("class/anna.rom", good_), Write("class/boris.rom", boris),
+                Write("class/vera.rom", good_.substr(0, 100))};
+    }
+
+    fs::path folder_;
+    std::string lab_;
+    std::string good_;
+};
+
+TEST_F(TestRun, GradesAClassWithSummaryCsvAndFeedback) {
+    const std::vector<std::string> programs = Class();
+    const std::string csv = (folder_ / "grades.csv").string();
+    const std::string feedback = (folder_ / "feedback").string();
+    std::vector<std::string> arguments{"--test", lab_, "--csv", csv, "--feedback", feedback};
+    arguments.insert(arguments.end(), programs.begin(), programs.end());
+    const ProcessResult result = Runner(arguments);
+    EXPECT_EQ(result.exitCode, 1) << "a file error outranks a failure; " << result.err;
+    EXPECT_EQ(result.err, "zelmar-run: " + programs[2] + ": Read beyond end of file\n");
+
+    const auto column = [&](const std::string& text) {  // as wide as the longest name, boris's
+        return text + std::string(programs[1].size() - text.size(), ' ');
+    };
+    const std::string summary = column("file") + "  passed  total  first failure\n" +
+                                column(programs[0]) + "  2       2      \n" +
+                                programs[1] + "  1       2      case 'count': FAIL at cycle 2: RON1 expected 1, got 2\n" +
+                                column(programs[2]) + "  error          Read beyond end of file\n";
+    EXPECT_NE(result.out.find("== " + programs[1] + "\ncase 'count': FAIL at cycle 2: RON1 expected 1, got 2\n"
+                              "case 'stops': pass (10 cycles)\ncases passed: 1 of 2\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("\n" + summary), std::string::npos) << result.out;
+
+    EXPECT_EQ(Read(csv), "file,passed,total,first failure\r\n" + programs[0] + ",2,2,\r\n" + programs[1] +
+                             ",1,2,\"case 'count': FAIL at cycle 2: RON1 expected 1, got 2\"\r\n" + programs[2] +
+                             ",,,Read beyond end of file\r\n");
+    EXPECT_EQ(Read(fs::path(feedback) / "boris.rom.txt"),
+              "Программа: " + programs[1] + "\nТесты: " + lab_ +
+                  "\nПройдено случаев: 1 из 2\n"
+                  "\nСлучай «count»: не пройден\n"
+                  "  на цикле 2: RON1 = 2, ожидалось 1\n"
+                  "  РОН1 должен дойти до нуля\n"
+                  "\nСлучай «stops»: пройден (10 циклов)\n");
+    EXPECT_EQ(Read(fs::path(feedback) / "anna.rom.txt"),
+              "Программа: " + programs[0] + "\nТесты: " + lab_ +
+                  "\nПройдено случаев: 2 из 2\n\nСлучай «count»: пройден (8 циклов)\n"
+                  "\nСлучай «stops»: пройден (8 циклов)\n");
+    EXPECT_EQ(Read(fs::path(feedback) / "vera.rom.txt"),
+              "Программа: " + programs[2] + "\nТесты: " + lab_ +
+                  "\nПрограмму не удалось прочитать: Read beyond end of file\n");
+}
+
+TEST_F(TestRun, ExitStatusAndJson) {
+    const std::vector<std::string> programs = Class();
+    EXPECT_EQ(Runner({"--test", lab_, programs[0]}).exitCode, 0);
+    const ProcessResult failing = Runner({"--test", lab_, "--json", programs[0], programs[1]});
+    EXPECT_EQ(failing.exitCode, 3) << failing.err;
+    EXPECT_NE(failing.out.find("{\"file\":\"" + programs[1] +
+                               "\",\"case\":\"count\",\"passed\":false,\"cycles\":8,\"cycle\":2,"
+                               "\"register\":\"RON1\",\"expected\":1,\"actual\":2}\n"),
+              std::string::npos)
+        << failing.out;
+    EXPECT_NE(failing.out.find("{\"file\":\"" + programs[0] + "\",\"passed\":2,\"total\":2,\"first_failure\":\"\"}\n"),
+              std::string::npos)
+        << failing.out;
+}
+
+TEST_F(TestRun, BadTestFilesAndCombinationsAreUsageErrors) {
+    const std::string program = Class()[0];
+    const std::string bad = Write("bad.toml", "[[case]]\ncycles = 3\nexpect = { RON16 = 1 }\n");
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"--test", bad, program}, bad + ":3: unknown register 'RON16'"},
+        {{"--test", lab_, "--set", "RON1=2", program}, "does not combine with --steps, --set"},
+        {{"--test", lab_, "--steps", "5", program}, "does not combine with --steps, --set"},
+        {{"--feedback", folder_.string(), program}, "--feedback requires --test"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult result = Runner(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.message;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "") << c.message;
+    }
+    const ProcessResult missing = Runner({"--test", (folder_ / "none.toml").string(), program});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("none.toml: File not found"), std::string::npos) << missing.err;
+}
+
+// Every example passes its own test file.
+TEST(ExampleTests, EveryExamplePassesItsTestFile) {
+    for (const char* example : {"count-and-call", "push-loop", "pair-shifts", "multiply", "max-of-two"}) {
+        const std::string base = kExamples + "/" + example;
+        const ProcessResult result = Runner({"--test", base + ".tests.toml", base + ".rom"});
+        EXPECT_EQ(result.exitCode, 0) << example << "\n" << result.out << result.err;
+    }
+}
+
+}  // namespace
+}  // namespace zelmar

@@ -1,0 +1,65 @@
+// A case run on a program: checks at the end and along the run, in cycle
+// order, the first failure reported with where and what.
+#include <gtest/gtest.h>
+
+#include "core/registers.h"
+#include "core/test_case.h"
+#include "tests/support/bench_programs.h"
+
+namespace zelmar {
+namespace {
+
+RegisterValue Value(const char* name, int value) { return {*RegisterIndex(name), static_cast<std::uint8_t>(value)}; }
+
+TestCase Case(std::uint64_t cycles, std::vector<Check> checks) {
+    TestCase testCase;
+    testCase.Name = "case";
+    testCase.Cycles = cycles;
+    testCase.Checks = std::move(checks);
+    return testCase;
+}
+
+// The count-and-call trace: RON1 is 2 after cycle 1, 1 after 2, 0 after 4;
+// the program stops in row 4 after cycle 7 and repeats from cycle 8.
+TEST(RunCase, ChecksAtTheEndAndAlongTheRun) {
+    const ProgramMemory program = test::CountAndCallProgram();
+    struct Row {
+        const char* name;
+        TestCase testCase;
+        bool passes;
+        std::optional<std::uint64_t> failCycle;
+        std::uint64_t endCycle;
+        int actual;
+    };
+    TestCase untilStop = Case(1000, {{std::nullopt, {Value("PC", 4), Value("Stack0", 4)}}});
+    untilStop.UntilStop = true;
+    TestCase startValues = Case(0, {{std::nullopt, {Value("RON9", 7), Value("StReg", 255)}}});
+    startValues.Start = {Value("RON9", 7), Value("StReg", 255)};
+    const Row rows[] = {
+        {"end passes", Case(8, {{std::nullopt, {Value("RON1", 0), Value("PC", 4)}}}), true, {}, 8, 0},
+        {"end fails on the second register", Case(8, {{std::nullopt, {Value("RON1", 0), Value("PC", 5)}}}), false,
+         std::nullopt, 8, 4},
+        {"along the run passes", Case(8, {{2, {Value("RON1", 1)}}, {1, {Value("RON1", 2)}}}), true, {}, 8, 0},
+        {"the earliest failing cycle is reported, whatever the order written",
+         Case(8, {{4, {Value("RON1", 9)}}, {2, {Value("RON1", 9)}}}), false, 2, 8, 1},
+        {"along the run before the end", Case(8, {{std::nullopt, {Value("PC", 0)}}, {3, {Value("RON1", 5)}}}), false,
+         3, 8, 1},
+        {"until it stops ends at the first repeat", untilStop, true, {}, 8, 0},
+        {"start values on a reset bench", startValues, true, {}, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CaseResult result = RunCase(program, row.testCase);
+        EXPECT_EQ(result.Passed(), row.passes);
+        EXPECT_EQ(result.CyclesRun, row.endCycle);
+        if (!row.passes) {
+            ASSERT_TRUE(result.Failure.has_value());
+            EXPECT_EQ(result.Failure->Cycle, row.failCycle);
+            EXPECT_EQ(result.Failure->Actual, row.actual);
+            EXPECT_EQ(FailureCycle(*result.Failure), row.failCycle.value_or(row.endCycle));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zelmar

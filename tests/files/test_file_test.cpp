@@ -1,0 +1,127 @@
+// Test files: what a teacher writes, and every way it can be wrong, with the
+// line the message points at.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/registers.h"
+#include "files/test_file.h"
+
+namespace zelmar {
+namespace {
+
+int Index(const char* name) { return *RegisterIndex(name); }
+
+TEST(TestFile, ReadsCasesWithStartValuesLengthsChecksAndMessages) {
+    const TestSuite suite = ParseTestFile(R"(# a lab
+[[case]]
+name = "13 × 11"
+start = { RON1 = 13, PQ = "$B", Stack3 = -1 }
+cycles = 30
+expect = { RON0 = 8, PQ = 15 }
+message = "РОН0 должен содержать произведение"
+
+  [[case.at]]
+  cycle = 12
+  expect = { RON2 = "0x2" }
+
+[[case]]
+until_stop = true
+expect = { PC = 9 }
+
+[[case]]
+until_stop = true
+limit = 40
+  [[case.at]]
+  cycle = 40
+  expect = { SP = 0 }
+)",
+                                          "lab.toml");
+    ASSERT_EQ(suite.Cases.size(), 3u);
+    const TestCase& first = suite.Cases[0];
+    EXPECT_EQ(first.Name, "13 × 11");
+    ASSERT_EQ(first.Start.size(), 3u);
+    EXPECT_EQ(first.Start[0].Register, Index("RON1"));
+    EXPECT_EQ(first.Start[0].Value, 13);
+    EXPECT_EQ(first.Start[1].Value, 11);
+    EXPECT_EQ(first.Start[2].Register, Index("Stack3"));
+    EXPECT_EQ(first.Start[2].Value, 255);
+    EXPECT_EQ(first.Cycles, 30u);
+    EXPECT_FALSE(first.UntilStop);
+    EXPECT_EQ(first.Message, "РОН0 должен содержать произведение");
+    ASSERT_EQ(first.Checks.size(), 2u);
+    EXPECT_FALSE(first.Checks[0].Cycle.has_value());
+    EXPECT_EQ(first.Checks[0].Expected.size(), 2u);
+    EXPECT_EQ(first.Checks[1].Cycle, 12u);
+    EXPECT_EQ(first.Checks[1].Expected[0].Value, 2);
+
+    EXPECT_EQ(suite.Cases[1].Name, "case 2");
+    EXPECT_TRUE(suite.Cases[1].UntilStop);
+    EXPECT_EQ(suite.Cases[1].Cycles, kDefaultStopLimit);
+    EXPECT_EQ(suite.Cases[2].Cycles, 40u);
+    EXPECT_EQ(suite.Cases[2].Checks.size(), 1u);
+}
+
+struct BadFile {
+    const char* name;
+    const char* text;
+    int line;
+    const char* problem;  // a part of the message
+};
+
+class BadTestFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadTestFile, IsRefusedWithItsLineAndReason) {
+    const BadFile& bad = GetParam();
+    try {
+        ParseTestFile(bad.text, "lab.toml");
+        FAIL() << "accepted";
+    } catch (const TestFileError& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(error.line(), bad.line) << message;
+        EXPECT_EQ(message.rfind("lab.toml:" + std::to_string(bad.line) + ": ", 0), 0u) << message;
+        EXPECT_NE(message.find(bad.problem), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, BadTestFile,
+    ::testing::Values(
+        BadFile{"NotToml", "[[case]]\ncycles = 3\nexpect = { PC = }\n", 3, ""},
+        BadFile{"NoCase", "# nothing\n", 1, "no test case"},
+        BadFile{"UnknownTopKey", "title = \"x\"\n[[case]]\ncycles = 1\nexpect = { PC = 1 }\n", 1,
+                "unknown key 'title'"},
+        BadFile{"UnknownRegister", "[[case]]\ncycles = 1\nexpect = { RON16 = 1 }\n", 3, "unknown register 'RON16'"},
+        BadFile{"UnknownStartRegister", "[[case]]\nstart = { pc = 1 }\ncycles = 1\nexpect = { PC = 1 }\n", 2,
+                "unknown register 'pc'"},
+        BadFile{"BadValueText", "[[case]]\ncycles = 1\nexpect = { PC = \"7 \" }\n", 3, "bad value for PC"},
+        BadFile{"BadValueKind", "[[case]]\nstart = { PQ = 1.5 }\ncycles = 1\nexpect = { PC = 1 }\n", 2,
+                "bad value for PQ"},
+        BadFile{"ValueBeyond32Bits", "[[case]]\ncycles = 1\nexpect = { PC = 4294967296 }\n", 3, "bad value for PC"},
+        BadFile{"NoExpectations", "[[case]]\nname = \"empty\"\ncycles = 5\n", 1, "expects nothing"},
+        BadFile{"EmptyExpectations", "[[case]]\ncycles = 5\nexpect = {}\n", 1, "expects nothing"},
+        BadFile{"NoLength", "[[case]]\nexpect = { PC = 1 }\n", 1, "either cycles = N or until_stop = true"},
+        BadFile{"BothLengths", "[[case]]\ncycles = 3\nuntil_stop = true\nexpect = { PC = 1 }\n", 2,
+                "either cycles = N or until_stop = true"},
+        BadFile{"NegativeCycles", "[[case]]\ncycles = -3\nexpect = { PC = 1 }\n", 2, "cycles must be at least 0"},
+        BadFile{"LimitWithoutStop", "[[case]]\ncycles = 3\nlimit = 9\nexpect = { PC = 1 }\n", 3,
+                "limit belongs with until_stop"},
+        BadFile{"StopFalse", "[[case]]\nuntil_stop = false\nexpect = { PC = 1 }\n", 2, "until_stop must be true"},
+        BadFile{"CycleBeyondTheRun",
+                "[[case]]\nname = \"short\"\ncycles = 30\n[[case.at]]\ncycle = 31\nexpect = { PC = 1 }\n", 5,
+                "cycle 31 is beyond the run of case 'short' (30 cycles)"},
+        BadFile{"CycleBeyondTheLimit",
+                "[[case]]\nuntil_stop = true\nlimit = 10\n[[case.at]]\ncycle = 11\nexpect = { PC = 1 }\n", 5,
+                "beyond the run"},
+        BadFile{"CheckWithoutCycle", "[[case]]\ncycles = 3\n[[case.at]]\nexpect = { PC = 1 }\n", 3, "needs cycle"},
+        BadFile{"UnknownCaseKey", "[[case]]\ncycles = 3\nexpected = { PC = 1 }\n", 3, "unknown key 'expected'"},
+        BadFile{"MessageNotText", "[[case]]\ncycles = 3\nexpect = { PC = 1 }\nmessage = 5\n", 4,
+                "message must be a string"}),
+    [](const ::testing::TestParamInfo<BadFile>& row) { return std::string(row.param.name); });
+
+TEST(TestFile, MissingFileIsAFileError) {
+    EXPECT_THROW(ReadTestFile("/nonexistent/lab.toml"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace zelmar
