@@ -99,6 +99,15 @@ TEST_F(ProgramTextRunner, AReferenceWithAMistakeRunsNothing) {
     EXPECT_EQ(result.out, "");
 }
 
+TEST_F(ProgramTextRunner, TestCasesOnATextWithAMistakeExitWithTwo) {
+    const std::string bad = Write("bad.zmt", "Ret: Jnxt\n");
+    const ProcessResult result = Runner({"--test", kExamples + "/multiply.tests.toml", bad});
+    EXPECT_EQ(result.exitCode, 2) << result.out << result.err;
+    EXPECT_NE(result.err.find("zelmar-run: " + bad + ":1:1: метка 'Ret' совпадает с командой\n"),
+              std::string::npos)
+        << result.err;
+}
+
 TEST_F(ProgramTextRunner, ConvertsBothWaysAndRunsNothing) {
     const std::string rom = (folder_ / "multiply.rom").string();
     ProcessResult result = Runner({"--write-rom", rom, kMultiplyText});
