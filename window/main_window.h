@@ -93,16 +93,16 @@ public:
     std::uint16_t breakpointRows() const { return BreakpointRows; }
     HistoryPanel* historyPanel() const { return History; }
 
-    // Runs longer than this go in slices between which the window answers.
-    static constexpr std::uint64_t kCyclesAtOnce = 5'000;
-    // Where "Выполнить до строки" and "Выполнить до останова" give up.
-    static constexpr std::uint64_t kRunLimit = 100'000;
     // The "Проверка" menu.
     void CheckByTestsClick();
     void CheckAgainClick();
     void ShowFailedCase(int index);
     CheckPanel* checkPanel() const { return Checks; }
 
+    // Runs longer than this go in slices between which the window answers.
+    static constexpr std::uint64_t kCyclesAtOnce = 5'000;
+    // Where "Выполнить до строки" and "Выполнить до останова" give up.
+    static constexpr std::uint64_t kRunLimit = 100'000;
 
     // Reads the program file `name` into the bench, which is reset first; an
     // empty name only resets it. A file that cannot be read changes nothing.
@@ -115,11 +115,11 @@ protected:
 private:
     void CreateMenu();
     void CreateRunMenu();
+    void CreateCheckMenu();
     void CreateStatusBar();
     void CreateButtonShortcuts();
     void ConnectCommands();
     void FormCreate();
-    void CreateCheckMenu();
     void InitStringGrids();
     void ClearAll();
 
@@ -220,6 +220,12 @@ private:
     QList<QAction*> RunActions;  // off while a long run goes on
     HistoryPanel* History = nullptr;
 
+    QString TestFileName;  // the last one chosen
+    TestSuite CheckedSuite;
+    ProgramMemory CheckedProgram{};
+    std::vector<CaseResult> CheckedResults;
+    CheckPanel* Checks = nullptr;
+
     DocumentState DocState = DocumentState::New;
     QString TitlePrefix;
     QString CurrentFileName;
@@ -227,11 +233,5 @@ private:
     bool NameChosen = false;
     QString ReportFileName;
 };
-
-    QString TestFileName;  // the last one chosen
-    TestSuite CheckedSuite;
-    ProgramMemory CheckedProgram{};
-    std::vector<CaseResult> CheckedResults;
-    CheckPanel* Checks = nullptr;
 
 }  // namespace zelmar

@@ -65,11 +65,11 @@ std::optional<QString> ScriptedDialogs::ChooseHistoryToSave() {
     return Next(HistoryNames, QStringLiteral("HistoryDialog"));
 }
 
-std::optional<QString> ScriptedDialogs::ChooseTextToOpen() {
 std::optional<QString> ScriptedDialogs::ChooseTestFile() {
     return Next(TestNames, QStringLiteral("TestFileDialog"));
 }
 
+std::optional<QString> ScriptedDialogs::ChooseTextToOpen() {
     return Next(TextOpenNames, QStringLiteral("TextOpenDialog"));
 }
 

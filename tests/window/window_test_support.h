@@ -64,6 +64,7 @@ public:
     std::deque<std::optional<QString>> HistoryNames;
     std::deque<std::optional<QString>> TextOpenNames;
     std::deque<std::optional<QString>> TextSaveNames;
+    std::deque<std::optional<QString>> TestNames;
     std::deque<std::optional<qint64>> Numbers;
     // What the last AskNumber offered: value, minimum, maximum.
     std::array<qint64, 3> LastOffered{};
@@ -71,7 +72,6 @@ public:
     QStringList Questions;
     QStringList Shown;
     QStringList Unexpected;
-    std::deque<std::optional<QString>> TestNames;
 
 private:
     std::optional<QString> Next(std::deque<std::optional<QString>>& names, const QString& dialog);
