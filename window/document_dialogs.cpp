@@ -1,10 +1,14 @@
 #include "window/document_dialogs.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <algorithm>
 #include <limits>
@@ -17,6 +21,8 @@ const QString kReportFilter = QStringLiteral("Файлы для отчета-З�
 const QString kHistoryFilter = QStringLiteral("История выполнения (*.csv)");
 const QString kTextFilter = QStringLiteral("Тексты программ ЗЕЛМАР (*.zmt)");
 const QString kTestFilter = QStringLiteral("Тесты программы (*.toml)");
+const QString kReportPdfFilter = QStringLiteral("Отчет для сдачи (*.pdf)");
+const QString kReportHtmlFilter = QStringLiteral("Отчет для сдачи (*.html)");
 
 QString InitialFolder([[maybe_unused]] const QString& windowsFolder) {
 #ifdef Q_OS_WIN
@@ -36,6 +42,8 @@ QtDocumentDialogs::~QtDocumentDialogs() {
     delete openText_.Dialog;
     delete saveText_.Dialog;
     delete openTests_.Dialog;
+    delete saveReportPdf_.Dialog;
+    delete saveReportHtml_.Dialog;
 }
 
 Answer QtDocumentDialogs::Ask(const QString& question) {
@@ -104,6 +112,43 @@ std::optional<qint64> QtDocumentDialogs::AskNumber(const QString& title, const Q
     dialog.setCancelButtonText(QStringLiteral("Отмена"));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.intValue();
+}
+
+std::optional<StudentDetails> QtDocumentDialogs::AskStudent(const StudentDetails& offered) {
+    QDialog dialog(owner_);
+    dialog.setObjectName(QStringLiteral("StudentDialog"));
+    dialog.setWindowTitle(QStringLiteral("Отчет для сдачи"));
+    auto* form = new QFormLayout(&dialog);
+    auto* name = new QLineEdit(offered.Name, &dialog);
+    auto* group = new QLineEdit(offered.Group, &dialog);
+    auto* title = new QLineEdit(offered.LabTitle, &dialog);
+    form->addRow(QStringLiteral("Фамилия и имя:"), name);
+    form->addRow(QStringLiteral("Группа:"), group);
+    form->addRow(QStringLiteral("Работа:"), title);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    dialog.resize(420, dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return StudentDetails{name->text().trimmed(), group->text().trimmed(), title->text().trimmed()};
+}
+
+std::optional<QString> QtDocumentDialogs::ChooseReportPdfToSave() {
+    return Choose(saveReportPdf_, "ReportPdfDialog", true, QStringLiteral("pdf"), kReportPdfFilter,
+                  QStringLiteral("C:\\"));
+}
+
+std::optional<QString> QtDocumentDialogs::ChooseReportHtmlToSave() {
+    return Choose(saveReportHtml_, "ReportHtmlDialog", true, QStringLiteral("html"), kReportHtmlFilter,
+                  QStringLiteral("C:\\"));
+}
+
+bool QtDocumentDialogs::ChoosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, owner_);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<QString> QtDocumentDialogs::Choose(Chooser& chooser, const char* name,

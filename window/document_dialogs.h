@@ -5,9 +5,20 @@
 #include <QString>
 #include <optional>
 
+class QPrinter;
+
 namespace zelmar {
 
 enum class Answer { Yes, No, Cancel };
+
+// Who hands a lab report in, and for which lab.
+struct StudentDetails {
+    QString Name;
+    QString Group;
+    QString LabTitle;
+
+    friend bool operator==(const StudentDetails&, const StudentDetails&) = default;
+};
 
 // Where the window's commands meet the person: the questions before a
 // program is left, the file dialogs, and the numbers the run commands ask
@@ -32,6 +43,14 @@ public:
     // nothing when cancelled.
     virtual std::optional<qint64> AskNumber(const QString& title, const QString& label, qint64 value,
                                             qint64 minimum, qint64 maximum) = 0;
+
+    // The lab report: who hands it in (`offered` filled in first), where the
+    // PDF or HTML goes, and the printer with its settings. Nothing, or
+    // false, when cancelled.
+    virtual std::optional<StudentDetails> AskStudent(const StudentDetails& offered) = 0;
+    virtual std::optional<QString> ChooseReportPdfToSave() = 0;   // ReportPdfDialog
+    virtual std::optional<QString> ChooseReportHtmlToSave() = 0;  // ReportHtmlDialog
+    virtual bool ChoosePrinter(QPrinter& printer) = 0;
 };
 
 // Qt's own dialogs. The question box is centred on the screen with the title
@@ -58,6 +77,10 @@ public:
     std::optional<QString> ChooseTestFile() override;
     std::optional<qint64> AskNumber(const QString& title, const QString& label, qint64 value,
                                     qint64 minimum, qint64 maximum) override;
+    std::optional<StudentDetails> AskStudent(const StudentDetails& offered) override;
+    std::optional<QString> ChooseReportPdfToSave() override;
+    std::optional<QString> ChooseReportHtmlToSave() override;
+    bool ChoosePrinter(QPrinter& printer) override;
 
 private:
     struct Chooser {
@@ -76,6 +99,8 @@ private:
     Chooser openText_;
     Chooser saveText_;
     Chooser openTests_;
+    Chooser saveReportPdf_;
+    Chooser saveReportHtml_;
 };
 
 }  // namespace zelmar

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QDialog>
 #include <QPointer>
+#include <QPrinter>
 #include <QTest>
 #include <QTimer>
 
@@ -88,6 +89,34 @@ std::optional<qint64> ScriptedDialogs::AskNumber(const QString& title, const QSt
     const std::optional<qint64> number = Numbers.front();
     Numbers.pop_front();
     return number;
+}
+
+std::optional<StudentDetails> ScriptedDialogs::AskStudent(const StudentDetails& offered) {
+    Shown << QStringLiteral("StudentDialog");
+    LastStudentOffered = offered;
+    if (Students.empty()) {
+        Unexpected << QStringLiteral("StudentDialog");
+        return std::nullopt;
+    }
+    const std::optional<StudentDetails> answer = Students.front();
+    Students.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::ChooseReportPdfToSave() {
+    return Next(ReportPdfNames, QStringLiteral("ReportPdfDialog"));
+}
+
+std::optional<QString> ScriptedDialogs::ChooseReportHtmlToSave() {
+    return Next(ReportHtmlNames, QStringLiteral("ReportHtmlDialog"));
+}
+
+bool ScriptedDialogs::ChoosePrinter(QPrinter& printer) {
+    const std::optional<QString> file = Next(PrintFiles, QStringLiteral("PrintDialog"));
+    if (!file) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*file);
+    return true;
 }
 
 BenchWindow::BenchWindow() {

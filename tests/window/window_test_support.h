@@ -56,6 +56,13 @@ public:
     // Answers from Numbers; records "Number: <title>" in Shown.
     std::optional<qint64> AskNumber(const QString& title, const QString& label, qint64 value,
                                     qint64 minimum, qint64 maximum) override;
+    // Answers from Students; records "StudentDialog" and what was offered.
+    std::optional<StudentDetails> AskStudent(const StudentDetails& offered) override;
+    std::optional<QString> ChooseReportPdfToSave() override;
+    std::optional<QString> ChooseReportHtmlToSave() override;
+    // A name from PrintFiles turns the printer into a PDF file of that name,
+    // as "print to file" does; records "PrintDialog".
+    bool ChoosePrinter(QPrinter& printer) override;
 
     std::deque<Answer> Answers;
     std::deque<std::optional<QString>> OpenNames;
@@ -66,6 +73,11 @@ public:
     std::deque<std::optional<QString>> TextSaveNames;
     std::deque<std::optional<QString>> TestNames;
     std::deque<std::optional<qint64>> Numbers;
+    std::deque<std::optional<StudentDetails>> Students;
+    std::deque<std::optional<QString>> ReportPdfNames;
+    std::deque<std::optional<QString>> ReportHtmlNames;
+    std::deque<std::optional<QString>> PrintFiles;
+    StudentDetails LastStudentOffered;
     // What the last AskNumber offered: value, minimum, maximum.
     std::array<qint64, 3> LastOffered{};
 
