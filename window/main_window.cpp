@@ -94,6 +94,10 @@ void TForm1::CreateMenu() {
     QAction* about = file->addAction(QStringLiteral("О программе"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, [this] { ShowAboutBox(this); });
+    addItem("mnuLabReportPdf", QStringLiteral("Отчет для сдачи…"), &TForm1::mnuLabReportPdfClick,
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
+    addItem("mnuLabReportHtml", QStringLiteral("Сохранить отчет как HTML…"), &TForm1::mnuLabReportHtmlClick, {});
+    addItem("mnuLabReportPrint", QStringLiteral("Печать…"), &TForm1::mnuLabReportPrintClick, {});
 
     // An item on the bar itself: its key works while the window is active,
     // as the bar is always shown.

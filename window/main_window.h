@@ -75,6 +75,10 @@ public:
     void mnuReportClick();
     void mnuImportTextClick();  // a program text on screen, as Open puts a program file
     void mnuExportTextClick();  // the screen's program as a program text
+    // The lab report to hand in: as a PDF, as an HTML page, on a printer.
+    void mnuLabReportPdfClick();
+    void mnuLabReportHtmlClick();
+    void mnuLabReportPrintClick();
 
     // The "Выполнение" menu: the run history.
     void StepBackClick();
@@ -177,6 +181,10 @@ private:
     bool SaveBeforeLeaving();
     void SaveScreenTo(const QString& fileName);
     void SetCaption();
+    std::optional<StudentDetails> AskStudentDetails();
+    QString CurrentLabReportHtml(const StudentDetails& student);
+    using ReportRenderer = QByteArray (*)(const QString& html, const StudentDetails& student);
+    void SaveLabReport(std::optional<QString> (DocumentDialogs::*choose)(), ReportRenderer toBytes);
 
     // While a long run goes on, no other command runs: each would change or
     // read the run under it.

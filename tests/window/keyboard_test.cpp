@@ -56,16 +56,20 @@ private slots:
                      {"mnuSave", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S)},
                      {"mnuSaveAs", "Сохранить как", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                      {"mnuClose", "Выйти", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-                     {"mnuReport", "Отчет", QKeySequence(Qt::CTRL | Qt::Key_P)}};
+                     {"mnuReport", "Отчет", QKeySequence(Qt::CTRL | Qt::Key_P)},
+                     {"mnuLabReportPdf", "Отчет для сдачи…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}};
         for (const auto& expected : items) {
             QAction* item = bench.action(expected.Item);
             QCOMPARE(item->text(), QString::fromUtf8(expected.Caption));
             QCOMPARE(item->shortcut(), expected.Keys);
         }
         const QList<QAction*> fileItems = bench.form().findChild<QMenu*>(QStringLiteral("N1"))->actions();
-        // After them the empty item, the text items and "О программе", which have no key.
-        QCOMPARE(fileItems.size(), 9);
-        for (int i = 5; i < fileItems.size(); ++i) QVERIFY(fileItems[i]->shortcut().isEmpty());
+        // After them the empty item, the text items, "О программе" and the
+        // lab report's items, of which only the PDF has a key.
+        QCOMPARE(fileItems.size(), 12);
+        for (int i = 5; i < fileItems.size(); ++i) {
+            if (fileItems[i] != bench.action("mnuLabReportPdf")) QVERIFY(fileItems[i]->shortcut().isEmpty());
+        }
     }
 
     // F7 steps from anywhere in the window, loading first, once per press.
