@@ -111,6 +111,19 @@ void TForm1::OpenDocument(std::optional<QString> (DocumentDialogs::*choose)(), P
     SetCaption();
     DocState = opened;
     ShowAll();
+    ShowAnotherProgram();
+}
+
+// A program that replaced the one on screen starts afresh: the listing
+// describes it, no row is marked, and the next "Выполнить команды" loads
+// the screen with whatever start values are typed before it, as after a
+// start. Keeping the old load would run the new program on zeros.
+void TForm1::ShowAnotherProgram() {
+    CommandsLoaded = false;
+    PrevPC = 0;
+    ReSetMarker();
+    ShowCommands();
+    ShowRunStatus();
 }
 
 void TForm1::mnuOpenClick() {
@@ -138,6 +151,7 @@ void TForm1::NewFile() {
     BenchState reset;
     ResetBench(reset);
     ShowNewRun(reset);
+    ShowAnotherProgram();
     DocState = DocumentState::New;
 }
 

@@ -48,6 +48,11 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
 
     const QPalette unmarked = client->palette();
     MarkerPalettes.fill(unmarked);
+    // The marker colours are light: their text is black whatever the
+    // desktop's palette, or a dark desktop's white text would vanish.
+    for (std::size_t marker = 1; marker < MarkerPalettes.size(); ++marker) {
+        MarkerPalettes[marker].setColor(QPalette::Text, Qt::black);
+    }
     MarkerPalettes[static_cast<std::size_t>(RowMarker::Executed)].setColor(QPalette::Base,
                                                                          kExecutedRowColour);
     MarkerPalettes[static_cast<std::size_t>(RowMarker::Next)].setColor(QPalette::Base,

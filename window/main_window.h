@@ -180,6 +180,7 @@ private:
     bool FormClose();
     bool SaveBeforeLeaving();
     void SaveScreenTo(const QString& fileName);
+    void ShowAnotherProgram();
     void SetCaption();
     std::optional<StudentDetails> AskStudentDetails();
     QString CurrentLabReportHtml(const StudentDetails& student);

@@ -386,17 +386,21 @@ private slots:
 
     // New resets the bench and shows it; the listing still describes the
     // previous program, and the markers and CommandsLoaded stay.
-    void newLeavesListingAndMarkers() {
+    // New starts afresh: the listing shows the default rows, no row is
+    // marked, and the next press loads the screen.
+    void newStartsAfresh() {
         BenchWindow bench;
         Prepare(bench, Loaded);
         bench.click("Button5");
-        const QString listing = bench.edit(150)->text();
-        const QColor yellow = bench.programBox(1, 0)->palette().color(QPalette::Base);
+        QCOMPARE(bench.programBox(1, 0)->palette().color(QPalette::Base), QColor(255, 255, 0));
         bench.dialogs().Answers.push_back(No);
         bench.trigger("mnuNew");
-        QCOMPARE(bench.edit(150)->text(), listing);
-        QCOMPARE(bench.programBox(1, 0)->palette().color(QPalette::Base), yellow);
-        QCOMPARE(bench.form().commandsLoaded(), true);
+        for (int row = 0; row < 16; ++row) {
+            QCOMPARE(bench.edit(149 + row)->text(), QStringLiteral("Y=F = D{R*S}0  Jnxt"));
+            QCOMPARE(bench.programBox(row, 0)->palette().color(QPalette::Base),
+                     bench.form().centralWidget()->palette().color(QPalette::Base));
+        }
+        QCOMPARE(bench.form().commandsLoaded(), false);
         QCOMPARE(bench.edit(134)->text(), QStringLiteral("0"));
         QCOMPARE(bench.box("PCEdit")->text(), QStringLiteral("0"));
         QVERIFY(bench.form().bench() == [] {

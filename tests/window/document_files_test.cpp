@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/listing.h"
 #include "window/document_state.h"
 #include "tests/window/window_test_support.h"
 
@@ -94,9 +95,13 @@ private slots:
         QCOMPARE(bench.edit(133)->text(), QStringLiteral("0"));
         QCOMPARE(bench.box("PCEdit")->text(), QStringLiteral("0"));
         QCOMPARE(bench.box("FlagsEdit")->text(), QStringLiteral("0"));
-        QCOMPARE(bench.edit(149)->text(), listing);
-        QCOMPARE(bench.form().commandsLoaded(), true);
-        QCOMPARE(bench.programBox(1, 0)->palette().color(QPalette::Base), QColor(255, 255, 0));
+        // The listing describes the program opened, no row is marked, and
+        // the next press loads the screen.
+        QVERIFY(bench.edit(149)->text() != listing);
+        QCOMPARE(bench.edit(149)->text(), QString::fromStdString(DecodeMicroWord(bench.form().bench().Program, 0)));
+        QCOMPARE(bench.form().commandsLoaded(), false);
+        QCOMPARE(bench.programBox(1, 0)->palette().color(QPalette::Base),
+                 bench.form().centralWidget()->palette().color(QPalette::Base));
         QCOMPARE(bench.form().windowTitle(), kTitlePrefix + "wide.rom");
     }
 

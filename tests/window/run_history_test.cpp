@@ -2,6 +2,7 @@
 // a row, until the program stops and for many cycles, going to any cycle,
 // breakpoints, the marks of changed and typed boxes, the status bar, the
 // history panel and its CSV file.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -284,6 +285,50 @@ private slots:
         QCOMPARE(ReadBytes(file), expected);
         QDir leftovers(folder_.path());
         QCOMPARE(leftovers.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("история.csv")});
+    }
+
+    // Open puts another program on screen as at a start: cycle 0, nothing
+    // marked, and the next F7 loads the start values typed after Open.
+    void anotherProgramStartsAfresh() {
+        BenchWindow bench;
+        TypeProgram(bench);
+        bench.click("Button5");
+        bench.click("Button5");
+        QVERIFY(bench.box("PCEdit")->font().bold());
+        const QString file = folder_.filePath(QStringLiteral("count.rom"));
+        WriteBytes(file, ProgramBytes(CountAndCallProgram()));
+        bench.dialogs().Answers.push_back(Answer::No);
+        bench.dialogs().OpenNames.push_back(file);
+        bench.trigger("mnuOpen");
+        QCOMPARE(StatusText(bench, "CycleLabel"), QStringLiteral("Цикл 0"));
+        QCOMPARE(bench.form().run().Furthest(), 0u);
+        for (const char* name : {"PCEdit", "FlagsEdit", "StRegEdit", "VU1OutEdit"}) QVERIFY2(!bench.box(name)->font().bold(), name);
+        QVERIFY(!bench.form().commandsLoaded());
+        bench.type(bench.edit(138), QStringLiteral("7"));
+        bench.click("Button5");
+        QCOMPARE(int{bench.form().run().Start().RON[5]}, 7);
+        QCOMPARE(bench.form().run().Cycle(), 1u);
+    }
+
+    // On a dark desktop the marked rows keep black text on their light colours.
+    void markedRowsReadableOnADarkPalette() {
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Window, QColor(45, 45, 45));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        QApplication::setPalette(dark);
+        {
+            BenchWindow bench;
+            TypeProgram(bench);
+            bench.click("Button5");
+            QCOMPARE(RowColour(bench, 1), QColor(255, 255, 0));
+            QCOMPARE(bench.programBox(1, 0)->palette().color(QPalette::Text), QColor(Qt::black));
+            QCOMPARE(bench.programBox(0, 0)->palette().color(QPalette::Text), QColor(Qt::black));
+            QCOMPARE(bench.programBox(5, 0)->palette().color(QPalette::Text), QColor(Qt::white));
+        }
+        QApplication::setPalette(before);
     }
 
     // Fifty million cycles go on in slices: the window answers, Esc stops
