@@ -2,24 +2,12 @@
 
 #include <algorithm>
 
+#include "cli/state_output.h"
 #include "core/bench_run.h"
 #include "core/registers.h"
 #include "files/csv.h"
 
 namespace zelmar {
-namespace {
-
-bool SameRegisters(BenchState a, BenchState b) {
-    a.Program = {};
-    b.Program = {};
-    return a == b;
-}
-
-std::string PaddedRight(const std::string& text, std::size_t width) {
-    return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
-}
-
-}  // namespace
 
 std::vector<Mismatch> FindMismatches(const BenchState& state, const std::vector<Assignment>& expected) {
     std::vector<Mismatch> mismatches;

@@ -38,6 +38,10 @@ std::array<std::uint8_t, kFieldsPerRow> FieldsOf(const MicroWord& word) {
 
 }  // namespace
 
+std::string PaddedRight(const std::string& text, std::size_t width) {
+    return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
+}
+
 std::string JsonString(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {

@@ -19,6 +19,10 @@ struct TraceStep {
 std::string FormatStateJson(const BenchState& state, const TraceStep& step);
 std::string FormatStateText(const BenchState& state, const TraceStep& step);
 
+// The text followed by blanks up to `width` characters: a column of a
+// summary table.
+std::string PaddedRight(const std::string& text, std::size_t width);
+
 // A JSON string literal of a UTF-8 text, control characters escaped.
 std::string JsonString(std::string_view text);
 

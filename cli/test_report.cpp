@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/state_output.h"
 #include "core/registers.h"
 #include "files/csv.h"
 
@@ -9,10 +10,6 @@ namespace zelmar {
 namespace {
 
 std::string Number(std::uint64_t value) { return std::to_string(value); }
-
-std::string PaddedRight(const std::string& text, std::size_t width) {
-    return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
-}
 
 std::string RegisterName(int index) { return std::string(kRegisterNames[static_cast<std::size_t>(index)]); }
 

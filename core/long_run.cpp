@@ -1,26 +1,11 @@
 #include "core/long_run.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <cstring>
 
 #include "core/cycle.h"
+#include "core/registers.h"
 
 namespace zelmar {
-namespace {
-
-// A cycle never writes the program, so two states of one run are equal when
-// their other bytes are: the stack, the registers and the single registers
-// that follow the program in BenchState.
-constexpr std::size_t kRegisterBytes = sizeof(BenchState) - offsetof(BenchState, Stack);
-static_assert(offsetof(BenchState, Stack) == sizeof(ProgramMemory));
-static_assert(kRegisterBytes == kStackEntries + kRegisters + 7);
-
-bool SameRegisters(const BenchState& a, const BenchState& b) {
-    return std::memcmp(&a.Stack, &b.Stack, kRegisterBytes) == 0;
-}
-
-}  // namespace
 
 LongRun::LongRun(BenchRun& run, const StopRule& rule)
     : run_(run), rule_(rule), stopRows_(rule.BreakpointRows), firstCycle_(run.Cycle()),

@@ -1,5 +1,8 @@
 #include "core/registers.h"
 
+#include <cstddef>
+#include <cstring>
+
 namespace zelmar {
 namespace {
 
@@ -18,6 +21,15 @@ std::uint8_t& RegisterAt(BenchState& state, int index) {
 
 std::uint8_t RegisterAt(const BenchState& state, int index) {
     return RegisterAt(const_cast<BenchState&>(state), index);
+}
+
+// The registers follow the program in BenchState, one byte each.
+constexpr std::size_t kRegisterBytes = sizeof(BenchState) - offsetof(BenchState, Stack);
+static_assert(offsetof(BenchState, Stack) == sizeof(ProgramMemory));
+static_assert(kRegisterBytes == static_cast<std::size_t>(kNamedRegisters));
+
+bool SameRegisters(const BenchState& a, const BenchState& b) {
+    return std::memcmp(&a.Stack, &b.Stack, kRegisterBytes) == 0;
 }
 
 std::optional<int> RegisterIndex(std::string_view name) {

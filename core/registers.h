@@ -29,6 +29,11 @@ std::uint8_t RegisterAt(const BenchState& state, int index);
 // nothing.
 std::optional<int> RegisterIndex(std::string_view name);
 
+// Whether two states hold the same registers and stack, their programs
+// aside: two states of one run are equal exactly then, as a cycle never
+// writes the program.
+bool SameRegisters(const BenchState& a, const BenchState& b);
+
 // The register byte of a name, or null for any other name.
 std::uint8_t* RegisterByName(BenchState& state, std::string_view name);
 const std::uint8_t* RegisterByName(const BenchState& state, std::string_view name);

@@ -17,18 +17,9 @@ void TForm1::CreateCheckMenu() {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("Проверка"));
     menu->setObjectName(QStringLiteral("mnuCheck"));
     menu->setToolTipsVisible(true);
-    const auto add = [&](const char* name, const QString& caption, const QKeySequence& key, const QString& help,
-                         void (TForm1::*command)()) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(key);
-        action->setToolTip(help + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QStringLiteral(")"));
-        connect(action, &QAction::triggered, this, command);
-        RunActions << action;
-    };
-    add("mnuCheckByTests", QStringLiteral("Проверить по тестам…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
+    AddRunAction(menu, "mnuCheckByTests", QStringLiteral("Проверить по тестам…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
         QStringLiteral("Выбрать файл тестов и проверить программу на экране"), &TForm1::CheckByTestsClick);
-    add("mnuCheckAgain", QStringLiteral("Проверить снова"), QKeySequence(Qt::CTRL | Qt::Key_T),
+    AddRunAction(menu, "mnuCheckAgain", QStringLiteral("Проверить снова"), QKeySequence(Qt::CTRL | Qt::Key_T),
         QStringLiteral("Проверить программу по последнему файлу тестов"), &TForm1::CheckAgainClick);
 }
 

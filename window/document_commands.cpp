@@ -150,7 +150,8 @@ void TForm1::NewFile() {
     SetCaption();
     BenchState reset;
     ResetBench(reset);
-    ShowNewRun(reset);
+    Run.Load(reset);
+    ShowAll();
     ShowAnotherProgram();
     DocState = DocumentState::New;
 }

@@ -34,7 +34,9 @@
 
 class QAction;
 class QCloseEvent;
+class QKeySequence;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -120,6 +122,8 @@ private:
     void CreateMenu();
     void CreateRunMenu();
     void CreateCheckMenu();
+    QAction* AddRunAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
+                          const QString& help, void (TForm1::*command)());
     void CreateStatusBar();
     void CreateButtonShortcuts();
     void ConnectCommands();
@@ -155,7 +159,7 @@ private:
     void PaintMarkers(const RowMarkers& wanted);
 
     // The run history.
-    bool LoadUnlessLoaded();
+    void LoadUnlessLoaded();
     void ShowRunPosition();
     void ShowRunStatus();
     void MarkChangedBoxes();

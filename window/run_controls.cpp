@@ -42,13 +42,13 @@ void TForm1::Button5Click() {
     });
 }
 
-// Whether this load was the first since a start or a reset.
-bool TForm1::LoadUnlessLoaded() {
-    if (CommandsLoaded) return false;
+// The first press after a start, a reset or another program loads the
+// screen.
+void TForm1::LoadUnlessLoaded() {
+    if (CommandsLoaded) return;
     LoadAll();
     CommandsLoaded = true;
     MarkProgramTouched();
-    return true;
 }
 
 void TForm1::test() {

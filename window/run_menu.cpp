@@ -63,14 +63,7 @@ void TForm1::CreateRunMenu() {
     menu->setToolTipsVisible(true);
     const auto add = [&](const char* name, const QString& caption, const QKeySequence& key,
                          const QString& help, void (TForm1::*command)()) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(key);
-        action->setToolTip(help + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
-                           QStringLiteral(")"));
-        connect(action, &QAction::triggered, this, command);
-        RunActions << action;
-        return action;
+        return AddRunAction(menu, name, caption, key, help, command);
     };
     for (const RunItem& item : kRunItems) {
         add(item.Name, QString::fromUtf8(item.Caption), QKeySequence(item.Key), QString::fromUtf8(item.Help),
@@ -107,6 +100,19 @@ void TForm1::CreateRunMenu() {
         });
     }
     ShowBreakpoints();
+}
+
+// A command of the run or check menu: its key in the menu and its tooltip,
+// and off while a long run goes on.
+QAction* TForm1::AddRunAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
+                              const QString& help, void (TForm1::*command)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    action->setToolTip(help + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QStringLiteral(")"));
+    connect(action, &QAction::triggered, this, command);
+    RunActions << action;
+    return action;
 }
 
 void TForm1::StepBackClick() {
