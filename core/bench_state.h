@@ -93,6 +93,20 @@ constexpr std::uint8_t ShiftModeOf(std::uint8_t srcM0, std::uint8_t destM1) {
     return static_cast<std::uint8_t>(ShiftBit(destM1) * 2 + ShiftBit(srcM0));
 }
 
+// A destination of 4 or more shifts; only then do the shift bits act.
+constexpr bool ShiftsOnWrite(std::uint8_t destM1) { return (destM1 & 7u) >= 4; }
+
+// Whether a field holds more than its bits can mean: every field is four
+// bits wide, and the shift bits M0 and M1 mean nothing in a row whose
+// destination does not shift. The bench stores and runs any byte; this only
+// tells a student that part of a value does nothing or something unusual.
+constexpr bool BeyondFieldRange(int fieldIndex, std::uint8_t value, std::uint8_t destM1OfRow) {
+    if (value > 15) return true;
+    if (fieldIndex == field::DestM1) return ShiftBit(value) == 1 && !ShiftsOnWrite(value);
+    if (fieldIndex == field::SrcM0) return ShiftBit(value) == 1 && !ShiftsOnWrite(destM1OfRow);
+    return false;
+}
+
 // Field `index` (field::D … field::AR) of a word, in file byte order.
 std::uint8_t& FieldAt(MicroWord& word, int index);
 std::uint8_t FieldAt(const MicroWord& word, int index);

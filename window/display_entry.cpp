@@ -1,5 +1,6 @@
 // Moving values between the edit boxes and the bench.
 #include <QLineEdit>
+#include <optional>
 #include <string_view>
 
 #include "core/cell_entry.h"
@@ -166,6 +167,32 @@ void TForm1::ShowFieldHelp(int k) {
     const QByteArray srcM0 =
         Controls.ProgMemEdits[static_cast<std::size_t>(rowStart + field::SrcM0)]->text().toUtf8();
     box->setToolTip(QString::fromStdString(FieldHelp(k % kFieldsPerRow, View(text), View(srcM0))));
+}
+
+QPalette TForm1::ProgramBoxPalette(int k) const {
+    QPalette palette = MarkerPalettes[static_cast<std::size_t>(Markers[static_cast<std::size_t>(k / kFieldsPerRow)])];
+    if (BeyondRange[static_cast<std::size_t>(k)]) {
+        palette.setColor(QPalette::Base, kBeyondRangeTint);
+        palette.setColor(QPalette::Text, Qt::black);
+    }
+    return palette;
+}
+
+void TForm1::ShowFieldRanges(int row) {
+    const auto valueOf = [this, row](int field) {
+        const QByteArray text =
+            Controls.ProgMemEdits[static_cast<std::size_t>(row * kFieldsPerRow + field)]->text().toUtf8();
+        return ParseCellByte(View(text));
+    };
+    const std::uint8_t destM1 = valueOf(field::DestM1).value_or(0);
+    for (int field = 0; field < kFieldsPerRow; ++field) {
+        const std::size_t k = static_cast<std::size_t>(row * kFieldsPerRow + field);
+        const std::optional<std::uint8_t> value = valueOf(field);
+        const bool beyond = value && BeyondFieldRange(field, *value, destM1);
+        if (BeyondRange[k] == beyond) continue;
+        BeyondRange[k] = beyond;
+        Controls.ProgMemEdits[k]->setPalette(ProgramBoxPalette(static_cast<int>(k)));
+    }
 }
 
 // Typing a program, or running what was typed, makes it worth a question

@@ -11,6 +11,7 @@
 
 #include "core/bench_state.h"
 #include "window/about_box.h"
+#include "window/box_navigation.h"
 #include "window/document_state.h"
 #include "window/field_help.h"
 #include "window/reference_grid.h"
@@ -64,6 +65,7 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     CreateStatusBar();
     CreateButtonShortcuts();
     ConnectCommands();
+    InstallBoxNavigation(Controls);
     FormCreate();
     setFixedSize(sizeHint());
 }
@@ -146,6 +148,7 @@ void TForm1::ConnectCommands() {
         connect(box, &QLineEdit::textChanged, this, [this, k] {
             ShowFieldHelp(k);
             if (k % kFieldsPerRow == field::SrcM0) ShowFieldHelp(k + 1);
+            ShowFieldRanges(k / kFieldsPerRow);
         });
     }
 }

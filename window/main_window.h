@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QPalette>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -151,6 +152,9 @@ private:
     std::uint8_t ReadCell(QLineEdit* box) const;
     void MarkProgramTouched();
     void ShowFieldHelp(int k);  // the hover help of program box k
+    // Tints the boxes of program row `row` whose value is beyond its field.
+    void ShowFieldRanges(int row);
+    QPalette ProgramBoxPalette(int k) const;
 
     // Run controls.
     void test();  // one executed microinstruction, after any load
@@ -217,6 +221,7 @@ private:
     int PrevPC = 0;
     RowMarkers Markers{};
     std::array<QPalette, 3> MarkerPalettes;  // by RowMarker
+    std::bitset<kProgramBytes> BeyondRange;  // program boxes tinted so
 
     std::unique_ptr<LongRun> ActiveRun;
     std::uint16_t BreakpointRows = 0;  // bit r: row r stops a run

@@ -11,6 +11,8 @@ enum class RowMarker : std::uint8_t { None, Executed, Next };
 
 inline const QColor kExecutedRowColour{192, 220, 192};
 inline const QColor kNextRowColour{255, 255, 0};
+// A program box whose value is wider than its field.
+inline const QColor kBeyondRangeTint{255, 204, 153};
 
 using RowMarkers = std::array<RowMarker, 16>;
 

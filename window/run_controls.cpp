@@ -78,11 +78,11 @@ void TForm1::ReSetMarker() { PaintMarkers(RowMarkers{}); }
 void TForm1::PaintMarkers(const RowMarkers& wanted) {
     for (std::size_t row = 0; row < wanted.size(); ++row) {
         if (Markers[row] == wanted[row]) continue;
-        const QPalette& palette = MarkerPalettes[static_cast<std::size_t>(wanted[row])];
-        for (std::size_t field = 0; field < kFieldsPerRow; ++field) {
-            Controls.ProgMemEdits[row * kFieldsPerRow + field]->setPalette(palette);
-        }
         Markers[row] = wanted[row];
+        for (std::size_t field = 0; field < kFieldsPerRow; ++field) {
+            const std::size_t k = row * kFieldsPerRow + field;
+            Controls.ProgMemEdits[k]->setPalette(ProgramBoxPalette(static_cast<int>(k)));
+        }
     }
 }
 
