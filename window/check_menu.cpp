@@ -39,7 +39,8 @@ void TForm1::CheckAgainClick() {
         return;
     }
     RunCommand([this] {
-        const TestSuite suite = ReadTestFile(QFile::encodeName(TestFileName).toStdString());
+        const TestSuite suite =
+            OnFile(TestFileName, [this] { return ReadTestFile(QFile::encodeName(TestFileName).toStdString()); });
         LoadScreenIfChanged();
         CheckedSuite = suite;
         CheckedProgram = bench().Program;

@@ -25,7 +25,7 @@ void TForm1::SetCaption() { setWindowTitle(DocumentCaption(TitlePrefix, CurrentF
 
 void TForm1::SaveScreenTo(const QString& fileName) {
     LoadScreenIfChanged();
-    SaveProgramFile(FileSystemName(fileName), bench().Program);
+    OnFile(fileName, [&] { SaveProgramFile(FileSystemName(fileName), bench().Program); });
 }
 
 // Asks for a name and saves the screen's program there; the document takes
@@ -91,7 +91,7 @@ void TForm1::InitFromFile(const QString& name) { LoadFrom(name, ReadProgramBytes
 void TForm1::LoadFrom(const QString& name, ProgramReader read) {
     BenchState state;
     ResetBench(state);
-    if (!name.isEmpty()) state.Program = read(FileSystemName(name));
+    if (!name.isEmpty()) state.Program = OnFile(name, [&] { return read(FileSystemName(name)); });
     Run.Load(state);
 }
 
@@ -180,7 +180,7 @@ void TForm1::mnuReportClick() {
         for (std::size_t k = 0; k < cellTexts.size(); ++k) {
             cellTexts[k] = Controls.ProgMemEdits[k]->text().toStdString();
         }
-        WriteReportFile(FileSystemName(ReportFileName), cellTexts);
+        OnFile(ReportFileName, [&] { WriteReportFile(FileSystemName(ReportFileName), cellTexts); });
     });
 }
 

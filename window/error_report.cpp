@@ -1,12 +1,21 @@
 #include "window/error_report.h"
 
+#include <QDir>
 #include <QMessageBox>
 
 namespace zelmar {
 
 QString ErrorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back() > u'.') return message + u'.';
+    const qsizetype lineEnd = message.indexOf(u'\n');
+    const QString first = lineEnd < 0 ? message : message.left(lineEnd);
+    const QString rest = lineEnd < 0 ? QString() : message.mid(lineEnd);
+    if (!first.isEmpty() && first.back() > u'.') return first + u'.' + rest;
     return message;
+}
+
+FileError WithFileName(const FileError& error, const QString& fileName) {
+    return FileError(error.code(),
+                     std::string(error.what()) + '\n' + QDir::toNativeSeparators(fileName).toStdString());
 }
 
 void MessageBoxErrorReporter::ShowError(const QString& message) {

@@ -3,6 +3,9 @@
 #include <QString>
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "files/file_error.h"
 
 class QLineEdit;
 class QWidget;
@@ -25,7 +28,22 @@ private:
 
 // The message as the error box shows it: a full stop is added unless the
 // message is empty or already ends in "." or a character sorting before it.
+// Of a message of several lines, the first line has the rule.
 QString ErrorBoxText(const QString& message);
+
+// The error with the file's name on a second line below its message.
+FileError WithFileName(const FileError& error, const QString& fileName);
+
+// Runs a file operation on `fileName`. A file error it throws comes back
+// naming the file, so that a student sees which one failed.
+template <typename Operation>
+decltype(auto) OnFile(const QString& fileName, Operation&& operation) {
+    try {
+        return std::forward<Operation>(operation)();
+    } catch (const FileError& error) {
+        throw WithFileName(error, fileName);
+    }
+}
 
 // Where the window reports a command that ended in an error.
 class ErrorReporter {

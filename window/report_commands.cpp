@@ -8,7 +8,6 @@
 #include <QPageSize>
 #include <QPixmap>
 #include <QPrinter>
-#include <QSettings>
 #include <stdexcept>
 
 #include "files/posix_file.h"
@@ -16,13 +15,10 @@
 #include "window/lab_report_html.h"
 #include "window/lab_report_pages.h"
 #include "window/main_window.h"
+#include "window/settings.h"
 
 namespace zelmar {
 namespace {
-
-// The details of the last report, offered again in the next, also after a
-// restart.
-QSettings StudentSettings() { return QSettings(QStringLiteral("ZELMAR"), QStringLiteral("zelmar")); }
 
 QString DocumentTitle(const StudentDetails& student) {
     return QStringLiteral("%1 — %2").arg(student.LabTitle, student.Name);
@@ -31,7 +27,8 @@ QString DocumentTitle(const StudentDetails& student) {
 }  // namespace
 
 std::optional<StudentDetails> TForm1::AskStudentDetails() {
-    QSettings settings = StudentSettings();
+    // The details of the last report are offered again, also after a restart.
+    QSettings settings = BenchSettings();
     const StudentDetails offered{settings.value(QStringLiteral("report/name")).toString(),
                                  settings.value(QStringLiteral("report/group")).toString(),
                                  settings.value(QStringLiteral("report/title")).toString()};
@@ -66,9 +63,11 @@ void TForm1::SaveLabReport(std::optional<QString> (DocumentDialogs::*choose)(), 
         const std::optional<QString> name = (*Dialogs.*choose)();
         if (!name) return;
         const QByteArray bytes = toBytes(CurrentLabReportHtml(*student), *student);
-        ReplaceFileAtomically(QFile::encodeName(*name).toStdString(),
-                              {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                               static_cast<std::size_t>(bytes.size())});
+        OnFile(*name, [&] {
+            ReplaceFileAtomically(QFile::encodeName(*name).toStdString(),
+                                  {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                   static_cast<std::size_t>(bytes.size())});
+        });
     });
 }
 

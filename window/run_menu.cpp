@@ -287,8 +287,10 @@ void TForm1::SaveHistoryClick() {
         const std::optional<QString> name = Dialogs->ChooseHistoryToSave();
         if (!name) return;
         const std::string csv = FormatHistoryCsv(Run);
-        ReplaceFileAtomically(QFile::encodeName(*name).toStdString(),
-                              std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()));
+        OnFile(*name, [&] {
+            ReplaceFileAtomically(QFile::encodeName(*name).toStdString(),
+                                  std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()));
+        });
         statusBar()->showMessage(QStringLiteral("История (%1 циклов) записана в %2").arg(Run.Furthest()).arg(*name));
     });
 }

@@ -256,7 +256,8 @@ private slots:
             bench.dialogs().Answers.push_back(Yes);
             bench.dialogs().OpenNames.push_back(Path("other.rom"));
             Run(bench, command);
-            QCOMPARE(bench.errors().Messages, QStringList{"File access denied"});
+            // The error box names the file under the message.
+            QCOMPARE(bench.errors().Messages, QStringList{"File access denied\n" + Path("tied.rom")});
             QCOMPARE(bench.dialogs().Shown, QStringList{Q});
             QVERIFY(bench.form().isVisible());
             QCOMPARE(bench.form().docState(), DocumentState::TiedToFile);
@@ -351,7 +352,7 @@ private slots:
         QVERIFY(QDir(folder_.path()).mkdir("folder.rom"));
         bench.dialogs().SaveNames.push_back(Path("folder.rom"));
         bench.trigger("mnuSaveAs");
-        QCOMPARE(bench.errors().Messages, QStringList{"File access denied"});
+        QCOMPARE(bench.errors().Messages, QStringList{"File access denied\n" + Path("folder.rom")});
         QCOMPARE(bench.form().currentFileName(), Path("tied.rom"));
         QCOMPARE(bench.form().windowTitle(), kTitlePrefix + "tied.rom");
         QVERIFY(QDir(folder_.path()).rmdir("folder.rom"));

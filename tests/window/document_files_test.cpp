@@ -143,7 +143,8 @@ private slots:
         bench.trigger("mnuOpen");
         QVERIFY(clock.elapsed() < 1000);
 
-        QCOMPARE(bench.errors().Messages, QStringList{message});
+        const QString opened = name.startsWith('/') ? name : Path(name);
+        QCOMPARE(bench.errors().Messages, QStringList{message + '\n' + opened});
         QVERIFY(bench.form().bench() == benchBefore);
         QCOMPARE(Screen(bench), screenBefore);
         QCOMPARE(bench.form().windowTitle(), caption);
@@ -268,7 +269,7 @@ private slots:
             if (!lock.Locked) QSKIP("no way to make a folder unwritable here");
             bench.trigger("mnuSave");
         }
-        QCOMPARE(bench.errors().Messages, QStringList{"File access denied"});
+        QCOMPARE(bench.errors().Messages, QStringList{"File access denied\n" + name});
         QCOMPARE(ReadBytes(name), earlier);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.rom"});
         bench.trigger("mnuSave");

@@ -25,6 +25,7 @@ private slots:
         QTest::newRow("exclamation sorts before") << "a!" << "a!";
         QTest::newRow("blank sorts before") << "a " << "a ";
         QTest::newRow("Cyrillic") << "Ошибка" << "Ошибка.";
+        QTest::newRow("file name below") << "File not found\n/home/st/x.rom" << "File not found.\n/home/st/x.rom";
     }
 
     void fullStop() {

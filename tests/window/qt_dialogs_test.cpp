@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(seen.Name, QStringLiteral("OpenDialog1"));
         QVERIFY(!seen.ForSaving);
         QCOMPARE(seen.Filters, QStringList{"Файлы для стенда ЗЕЛМАР (*.rom)"});
-        QCOMPARE(window.errors->Messages, QStringList{"File not found"});
+        QCOMPARE(window.errors->Messages, QStringList{"File not found\n" + folder_.filePath("missing.rom")});
         QCOMPARE(window.form->currentFileName(), QStringLiteral("Общий"));
     }
 
