@@ -1,47 +1,52 @@
 // Draws the window after five presses of the count-and-call program into a PNG file:
-// window_picture OUT.png [--dark]. Not a test; it makes docs/bench.png, and
-// with --dark shows the window on a dark desktop palette. QT_SCALE_FACTOR=2
-// draws it enlarged.
+// window_picture OUT.png [--dark] [--zoom PERCENT]. Not a test; it makes
+// docs/bench.png, with --dark shows the window on a dark desktop palette and
+// with --zoom at one of the "Вид" menu's sizes. QT_SCALE_FACTOR=2 draws it
+// as on a screen at 200 %.
 #include <QApplication>
 #include <QPalette>
+#include <QMenuBar>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QStatusBar>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "tests/window/window_test_support.h"
 
-namespace {
-
-QPalette DarkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(45, 45, 48));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Button, QColor(60, 60, 64));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    dark.setColor(QPalette::HighlightedText, Qt::black);
-    return dark;
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    const bool dark = argc == 3 && std::strcmp(argv[2], "--dark") == 0;
-    if (argc != 2 && !dark) {
-        std::fprintf(stderr, "usage: window_picture OUT.png [--dark]\n");
+    bool dark = false;
+    int zoom = 100;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--dark") == 0) {
+            dark = true;
+        } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
+            zoom = std::atoi(argv[++i]);
+        } else {
+            argc = 0;
+        }
+    }
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: window_picture OUT.png [--dark] [--zoom PERCENT]\n");
         return 2;
     }
-    if (dark) QApplication::setPalette(DarkPalette());
+    if (dark) QApplication::setPalette(zelmar::test::DarkPalette());
     zelmar::test::BenchWindow bench;
+    const int remembered = bench.form().zoom();
+    bench.form().SetZoom(zoom);
     for (const auto& row : zelmar::test::kCountAndCallRows) bench.typeRow(row.Row, row.Fields);
     for (int press = 0; press < 5; ++press) bench.click("Button5");
+    // The whole bench, however small the screen the picture is drawn on.
+    const QSize client = bench.form().findChild<QScrollArea*>(QStringLiteral("ClientScroll"))->widget()->size();
+    bench.form().resize(client.width(),
+                        client.height() + bench.form().menuBar()->height() + bench.form().statusBar()->height());
     QApplication::processEvents();
-    if (!bench.form().grab().save(QString::fromLocal8Bit(argv[1]))) {
+    const bool saved = bench.form().grab().save(QString::fromLocal8Bit(argv[1]));
+    bench.form().SetZoom(remembered);
+    if (!saved) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

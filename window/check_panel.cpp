@@ -14,9 +14,13 @@ namespace {
 
 enum Column { CaseColumn, ResultColumn, DetailColumn, ColumnCount };
 
-// Passed and failed are told by the word as well as the colour.
-const QColor kPassedColour{0, 110, 0};
-const QColor kFailedColour{170, 0, 0};
+// Passed and failed are told by the word as well as the colour. On a dark
+// table the colours are light, so that the word stays readable.
+QColor VerdictColour(bool passed, const QPalette& palette) {
+    const bool dark = palette.color(QPalette::Base).lightness() < 128;
+    if (passed) return dark ? QColor(130, 225, 130) : QColor(0, 110, 0);
+    return dark ? QColor(255, 150, 150) : QColor(170, 0, 0);
+}
 
 }  // namespace
 
@@ -35,6 +39,7 @@ CheckPanel::CheckPanel(QWidget* owner)
     setWindowTitle(QStringLiteral("Проверка по тестам"));
     summary_->setObjectName(QStringLiteral("CheckSummary"));
     table_->setObjectName(QStringLiteral("CheckTable"));
+    table_->setAccessibleName(tr("Результаты проверки"));
     table_->setHorizontalHeaderLabels(
         {QStringLiteral("Случай"), QStringLiteral("Результат"), QStringLiteral("Подробности")});
     table_->verticalHeader()->hide();
@@ -66,7 +71,7 @@ void CheckPanel::Show(const QString& testFile, const TestSuite& suite, const std
         failed_[i] = !result.Passed();
         passed += result.Passed() ? 1 : 0;
         auto* verdict = new QTableWidgetItem(result.Passed() ? QStringLiteral("пройден") : QStringLiteral("НЕ пройден"));
-        verdict->setForeground(result.Passed() ? kPassedColour : kFailedColour);
+        verdict->setForeground(VerdictColour(result.Passed(), table_->palette()));
         QFont font = verdict->font();
         font.setBold(!result.Passed());
         verdict->setFont(font);

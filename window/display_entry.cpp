@@ -5,6 +5,7 @@
 
 #include "core/cell_entry.h"
 #include "core/listing.h"
+#include "window/accessibility.h"
 #include "window/document_state.h"
 #include "window/field_help.h"
 #include "window/main_window.h"
@@ -169,6 +170,16 @@ void TForm1::ShowFieldHelp(int k) {
     box->setToolTip(QString::fromStdString(FieldHelp(k % kFieldsPerRow, View(text), View(srcM0))));
 }
 
+// A program box shows its row's marker and whether its value is beyond its
+// field, in colour and in what a screen reader says.
+void TForm1::RestyleProgramBox(int k) {
+    QLineEdit* box = Controls.ProgMemEdits[static_cast<std::size_t>(k)];
+    const RowMarker marker = Markers[static_cast<std::size_t>(k / kFieldsPerRow)];
+    box->setPalette(ProgramBoxPalette(k));
+    box->setAccessibleDescription(ProgramBoxDescription(marker == RowMarker::Executed, marker == RowMarker::Next,
+                                                        BeyondRange[static_cast<std::size_t>(k)]));
+}
+
 QPalette TForm1::ProgramBoxPalette(int k) const {
     QPalette palette = MarkerPalettes[static_cast<std::size_t>(Markers[static_cast<std::size_t>(k / kFieldsPerRow)])];
     if (BeyondRange[static_cast<std::size_t>(k)]) {
@@ -191,7 +202,7 @@ void TForm1::ShowFieldRanges(int row) {
         const bool beyond = value && BeyondFieldRange(field, *value, destM1);
         if (BeyondRange[k] == beyond) continue;
         BeyondRange[k] = beyond;
-        Controls.ProgMemEdits[k]->setPalette(ProgramBoxPalette(static_cast<int>(k)));
+        RestyleProgramBox(static_cast<int>(k));
     }
 }
 

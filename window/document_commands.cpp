@@ -17,9 +17,9 @@ namespace {
 
 std::string FileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
-ProgramMemory ReadProgramBytes(const std::string& name) { return FromRecord(ReadProgramFile(name)); }
-
 }  // namespace
+
+ProgramMemory ReadProgramBytes(const std::string& name) { return FromRecord(ReadProgramFile(name)); }
 
 void TForm1::SetCaption() { setWindowTitle(DocumentCaption(TitlePrefix, CurrentFileName)); }
 
@@ -37,6 +37,7 @@ bool TForm1::SaveAs() {
     CurrentFileName = *name;
     NameChosen = true;
     DocState = DocumentState::TiedToFile;
+    RememberRecent(*name);
     return true;
 }
 
@@ -100,18 +101,26 @@ void TForm1::LoadFrom(const QString& name, ProgramReader read) {
 // tied to the file, or loaded from one that Save does not write.
 void TForm1::OpenDocument(std::optional<QString> (DocumentDialogs::*choose)(), ProgramReader read,
                           DocumentState opened) {
-    if (DocState != DocumentState::New && !MaybeSave(OpenQuestion(FileNamePart(CurrentFileName)))) {
-        return;
-    }
+    if (!MayLeaveProgram()) return;
     const std::optional<QString> name = (*Dialogs.*choose)();
     if (!name) return;
-    LoadFrom(*name, read);
-    CurrentFileName = *name;
+    ShowOpenedDocument(*name, read, opened);
+}
+
+// The question before an opened file replaces the program on screen.
+bool TForm1::MayLeaveProgram() {
+    return DocState == DocumentState::New || MaybeSave(OpenQuestion(FileNamePart(CurrentFileName)));
+}
+
+void TForm1::ShowOpenedDocument(const QString& name, ProgramReader read, DocumentState opened) {
+    LoadFrom(name, read);
+    CurrentFileName = name;
     NameChosen = opened == DocumentState::TiedToFile;
     SetCaption();
     DocState = opened;
     ShowAll();
     ShowAnotherProgram();
+    RememberRecent(name);
 }
 
 // A program that replaced the one on screen starts afresh: the listing

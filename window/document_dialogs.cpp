@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <algorithm>
 #include <limits>
+
+#include "window/settings.h"
 
 namespace zelmar {
 namespace {
@@ -23,6 +26,8 @@ const QString kTextFilter = QStringLiteral("Тексты программ ЗЕЛ
 const QString kTestFilter = QStringLiteral("Тесты программы (*.toml)");
 const QString kReportPdfFilter = QStringLiteral("Отчет для сдачи (*.pdf)");
 const QString kReportHtmlFilter = QStringLiteral("Отчет для сдачи (*.html)");
+
+const QString kLastFolderKey = QStringLiteral("files/lastFolder");
 
 QString InitialFolder([[maybe_unused]] const QString& windowsFolder) {
 #ifdef Q_OS_WIN
@@ -167,10 +172,16 @@ std::optional<QString> QtDocumentDialogs::Choose(Chooser& chooser, const char* n
         chooser.Dialog->setNameFilter(filter);
     }
     QFileDialog& dialog = *chooser.Dialog;
-    dialog.setDirectory(InitialFolder(windowsFolder));
-    if (!chooser.LastChosen.isEmpty()) dialog.selectFile(chooser.LastChosen);
+    // Every dialog starts in the folder any of them used last, also after a
+    // restart; before the first choice, in the home folder.
+    QSettings settings = BenchSettings();
+    const QString lastFolder = settings.value(kLastFolderKey).toString();
+    dialog.setDirectory(!lastFolder.isEmpty() && QDir(lastFolder).exists() ? lastFolder
+                                                                          : InitialFolder(windowsFolder));
+    if (!chooser.LastChosen.isEmpty()) dialog.selectFile(QFileInfo(chooser.LastChosen).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     chooser.LastChosen = dialog.selectedFiles().constFirst();
+    settings.setValue(kLastFolderKey, QFileInfo(chooser.LastChosen).absolutePath());
     return chooser.LastChosen;
 }
 

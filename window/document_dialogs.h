@@ -55,8 +55,8 @@ public:
 
 // Qt's own dialogs. The question box is centred on the screen with the title
 // "Confirm"; the file dialogs are Qt's widget dialogs, each starting in the
-// home folder ("C:\" on Windows) and offering again the name last chosen in
-// it. The open dialog accepts a name that does not exist, so that the file
+// folder last used by any of them (at first the home folder, "C:\" on
+// Windows) and offering again the name last chosen in it. The open dialog accepts a name that does not exist, so that the file
 // layer reports it; the save dialogs ask before replacing a file.
 class QtDocumentDialogs : public DocumentDialogs {
 public:

@@ -97,6 +97,7 @@ HistoryPanel::HistoryPanel(const BenchRun& run, QWidget* owner)
     setObjectName(QStringLiteral("HistoryPanel"));
     setWindowTitle(QStringLiteral("История"));
     table_->setObjectName(QStringLiteral("HistoryTable"));
+    table_->setAccessibleName(tr("История выполнения"));
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);

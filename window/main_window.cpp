@@ -6,17 +6,20 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTableWidget>
 
 #include "core/bench_state.h"
 #include "window/about_box.h"
+#include "window/accessibility.h"
 #include "window/box_navigation.h"
 #include "window/document_state.h"
 #include "window/field_help.h"
 #include "window/reference_grid.h"
 #include "window/reference_tables.h"
 #include "window/register_help.h"
+#include "window/zoom.h"
 
 namespace zelmar {
 namespace {
@@ -43,9 +46,22 @@ TForm1::TForm1()
 TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDialogs> dialogs)
     : Errors(std::move(errors)), Dialogs(std::move(dialogs)) {
     setFont(BenchFont());
+    // Built inside the window, so that the controls measure their texts in
+    // the window's font; the scroll area takes it over below.
     auto* client = new QWidget(this);
-    setCentralWidget(client);
+    client->setObjectName(QStringLiteral("Client"));
     Controls = BuildBenchControls(client);
+    Zoom = std::make_unique<ClientZoom>(client);
+    NameControlsForScreenReaders(Controls);
+    // On a screen smaller than the window, or enlarged, the bench scrolls.
+    ClientScroll = new QScrollArea(this);
+    ClientScroll->setObjectName(QStringLiteral("ClientScroll"));
+    ClientScroll->setFrameShape(QFrame::NoFrame);
+    ClientScroll->setFocusPolicy(Qt::NoFocus);
+    ClientScroll->setAlignment(Qt::AlignCenter);
+    ClientScroll->setWidget(client);
+    ClientScroll->setAccessibleName(tr("Стенд"));
+    setCentralWidget(ClientScroll);
 
     const QPalette unmarked = client->palette();
     MarkerPalettes.fill(unmarked);
@@ -66,8 +82,19 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     CreateButtonShortcuts();
     ConnectCommands();
     InstallBoxNavigation(Controls);
+    CreateViewMenu();
     FormCreate();
-    setFixedSize(sizeHint());
+    ApplyRememberedZoom();
+    FitToClient();
+}
+
+// The frame's size and the screen are known once the window shows.
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!FittedOnShow) {
+        FittedOnShow = true;
+        FitToClient();
+    }
 }
 
 TForm1::~TForm1() = default;
@@ -75,6 +102,7 @@ TForm1::~TForm1() = default;
 void TForm1::CreateMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setAccessibleName(tr("Главное меню"));
     QMenu* file = bar->addMenu(QStringLiteral("Файл"));
     file->setObjectName(QStringLiteral("N1"));
     file->setFont(font());
@@ -105,6 +133,8 @@ void TForm1::CreateMenu() {
             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
     addItem("mnuLabReportHtml", QStringLiteral("Сохранить отчет как HTML…"), &TForm1::mnuLabReportHtmlClick, {});
     addItem("mnuLabReportPrint", QStringLiteral("Печать…"), &TForm1::mnuLabReportPrintClick, {});
+    file->addSeparator();
+    CreateRecentMenu(file);
 
     // An item on the bar itself: its key works while the window is active,
     // as the bar is always shown.

@@ -35,17 +35,20 @@
 
 class QAction;
 class QCloseEvent;
+class QShowEvent;
 class QKeySequence;
 class QLabel;
 class QMenu;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QShortcut;
 
 namespace zelmar {
 
 class CheckPanel;
+class ClientZoom;
 class HistoryPanel;
 
 class TForm1 : public QMainWindow {
@@ -106,6 +109,10 @@ public:
     void ShowFailedCase(int index);
     CheckPanel* checkPanel() const { return Checks; }
 
+    // The "Вид" menu: the window's size in percent, one of kZoomSteps.
+    void SetZoom(int percent);
+    int zoom() const;
+
     // Runs longer than this go in slices between which the window answers.
     static constexpr std::uint64_t kCyclesAtOnce = 5'000;
     // Where "Выполнить до строки" and "Выполнить до останова" give up.
@@ -117,12 +124,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateMenu();
     void CreateRunMenu();
     void CreateCheckMenu();
+    void CreateViewMenu();
+    void ApplyRememberedZoom();
+    void FitToClient();
     QAction* AddRunAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
                           const QString& help, void (TForm1::*command)());
     void CreateStatusBar();
@@ -155,6 +166,7 @@ private:
     // Tints the boxes of program row `row` whose value is beyond its field.
     void ShowFieldRanges(int row);
     QPalette ProgramBoxPalette(int k) const;
+    void RestyleProgramBox(int k);
 
     // Run controls.
     void test();  // one executed microinstruction, after any load
@@ -182,6 +194,13 @@ private:
     void LoadFrom(const QString& name, ProgramReader read);
     void OpenDocument(std::optional<QString> (DocumentDialogs::*choose)(), ProgramReader read,
                       DocumentState opened);
+    bool MayLeaveProgram();
+    void ShowOpenedDocument(const QString& name, ProgramReader read, DocumentState opened);
+    // "Недавние файлы" in the "Файл" menu.
+    void CreateRecentMenu(QMenu* file);
+    void ShowRecentFiles();
+    void RememberRecent(const QString& path);
+    void OpenRecentFile(const QString& path);
     bool SaveAs();
     void NewFile();
     bool MaybeSave(const QString& question);
@@ -215,6 +234,10 @@ private:
     std::unique_ptr<ErrorReporter> Errors;
     std::unique_ptr<DocumentDialogs> Dialogs;
     BenchControls Controls;
+    QScrollArea* ClientScroll = nullptr;
+    std::unique_ptr<ClientZoom> Zoom;
+    QList<QAction*> ZoomSteps;
+    bool FittedOnShow = false;
 
     BenchRun Run;
     bool CommandsLoaded = false;
@@ -250,6 +273,10 @@ private:
     // CurrentFileName came from Open or Save as; always so in TiedToFile.
     bool NameChosen = false;
     QString ReportFileName;
+    QMenu* RecentMenu = nullptr;
 };
+
+// A program file's 128 bytes, read for Open.
+ProgramMemory ReadProgramBytes(const std::string& fileName);
 
 }  // namespace zelmar

@@ -76,14 +76,16 @@ void TForm1::ReSetMarker() { PaintMarkers(RowMarkers{}); }
 
 // Repaints only the rows whose marker changes.
 void TForm1::PaintMarkers(const RowMarkers& wanted) {
+    bool changed = false;
     for (std::size_t row = 0; row < wanted.size(); ++row) {
         if (Markers[row] == wanted[row]) continue;
         Markers[row] = wanted[row];
         for (std::size_t field = 0; field < kFieldsPerRow; ++field) {
-            const std::size_t k = row * kFieldsPerRow + field;
-            Controls.ProgMemEdits[k]->setPalette(ProgramBoxPalette(static_cast<int>(k)));
+            RestyleProgramBox(static_cast<int>(row * kFieldsPerRow + field));
         }
+        changed = true;
     }
+    if (changed) ShowBreakpoints();
 }
 
 }  // namespace zelmar

@@ -6,11 +6,13 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <algorithm>
 
 #include "core/explain.h"
 #include "core/registers.h"
+#include "window/accessibility.h"
 #include "window/history_panel.h"
 #include "window/main_window.h"
 #include "window/qt_text.h"
@@ -35,6 +37,7 @@ void TForm1::CreateStatusBar() {
     bar->setSizeGripEnabled(false);
     ExplanationLabel = new QLabel(bar);
     ExplanationLabel->setObjectName(QStringLiteral("ExplanationLabel"));
+    ExplanationLabel->setAccessibleName(tr("Пояснение цикла"));
     ExplanationLabel->setMinimumWidth(1);
     ExplanationLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(ExplanationLabel, 1);
@@ -47,6 +50,7 @@ void TForm1::CreateStatusBar() {
     bar->addPermanentWidget(TypedNote);
     RunProgress = new QProgressBar(bar);
     RunProgress->setObjectName(QStringLiteral("RunProgress"));
+    RunProgress->setAccessibleName(tr("Ход выполнения"));
     RunProgress->setRange(0, 1000);
     RunProgress->setMaximumWidth(120);
     RunProgress->hide();
@@ -59,6 +63,7 @@ void TForm1::CreateStatusBar() {
     bar->addPermanentWidget(StopButton);
     CycleLabel = new QLabel(bar);
     CycleLabel->setObjectName(QStringLiteral("CycleLabel"));
+    CycleLabel->setAccessibleName(tr("Номер цикла"));
     bar->addPermanentWidget(CycleLabel);
 }
 
@@ -150,11 +155,15 @@ void TForm1::RestyleBox(QLineEdit* box) {
     font.setItalic(typed);
     font.setUnderline(typed);
     box->setFont(font);
+    QStringList state;
+    if (changed) state << tr("Изменено последним циклом");
+    if (typed) state << tr("Набрано, ещё не загружено");
+    box->setAccessibleDescription(state.join(QStringLiteral("; ")));
     if (std::find(Controls.ProgMemEdits.begin(), Controls.ProgMemEdits.end(), box) !=
         Controls.ProgMemEdits.end()) {
         return;  // their palette is the row marker's
     }
-    QPalette palette = centralWidget()->palette();
+    QPalette palette = ClientScroll->widget()->palette();
     if (changed) {
         palette.setColor(QPalette::Base, kChangedTint);
         palette.setColor(QPalette::Text, Qt::black);
@@ -162,12 +171,17 @@ void TForm1::RestyleBox(QLineEdit* box) {
     box->setPalette(palette);
 }
 
+// A row number tells its row's part by more than colour: a stop is bold
+// on red, the next row bold and underlined, the row just run underlined.
 void TForm1::ShowBreakpoints() {
     for (int row = 0; row < kProgramRows; ++row) {
         QLabel* label = Controls.RowNumberLabels[static_cast<std::size_t>(row)];
         const bool stop = (BreakpointRows >> row) & 1;
-        QPalette palette = centralWidget()->palette();
+        const RowMarker marker = Markers[static_cast<std::size_t>(row)];
+        QPalette palette = ClientScroll->widget()->palette();
         QFont font = this->font();
+        font.setBold(marker == RowMarker::Next);
+        font.setUnderline(marker != RowMarker::None);
         if (stop) {
             palette.setColor(QPalette::Window, kBreakpointColour);
             palette.setColor(QPalette::WindowText, Qt::white);
@@ -178,6 +192,10 @@ void TForm1::ShowBreakpoints() {
         label->setFont(font);
         label->setToolTip(stop ? QStringLiteral("Строка %1 — точка останова; щелчок снимает её").arg(row)
                                : QStringLiteral("Щелчок ставит в строке %1 точку останова").arg(row));
+        QStringList parts{ProgramBoxDescription(marker == RowMarker::Executed, marker == RowMarker::Next, false)};
+        if (stop) parts << tr("Точка останова");
+        parts.removeAll(QString());
+        label->setAccessibleDescription(parts.join(QStringLiteral("; ")));
     }
 }
 

@@ -29,12 +29,13 @@ class AboutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Only the lab report's items come after it.
+    // Only the lab report's items and the recent files come after it.
     void aboutItemEndsTheFileMenu() {
         BenchWindow bench;
         const QList<QAction*> items = bench.form().findChild<QMenu*>(QStringLiteral("N1"))->actions();
-        QVERIFY(items.size() >= 6);
-        const QList<QAction*> last = items.mid(items.size() - 4);
+        QVERIFY(items.size() >= 8);
+        QCOMPARE(items.last()->menu()->objectName(), QStringLiteral("mnuRecent"));
+        const QList<QAction*> last = items.mid(items.size() - 6, 4);
         QCOMPARE(last, (QList<QAction*>{bench.action("mnuAbout"), bench.action("mnuLabReportPdf"),
                                         bench.action("mnuLabReportHtml"), bench.action("mnuLabReportPrint")}));
         QCOMPARE(last.first()->text(), QStringLiteral("О программе"));

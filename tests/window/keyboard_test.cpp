@@ -65,8 +65,9 @@ private slots:
         }
         const QList<QAction*> fileItems = bench.form().findChild<QMenu*>(QStringLiteral("N1"))->actions();
         // After them the empty item, the text items, "О программе" and the
-        // lab report's items, of which only the PDF has a key.
-        QCOMPARE(fileItems.size(), 12);
+        // lab report's items, of which only the PDF has a key, and the
+        // recent files.
+        QCOMPARE(fileItems.size(), 14);
         for (int i = 5; i < fileItems.size(); ++i) {
             if (fileItems[i] != bench.action("mnuLabReportPdf")) QVERIFY(fileItems[i]->shortcut().isEmpty());
         }

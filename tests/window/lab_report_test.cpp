@@ -400,7 +400,9 @@ private slots:
         bench.dialogs().PrintFiles.push_back(name);
         bench.trigger(item.toLatin1().constData());
         QCOMPARE(bench.dialogs().Shown, shown);
-        QCOMPARE(bench.errors().Messages, errors);
+        QStringList named;  // each error box names the file under its message
+        for (const QString& error : errors) named << error + u'\n' + place.filePath(target);
+        QCOMPARE(bench.errors().Messages, named);
         QCOMPARE(QDir(place.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                  QStringList{"folder"});
         QCOMPARE(QDir(place.filePath(QStringLiteral("folder"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),

@@ -104,6 +104,18 @@ private slots:
         window.form->hide();
     }
 
+    // After the save above, any file dialog of any window starts where it
+    // saved, as after a restart.
+    void dialogsStartInTheFolderLastUsed() {
+        RealDialogsWindow window;
+        SeenDialog seen;
+        AnswerFileDialog(seen, QString());
+        window.form->findChild<QAction*>(QStringLiteral("mnuImportText"))->trigger();
+        QCOMPARE(seen.Name, QStringLiteral("TextOpenDialog"));
+        QCOMPARE(seen.Folder, folder_.path());
+        window.form->hide();
+    }
+
     // The open dialog takes a name that does not exist; the file layer says so.
     void openDialogTakesAMissingName() {
         RealDialogsWindow window;

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -135,8 +137,8 @@ private slots:
 
     void clientAreaHoldsEveryControl() {
         BenchWindow bench;
-        QWidget* client = bench.form().centralWidget();
-        QCOMPARE(client->y(), bench.form().menuBar()->height());
+        auto* client = bench.form().findChild<QWidget*>(QStringLiteral("Client"));
+        QCOMPARE(client->mapTo(&bench.form(), QPoint(0, 0)).y(), bench.form().menuBar()->height());
         QVERIFY(client->width() >= 779);
         QVERIFY(client->height() >= 660);
         for (const QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -144,7 +146,11 @@ private slots:
             QVERIFY2(place.right() < client->width() && place.bottom() < client->height(),
                      qPrintable(Name(child)));
         }
-        QCOMPARE(bench.form().minimumSize(), bench.form().maximumSize());
+        // The window opens showing all of it, with no scroll bar.
+        auto* scroll = bench.form().findChild<QScrollArea*>(QStringLiteral("ClientScroll"));
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        QCOMPARE(scroll->viewport()->size(), client->size());
     }
 
     void fontIsSansSerifAtEightPoints() {
@@ -190,7 +196,7 @@ private slots:
         QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
         // The bench's two menus first, in their places; the additions after them.
         const QList<QAction*> onBar = bar->actions();
-        QCOMPARE(onBar.size(), 4);
+        QCOMPARE(onBar.size(), 5);
         QCOMPARE(onBar[0]->text(), QStringLiteral("Файл"));
         QCOMPARE(onBar[0]->menu()->objectName(), QStringLiteral("N1"));
         QCOMPARE(onBar[1], bench.action("mnuReport"));
@@ -198,6 +204,7 @@ private slots:
         QVERIFY(onBar[1]->menu() == nullptr);
         QCOMPARE(onBar[2]->text(), QStringLiteral("Выполнение"));
         QCOMPARE(onBar[3]->text(), QStringLiteral("Проверка"));
+        QCOMPARE(onBar[4]->text(), QStringLiteral("Вид"));
 
         const QList<QAction*> items = onBar[0]->menu()->actions();
         const QStringList names{"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuClose", ""};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QPalette>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -126,6 +127,9 @@ private:
 // Runs `act` on the next modal dialog once it shows. A dialog that `act`
 // leaves open is rejected a few seconds later, so that no test hangs on it.
 void OnNextModal(std::function<void(QWidget*)> act);
+
+// A dark desktop's palette: light text on dark backgrounds.
+QPalette DarkPalette();
 
 QByteArray ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);

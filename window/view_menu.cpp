@@ -1,0 +1,83 @@
+// The "Вид" menu: the window's size for projectors and small screens.
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+
+#include "window/main_window.h"
+#include "window/settings.h"
+#include "window/zoom.h"
+
+namespace zelmar {
+namespace {
+
+const QString kZoomKey = QStringLiteral("view/zoom");
+
+}  // namespace
+
+void TForm1::CreateViewMenu() {
+    QMenu* menu = menuBar()->addMenu(tr("Вид"));
+    menu->setObjectName(QStringLiteral("mnuView"));
+    const auto add = [&](const char* name, const QString& caption, const QList<QKeySequence>& keys,
+                         auto command) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, command);
+        return action;
+    };
+    add("mnuZoomIn", tr("Крупнее"), {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        [this] { SetZoom(ZoomedIn(Zoom->Percent())); });
+    add("mnuZoomOut", tr("Мельче"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        [this] { SetZoom(ZoomedOut(Zoom->Percent())); });
+    add("mnuZoomNormal", tr("Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+        [this] { SetZoom(kNormalZoom); });
+    menu->addSeparator();
+    auto* steps = new QActionGroup(menu);
+    for (int percent : kZoomSteps) {
+        QAction* step = add(nullptr, tr("%1 %").arg(percent), {}, [this, percent] { SetZoom(percent); });
+        step->setObjectName(QStringLiteral("mnuZoom%1").arg(percent));
+        step->setCheckable(true);
+        step->setData(percent);
+        steps->addAction(step);
+        ZoomSteps.push_back(step);
+    }
+}
+
+// The whole window scales: the window's font, which menus, status bar and
+// panels follow, and every control's place and size. The size is kept for
+// the next start.
+void TForm1::SetZoom(int percent) {
+    percent = NearestZoomStep(percent);
+    QFont font = BenchFont();
+    font.setPointSizeF(font.pointSizeF() * percent / kNormalZoom);
+    setFont(font);
+    Zoom->Apply(percent);
+    for (QAction* step : ZoomSteps) step->setChecked(step->data().toInt() == percent);
+    BenchSettings().setValue(kZoomKey, percent);
+    FitToClient();
+}
+
+int TForm1::zoom() const { return Zoom->Percent(); }
+
+void TForm1::ApplyRememberedZoom() { SetZoom(BenchSettings().value(kZoomKey, kNormalZoom).toInt()); }
+
+// As large as the client area, as far as the screen allows; the scroll bars
+// show the rest. A maximised window stays so.
+void TForm1::FitToClient() {
+    if (isMaximized() || isFullScreen()) return;
+    const QWidget* client = ClientScroll->widget();
+    const int frame = 2 * ClientScroll->frameWidth();
+    QSize wanted(client->width() + frame,
+                 client->height() + frame + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    if (const QScreen* shown = screen()) {
+        const QSize available = shown->availableGeometry().size() - (frameGeometry().size() - geometry().size());
+        wanted = wanted.boundedTo(available);
+    }
+    resize(wanted);
+}
+
+}  // namespace zelmar
