@@ -17,15 +17,6 @@
 namespace zelmar {
 namespace {
 
-// Any bytes: programs, registers, PC and SP out of range included.
-BenchState RandomBench(std::mt19937& random) {
-    std::uniform_int_distribution<int> byte(0, 255);
-    BenchState state;
-    for (int k = 0; k < kProgramBytes; ++k) ProgramByte(state.Program, k) = static_cast<std::uint8_t>(byte(random));
-    for (int i = 0; i < kNamedRegisters; ++i) RegisterAt(state, i) = static_cast<std::uint8_t>(byte(random));
-    return state;
-}
-
 BenchState Fresh(const BenchState& start, std::uint64_t cycles) {
     BenchState state = start;
     for (std::uint64_t i = 0; i < cycles; ++i) StepCycle(state);
