@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/alu.h"
+#include "core/registers.h"
 #include "core/sequencer_commands.h"
 
 namespace zelmar {
@@ -197,6 +198,33 @@ void RunCycles(const DecodedProgram& decoded, BenchState& state, std::uint64_t c
 void RunCycles(BenchState& state, std::uint64_t cycles) {
     if (cycles == 0) return;
     RunCycles(DecodeProgram(state.Program), state, cycles);
+}
+
+// Brent's cycle detection on the state after every block of cycles: a
+// comparison a block costs nothing beside the block. A state seen again a
+// number of blocks later is inside the loop, and that many blocks are a
+// whole number of its periods, though not always the shortest.
+void RunCyclesSkippingLoops(BenchState& state, std::uint64_t cycles) {
+    constexpr std::uint64_t kBlock = 64;
+    const DecodedProgram decoded = DecodeProgram(state.Program);
+    BenchState tortoise = state;
+    std::uint64_t power = 1;
+    std::uint64_t leg = 0;
+    while (cycles >= kBlock) {
+        RunCycles(decoded, state, kBlock);
+        cycles -= kBlock;
+        ++leg;
+        if (SameRegisters(state, tortoise)) {
+            cycles %= leg * kBlock;
+            break;
+        }
+        if (leg == power) {
+            tortoise = state;
+            power *= 2;
+            leg = 0;
+        }
+    }
+    RunCycles(decoded, state, cycles);
 }
 
 }  // namespace zelmar

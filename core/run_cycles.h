@@ -37,4 +37,9 @@ DecodedProgram DecodeProgram(const ProgramMemory& program);
 void RunCycles(const DecodedProgram& decoded, BenchState& state, std::uint64_t cycles);
 void RunCycles(BenchState& state, std::uint64_t cycles);
 
+// The same state as RunCycles, but once the state repeats, whole turns of
+// the loop are skipped: every program repeats within a few thousand cycles,
+// so a run of a billion costs no more than the run up to the loop.
+void RunCyclesSkippingLoops(BenchState& state, std::uint64_t cycles);
+
 }  // namespace zelmar
