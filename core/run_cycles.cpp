@@ -121,17 +121,20 @@ void Shift(std::uint8_t code, std::uint8_t& reg, std::uint8_t& storedPQ, unsigne
     }
 }
 
-}  // namespace
-
-DecodedProgram DecodeProgram(const ProgramMemory& program) {
-    const AluTable& alu = SharedAluTable();
-    DecodedProgram decoded;
-    for (int row = 0; row < kProgramRows; ++row) decoded.Rows[row] = DecodeRow(program[row], row, alu);
-    return decoded;
+// The registers after a cycle, still in RunCycles' locals, against a state.
+bool SameAs(const BenchState& other, const std::uint8_t* registers, const std::uint8_t* stack, unsigned pc,
+            unsigned sp, unsigned flags, unsigned stReg, unsigned y) {
+    return other.PC == pc && other.VU1Out == pc && other.Flags == flags && other.VS1Out == y &&
+           other.StReg == stReg && other.SP == sp && other.PQ == registers[bank::PQ] &&
+           std::memcmp(other.RON.data(), registers, kRegisters) == 0 &&
+           std::memcmp(other.Stack.data(), stack, kStackEntries) == 0;
 }
 
-void RunCycles(const DecodedProgram& decoded, BenchState& state, std::uint64_t cycles) {
-    if (cycles == 0) return;
+template <bool kWatch>
+WatchedRun Execute(const DecodedProgram& decoded, BenchState& state, std::uint64_t cycles,
+                   const CycleWatch& watch) {
+    WatchedRun run;
+    if (cycles == 0) return run;
     // Plain arrays: no call for an index even in a debug build.
     std::uint8_t registers[bank::Size] = {};
     std::memcpy(registers, state.RON.data(), kRegisters);
@@ -145,7 +148,7 @@ void RunCycles(const DecodedProgram& decoded, BenchState& state, std::uint64_t c
     unsigned stReg = state.StReg;
     unsigned y = state.VS1Out;
 
-    for (std::uint64_t cycle = 0; cycle < cycles; ++cycle) {
+    while (run.Cycles < cycles) {
         const DecodedRow& row = rows[pc & 15];
         unsigned next = row.Next;
         switch (static_cast<SequencerAction>(row.Action[stReg & 15])) {
@@ -182,6 +185,17 @@ void RunCycles(const DecodedProgram& decoded, BenchState& state, std::uint64_t c
         if (row.Shift != 0) Shift(row.Shift, registers[row.B], registers[bank::PQ], f);
         stReg = (stReg & ~unsigned{row.Latches}) | (flags & row.Latches & 15);
         pc = next;
+        ++run.Cycles;
+        if constexpr (kWatch) {
+            if ((watch.Rows >> (pc & 15)) & 1) {
+                run.Hit = WatchHit::Row;
+                break;
+            }
+            if (watch.Repeat && SameAs(*watch.Repeat, registers, stack, pc, sp, flags, stReg, y)) {
+                run.Hit = WatchHit::Repeat;
+                break;
+            }
+        }
     }
 
     std::memcpy(state.RON.data(), registers, kRegisters);
@@ -193,6 +207,26 @@ void RunCycles(const DecodedProgram& decoded, BenchState& state, std::uint64_t c
     state.Flags = static_cast<std::uint8_t>(flags);
     state.StReg = static_cast<std::uint8_t>(stReg);
     state.VS1Out = static_cast<std::uint8_t>(y);
+    return run;
+}
+
+}  // namespace
+
+DecodedProgram DecodeProgram(const ProgramMemory& program) {
+    const AluTable& alu = SharedAluTable();
+    DecodedProgram decoded;
+    for (int row = 0; row < kProgramRows; ++row) decoded.Rows[row] = DecodeRow(program[row], row, alu);
+    return decoded;
+}
+
+void RunCycles(const DecodedProgram& decoded, BenchState& state, std::uint64_t cycles) {
+    Execute<false>(decoded, state, cycles, CycleWatch{});
+}
+
+WatchedRun RunCyclesWatching(const DecodedProgram& decoded, BenchState& state, std::uint64_t cycles,
+                             const CycleWatch& watch) {
+    if (watch.Rows == 0 && !watch.Repeat) return Execute<false>(decoded, state, cycles, watch);
+    return Execute<true>(decoded, state, cycles, watch);
 }
 
 void RunCycles(BenchState& state, std::uint64_t cycles) {

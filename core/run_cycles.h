@@ -37,6 +37,25 @@ DecodedProgram DecodeProgram(const ProgramMemory& program);
 void RunCycles(const DecodedProgram& decoded, BenchState& state, std::uint64_t cycles);
 void RunCycles(BenchState& state, std::uint64_t cycles);
 
+// What a watched run stops at, checked after every cycle in this order: the
+// next row is one of `Rows` (bit r for row r), or every register and stack
+// entry equals those of `Repeat`.
+struct CycleWatch {
+    std::uint16_t Rows = 0;
+    const BenchState* Repeat = nullptr;
+};
+
+enum class WatchHit : std::uint8_t { None, Row, Repeat };
+
+struct WatchedRun {
+    std::uint64_t Cycles = 0;  // executed, the one that met the watch included
+    WatchHit Hit = WatchHit::None;
+};
+
+// RunCycles that stops after the first cycle that meets the watch.
+WatchedRun RunCyclesWatching(const DecodedProgram& decoded, BenchState& state, std::uint64_t cycles,
+                             const CycleWatch& watch);
+
 // The same state as RunCycles, but once the state repeats, whole turns of
 // the loop are skipped: every program repeats within a few thousand cycles,
 // so a run of a billion costs no more than the run up to the loop.
