@@ -86,7 +86,7 @@ DecodedRow DecodeRow(const MicroWord& word, int row, const AluTable& alu) {
     const int destination = word.DestM1 & 7;
     decoded.FIndex = destination == 0 ? bank::PQ : destination == 1 ? bank::Discard : decoded.B;
     decoded.YIndex = destination == 2 ? static_cast<std::uint8_t>(word.A & 15) : bank::F;
-    if (destination >= 4) {
+    if (ShiftsOnWrite(word.DestM1)) {
         decoded.Shift = static_cast<std::uint8_t>(1 + (destination - 4) * 4 + ShiftModeOf(word.SrcM0, word.DestM1));
     }
     return decoded;
