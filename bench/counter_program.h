@@ -21,4 +21,18 @@ inline BenchState CounterBench() {
     return state;
 }
 
+// A program whose state never comes back within ten billion cycles: a
+// 32-bit counter, eight four-bit digits in RON0 … RON7, two rows a digit.
+// Row 2i adds 1 to RON i and latches; row 2i + 1 jumps back to row 0
+// unless the digit wrapped to 0, else goes on to the next digit.
+inline BenchState WideCounterBench() {
+    BenchState state;
+    ResetBench(state);
+    for (std::uint8_t digit = 0; digit < 8; ++digit) {
+        state.Program[2 * digit] = {1, digit, digit, 0, 5, 3, 2, 0};  // RON[digit] += 1; Jnxt
+        state.Program[2 * digit + 1] = {0, 0, 0, 4, 7, 1, 0, 0};      // Jnz 0
+    }
+    return state;
+}
+
 }  // namespace zelmar

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "cli/state_output.h"
-#include "core/bench_run.h"
 #include "core/registers.h"
+#include "core/run_cycles.h"
 #include "files/csv.h"
 
 namespace zelmar {
@@ -20,21 +20,42 @@ std::vector<Mismatch> FindMismatches(const BenchState& state, const std::vector<
     return mismatches;
 }
 
+// While the two runs agree their registers are one state; once that state
+// comes back they agree for ever, so Brent's search on it (compared every
+// 64 cycles) ends a run of any length early.
 std::optional<Divergence> FirstDivergence(const BenchState& programStart,
                                           const BenchState& referenceStart, std::uint64_t steps) {
-    BenchRun program(programStart);
-    BenchRun reference(referenceStart);
-    while (program.Cycle() < steps) {
-        const std::uint8_t row = program.Step().Row;
-        reference.Step();
-        if (SameRegisters(program.Current(), reference.Current())) continue;
-        for (int i = 0; i < kNamedRegisters; ++i) {
-            const std::uint8_t actual = RegisterAt(program.Current(), i);
-            const std::uint8_t wanted = RegisterAt(reference.Current(), i);
-            if (actual != wanted) {
-                return Divergence{program.Cycle(), row, std::string(kRegisterNames[static_cast<std::size_t>(i)]),
-                                  actual, wanted};
+    constexpr std::uint64_t kBlock = 64;
+    const DecodedProgram programRows = DecodeProgram(programStart.Program);
+    const DecodedProgram referenceRows = DecodeProgram(referenceStart.Program);
+    BenchState program = programStart;
+    BenchState reference = referenceStart;
+    BenchState tortoise = programStart;
+    bool tortoiseAgreed = SameRegisters(programStart, referenceStart);
+    std::uint64_t power = 1;
+    std::uint64_t leg = 0;
+    for (std::uint64_t cycle = 1; cycle <= steps; ++cycle) {
+        const std::uint8_t row = program.PC;
+        RunCycles(programRows, program, 1);
+        RunCycles(referenceRows, reference, 1);
+        if (!SameRegisters(program, reference)) {
+            for (int i = 0; i < kNamedRegisters; ++i) {
+                const std::uint8_t actual = RegisterAt(program, i);
+                const std::uint8_t wanted = RegisterAt(reference, i);
+                if (actual != wanted) {
+                    return Divergence{cycle, row, std::string(kRegisterNames[static_cast<std::size_t>(i)]), actual,
+                                      wanted};
+                }
             }
+        }
+        if (cycle % kBlock != 0) continue;
+        ++leg;
+        if (tortoiseAgreed && SameRegisters(program, tortoise)) return std::nullopt;
+        if (leg == power) {
+            tortoise = program;
+            tortoiseAgreed = true;
+            power *= 2;
+            leg = 0;
         }
     }
     return std::nullopt;

@@ -12,6 +12,7 @@
 #include "core/bench_run.h"
 #include "core/explain.h"
 #include "core/registers.h"
+#include "core/run_cycles.h"
 #include "files/file_error.h"
 #include "files/posix_file.h"
 
@@ -68,10 +69,8 @@ public:
         if (options_.listing) {
             out_ << (options_.json ? FormatListingJson(state.Program) : FormatListingText(state.Program));
         }
+        if (!options_.explain && !options_.trace) return RunToEnd(state);
         BenchRun run(state);
-        if (!options_.explain && !options_.trace) {
-            run.Run(options_.steps);
-        }
         while (run.Cycle() < options_.steps) {
             const BenchState before = run.Current();
             run.Step();
@@ -110,6 +109,19 @@ public:
     }
 
 private:
+    // Only the last state is printed, so the run may skip whole loops; the
+    // last cycle runs alone for the row it executed.
+    BenchState RunToEnd(BenchState state) const {
+        TraceStep step;
+        if (options_.steps > 0) {
+            RunCyclesSkippingLoops(state, options_.steps - 1);
+            step = {options_.steps, state.PC};
+            StepCycle(state);
+        }
+        PrintState(state, step);
+        return state;
+    }
+
     void PrintState(const BenchState& state, const TraceStep& step) const {
         out_ << (options_.json ? FormatStateJson(state, step) : FormatStateText(state, step));
     }

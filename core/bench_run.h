@@ -8,6 +8,7 @@
 #include "core/bench_state.h"
 #include "core/cycle.h"
 #include "core/cycle_record.h"
+#include "core/run_cycles.h"
 
 namespace zelmar {
 
@@ -41,11 +42,9 @@ public:
     const CycleRecord& Step();
     // Executes `cycles` cycles, recording only the last.
     void Run(std::uint64_t cycles);
-    // Executes up to `cycles` cycles, and fewer when `stop` returns true for
-    // the state after a cycle; returns the cycles executed. The fast path
-    // of long runs: no cycle is recorded as it runs.
-    template <typename StopAfterCycle>
-    std::uint64_t RunWhileNot(std::uint64_t cycles, StopAfterCycle&& stop);
+    // Executes up to `cycles` cycles, and fewer when a cycle meets `watch`.
+    // The fast path of long runs: no cycle is recorded as it runs.
+    WatchedRun RunWatching(std::uint64_t cycles, const CycleWatch& watch = {});
     // Makes `cycle` the current cycle: backwards through the history,
     // forwards by running.
     void GoTo(std::uint64_t cycle);
@@ -81,32 +80,12 @@ private:
     std::vector<BenchState> checkpoints_;  // the state at cycle i * interval_
     std::uint64_t interval_ = 0;
     BenchState current_{};
+    DecodedProgram decoded_{};  // of current_.Program, which no cycle changes
     std::uint64_t cycle_ = 0;
     std::uint64_t furthest_ = 0;
     // Filled on demand after cycles that ran unrecorded.
     mutable std::optional<CycleRecord> lastCycle_;
     mutable bool lastCycleKnown_ = true;
 };
-
-template <typename StopAfterCycle>
-std::uint64_t BenchRun::RunWhileNot(std::uint64_t cycles, StopAfterCycle&& stop) {
-    if (cycles == 0) return 0;
-    lastCycleKnown_ = false;
-    const std::uint64_t first = cycle_;
-    const std::uint64_t end = cycle_ + cycles;
-    while (cycle_ < end) {
-        // Plain cycles up to the next checkpoint or the end, whichever is first.
-        const std::uint64_t sliceEnd = std::min(end, (cycle_ / interval_ + 1) * interval_);
-        bool stopped = false;
-        while (cycle_ < sliceEnd && !stopped) {
-            StepCycle(current_);
-            ++cycle_;
-            stopped = stop(static_cast<const BenchState&>(current_));
-        }
-        Reached();
-        if (stopped) break;
-    }
-    return cycle_ - first;
-}
 
 }  // namespace zelmar

@@ -14,31 +14,27 @@ LongRun::LongRun(BenchRun& run, const StopRule& rule)
 }
 
 std::optional<StopResult> LongRun::Advance(std::uint64_t cycles) {
-    const std::uint64_t slice = std::min(cycles, rule_.Cycles - CyclesDone());
+    std::uint64_t slice = std::min(cycles, rule_.Cycles - CyclesDone());
     std::optional<StopReason> reason;
-    if (stopRows_ == 0 && !rule_.UntilRepeat) {
-        run_.RunWhileNot(slice, [](const BenchState&) { return false; });
-    } else {
-        run_.RunWhileNot(slice, [&](const BenchState& now) {
-            const unsigned row = now.PC & 15;
-            if ((stopRows_ >> row) & 1) {
-                const bool target = rule_.UntilRow && row == (*rule_.UntilRow & 15u);
-                reason = target ? StopReason::ReachedRow : StopReason::Breakpoint;
-                return true;
-            }
-            if (!rule_.UntilRepeat) return false;
-            ++leg_;
-            if (SameRegisters(now, tortoise_)) {
-                reason = StopReason::StateRepeats;
-                return true;
-            }
-            if (leg_ == power_) {
-                tortoise_ = now;
-                power_ *= 2;
-                leg_ = 0;
-            }
-            return false;
-        });
+    while (slice > 0 && !reason) {
+        // Brent's tortoise stays for the rest of its leg.
+        const std::uint64_t part = rule_.UntilRepeat ? std::min(slice, power_ - leg_) : slice;
+        const WatchedRun ran = run_.RunWatching(part, {stopRows_, rule_.UntilRepeat ? &tortoise_ : nullptr});
+        slice -= ran.Cycles;
+        if (ran.Hit == WatchHit::Row) {
+            const bool target = rule_.UntilRow && (run_.Current().PC & 15u) == (*rule_.UntilRow & 15u);
+            reason = target ? StopReason::ReachedRow : StopReason::Breakpoint;
+            break;
+        }
+        if (!rule_.UntilRepeat) continue;
+        leg_ += ran.Cycles;
+        if (ran.Hit == WatchHit::Repeat) {
+            reason = StopReason::StateRepeats;
+        } else if (leg_ == power_) {
+            tortoise_ = run_.Current();
+            power_ *= 2;
+            leg_ = 0;
+        }
     }
     if (reason == StopReason::StateRepeats) return FirstRepeat();
     if (reason) return Ended(*reason);

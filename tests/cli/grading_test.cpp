@@ -5,11 +5,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/grading.h"
+#include "core/cycle.h"
+#include "core/registers.h"
 #include "run_process.h"
+#include "tests/core/bench_test_support.h"
 
 namespace zelmar {
 namespace {
@@ -215,6 +220,98 @@ TEST(Explain, NamesWhatEachStackCommandAndShiftingDestinationMoved) {
     EXPECT_EQ(writeBack(shifts[6]), "Y=6, RON2=3 (РОН(B)=F/2)");
     EXPECT_EQ(writeBack(shifts[7]), "Y=3, RON2=6, PQ=2 (РОН(B)=F*2,PQ=PQ*2)");
     EXPECT_EQ(writeBack(shifts[8]), "Y=6, RON2=12 (РОН(B)=F*2)");
+}
+
+// The first divergence by stepping both programs with StepCycle and
+// comparing every register after every cycle.
+std::optional<Divergence> DivergenceStepByStep(BenchState program, BenchState reference, std::uint64_t steps) {
+    for (std::uint64_t cycle = 1; cycle <= steps; ++cycle) {
+        const std::uint8_t row = program.PC;
+        StepCycle(program);
+        StepCycle(reference);
+        for (int i = 0; i < kNamedRegisters; ++i) {
+            if (RegisterAt(program, i) != RegisterAt(reference, i)) {
+                return Divergence{cycle, row, std::string(kRegisterNames[static_cast<std::size_t>(i)]),
+                                  RegisterAt(program, i), RegisterAt(reference, i)};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Programs one byte apart from the same start: most part at once or never.
+TEST(FirstDivergence, RandomPairsPartWhereAStepByStepComparisonFinds) {
+    std::mt19937 random(2612);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> place(0, kProgramBytes - 1);
+    int parted = 0;
+    for (int n = 0; n < 300; ++n) {
+        BenchState program = RandomBench(random);
+        if (n % 2 == 0) {
+            for (int i = 0; i < kNamedRegisters; ++i) RegisterAt(program, i) &= 3;
+        }
+        BenchState reference = program;
+        ProgramByte(reference.Program, place(random)) = static_cast<std::uint8_t>(byte(random));
+        const std::optional<Divergence> expected = DivergenceStepByStep(program, reference, 3000);
+        const std::optional<Divergence> found = FirstDivergence(program, reference, 3000);
+        SCOPED_TRACE("pair " + std::to_string(n));
+        ASSERT_EQ(found.has_value(), expected.has_value());
+        if (expected) {
+            ++parted;
+            EXPECT_EQ(Describe(*found), Describe(*expected));
+        }
+    }
+    EXPECT_GT(parted, 10);
+    EXPECT_LT(parted, 290);
+}
+
+// A counter of four-bit digits in RON0 upwards, two rows a digit (add 1 and
+// latch, then "Jnz" back to row 0 unless the digit wrapped), then a row that
+// jumps to itself; `step` is what the digit `changed` adds.
+BenchState Counter(int digits, int changed, std::uint8_t step) {
+    BenchState state;
+    ResetBench(state);
+    for (int digit = 0; digit < digits; ++digit) {
+        const auto d = static_cast<std::uint8_t>(digit);
+        state.Program[2 * digit] = {digit == changed ? step : std::uint8_t{1}, d, d, 0, 5, 3, 2, 0};
+        state.Program[2 * digit + 1] = {0, 0, 0, 4, 7, 1, 0, 0};
+    }
+    state.Program[2 * digits] = {0, 0, 0, 4, 7, 1, 1, static_cast<std::uint8_t>(2 * digits)};
+    return state;
+}
+
+// Pairs that part only after many turns of their loops, or agree for good.
+TEST(FirstDivergence, LatePartingsAndLoopsThatAgree) {
+    struct Case {
+        const char* name;
+        BenchState program;
+        BenchState reference;
+    };
+    const Case cases[] = {
+        {"the third digit counts by 2", Counter(3, -1, 1), Counter(3, 2, 2)},
+        {"the fourth digit counts by 3", Counter(4, -1, 1), Counter(4, 3, 3)},
+        {"a row never reached differs", Counter(2, -1, 1), [] {
+             BenchState other = Counter(2, -1, 1);
+             other.Program[9].D = 7;
+             return other;
+         }()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<Divergence> expected = DivergenceStepByStep(c.program, c.reference, 20'000);
+        const std::optional<Divergence> found = FirstDivergence(c.program, c.reference, 20'000);
+        ASSERT_EQ(found.has_value(), expected.has_value());
+        if (expected) {
+            EXPECT_GT(expected->cycle, 64u);
+            EXPECT_EQ(Describe(*found), Describe(*expected));
+        }
+    }
+}
+
+TEST(FirstDivergence, ProgramsThatAgreeInALoopEndTheSearch) {
+    std::mt19937 random(3);
+    const BenchState program = RandomBench(random);
+    EXPECT_FALSE(FirstDivergence(program, program, std::uint64_t{1} << 60).has_value());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <ostream>
+#include <random>
 
 #include "core/bench_state.h"
+#include "core/registers.h"
 
 namespace zelmar {
 
@@ -12,6 +14,15 @@ inline BenchState BenchAtRow(const MicroWord& word, std::uint8_t row = 0) {
     ResetBench(state);
     state.Program[row & 15] = word;
     state.PC = row;
+    return state;
+}
+
+// Any bytes: programs, registers, PC and SP out of range included.
+inline BenchState RandomBench(std::mt19937& random) {
+    std::uniform_int_distribution<int> byte(0, 255);
+    BenchState state;
+    for (int k = 0; k < kProgramBytes; ++k) ProgramByte(state.Program, k) = static_cast<std::uint8_t>(byte(random));
+    for (int i = 0; i < kNamedRegisters; ++i) RegisterAt(state, i) = static_cast<std::uint8_t>(byte(random));
     return state;
 }
 

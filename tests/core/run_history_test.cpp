@@ -17,15 +17,6 @@
 namespace zelmar {
 namespace {
 
-// Any bytes: programs, registers, PC and SP out of range included.
-BenchState RandomBench(std::mt19937& random) {
-    std::uniform_int_distribution<int> byte(0, 255);
-    BenchState state;
-    for (int k = 0; k < kProgramBytes; ++k) ProgramByte(state.Program, k) = static_cast<std::uint8_t>(byte(random));
-    for (int i = 0; i < kNamedRegisters; ++i) RegisterAt(state, i) = static_cast<std::uint8_t>(byte(random));
-    return state;
-}
-
 BenchState Fresh(const BenchState& start, std::uint64_t cycles) {
     BenchState state = start;
     for (std::uint64_t i = 0; i < cycles; ++i) StepCycle(state);
@@ -235,6 +226,96 @@ TEST(RunUntilStop, RowConditions) {
         EXPECT_EQ(result.Reason, c.reason);
         EXPECT_EQ(result.Cycle, c.cycle);
         EXPECT_EQ(run.Cycle(), c.cycle);
+    }
+}
+
+// A long run as a cycle-by-cycle loop over StepCycle: the rows checked
+// after each cycle, then Brent's comparison with the one state it keeps.
+struct ReferenceEnd {
+    StopReason reason;
+    std::uint64_t cycle;
+    std::uint64_t loopStart = 0;
+    std::uint64_t period = 0;
+    std::uint64_t furthest = 0;
+};
+
+ReferenceEnd ReferenceLongRun(const BenchState& start, const StopRule& rule) {
+    std::uint16_t rows = rule.BreakpointRows;
+    if (rule.UntilRow) rows |= static_cast<std::uint16_t>(1u << (*rule.UntilRow & 15));
+    BenchState now = start;
+    BenchState tortoise = start;
+    std::uint64_t power = 1;
+    std::uint64_t leg = 0;
+    for (std::uint64_t cycle = 1; cycle <= rule.Cycles; ++cycle) {
+        StepCycle(now);
+        const unsigned row = now.PC & 15;
+        if ((rows >> row) & 1) {
+            const bool target = rule.UntilRow && row == (*rule.UntilRow & 15u);
+            return {target ? StopReason::ReachedRow : StopReason::Breakpoint, cycle, 0, 0, cycle};
+        }
+        if (!rule.UntilRepeat) continue;
+        ++leg;
+        if (SameRegisters(now, tortoise)) {
+            std::uint64_t loopStart = 0;
+            while (!SameRegisters(Fresh(start, loopStart), Fresh(start, loopStart + leg))) ++loopStart;
+            return {StopReason::StateRepeats, loopStart + leg, loopStart, leg, cycle};
+        }
+        if (leg == power) {
+            tortoise = now;
+            power *= 2;
+            leg = 0;
+        }
+    }
+    const bool watched = rule.UntilRepeat || rows != 0;
+    return {watched ? StopReason::Limit : StopReason::CyclesDone, rule.Cycles, 0, 0, rule.Cycles};
+}
+
+// Random rules on random programs, run in random slices: the same end, the
+// same cycle, loop and history as the cycle-by-cycle loop.
+TEST(LongRun, EndsWhereACycleByCycleRunEnds) {
+    std::mt19937 random(1612);
+    std::uniform_int_distribution<int> coin(0, 1);
+    std::uniform_int_distribution<int> row(0, 40);
+    std::uniform_int_distribution<std::uint64_t> limit(0, 700);
+    std::uniform_int_distribution<std::uint64_t> slice(1, 300);
+    std::map<StopReason, int> reasons;
+    for (int n = 0; n < 400; ++n) {
+        BenchState start = RandomBench(random);
+        if (coin(random)) {
+            for (int i = 0; i < kNamedRegisters; ++i) RegisterAt(start, i) &= 3;
+        }
+        StopRule rule;
+        rule.Cycles = limit(random);
+        rule.UntilRepeat = coin(random);
+        if (const int r = row(random); r < 16) rule.UntilRow = static_cast<std::uint8_t>(r);
+        if (const int r = row(random); r < 16) rule.BreakpointRows = static_cast<std::uint16_t>(1u << r);
+        const ReferenceEnd expected = ReferenceLongRun(start, rule);
+
+        BenchRun run(start, kTight);
+        LongRun longRun(run, rule);
+        std::optional<StopResult> end;
+        while (!(end = longRun.Advance(slice(random)))) {}
+        SCOPED_TRACE("program " + std::to_string(n));
+        ++reasons[end->Reason];
+        ASSERT_EQ(end->Reason, expected.reason);
+        ASSERT_EQ(end->Cycle, expected.cycle);
+        ASSERT_EQ(end->LoopStart, expected.loopStart);
+        ASSERT_EQ(end->Period, expected.period);
+        ASSERT_EQ(end->CyclesRun, expected.cycle);
+        ASSERT_EQ(run.Cycle(), expected.cycle);
+        ASSERT_EQ(run.Furthest(), expected.furthest);
+        BenchRun straight(start, kTight);
+        straight.Run(expected.furthest);
+        ASSERT_EQ(run.CheckpointCount(), straight.CheckpointCount());
+        ASSERT_EQ(run.Interval(), straight.Interval());
+        ASSERT_EQ(run.Current(), Fresh(start, expected.cycle));
+        if (expected.furthest > 0) {
+            ASSERT_EQ(run.StateAt(expected.furthest - 1), Fresh(start, expected.furthest - 1));
+        }
+    }
+    for (StopReason reason : {StopReason::CyclesDone, StopReason::ReachedRow, StopReason::Breakpoint,
+                              StopReason::StateRepeats, StopReason::Limit}) {
+        EXPECT_GT(reasons[reason], 5) << "too few runs end for reason " << static_cast<int>(reason);
     }
 }
 
