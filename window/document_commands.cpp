@@ -26,6 +26,7 @@ void TForm1::SetCaption() { setWindowTitle(DocumentCaption(TitlePrefix, CurrentF
 void TForm1::SaveScreenTo(const QString& fileName) {
     LoadScreenIfChanged();
     OnFile(fileName, [&] { SaveProgramFile(FileSystemName(fileName), bench().Program); });
+    KeepRecoveryBaseline();
 }
 
 // Asks for a name and saves the screen's program there; the document takes
@@ -133,6 +134,7 @@ void TForm1::ShowAnotherProgram() {
     ReSetMarker();
     ShowCommands();
     ShowRunStatus();
+    KeepRecoveryBaseline();
 }
 
 void TForm1::mnuOpenClick() {
@@ -177,6 +179,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
     RunCommand([&] { mayClose = FormClose(); });
     event->setAccepted(mayClose);
+    if (mayClose) DiscardRecoveryCopy();
 }
 
 void TForm1::mnuReportClick() {

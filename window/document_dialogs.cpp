@@ -1,5 +1,6 @@
 #include "window/document_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -63,6 +64,16 @@ Answer QtDocumentDialogs::Ask(const QString& question) {
     if (box.clickedButton() == yes) return Answer::Yes;
     if (box.clickedButton() == no) return Answer::No;
     return Answer::Cancel;
+}
+
+Answer QtDocumentDialogs::AskYesNo(const QString& question) {
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), question);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("Recovery", "&Да"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("Recovery", "&Нет"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes ? Answer::Yes : Answer::No;
 }
 
 std::optional<QString> QtDocumentDialogs::ChooseProgramToOpen() {

@@ -29,6 +29,8 @@ public:
 
     // A question with Yes, No and Cancel; closing the box answers Cancel.
     virtual Answer Ask(const QString& question) = 0;
+    // A question with Yes and No only; closing the box answers No.
+    virtual Answer AskYesNo(const QString& question) = 0;
 
     // A full file name, or nothing when the dialog was cancelled.
     virtual std::optional<QString> ChooseProgramToOpen() = 0;    // OpenDialog1
@@ -68,6 +70,7 @@ public:
     ~QtDocumentDialogs() override;
 
     Answer Ask(const QString& question) override;
+    Answer AskYesNo(const QString& question) override;
     std::optional<QString> ChooseProgramToOpen() override;
     std::optional<QString> ChooseProgramToSave() override;
     std::optional<QString> ChooseReportToSave() override;

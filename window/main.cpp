@@ -18,5 +18,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QString::fromLatin1(zelmar::kApplicationTitle));
     zelmar::TForm1 Form1;
     Form1.show();
+    Form1.OfferRecovery();
     return QApplication::exec();
 }

@@ -17,6 +17,7 @@
 #include "window/document_state.h"
 #include "window/field_help.h"
 #include "window/reference_grid.h"
+#include "window/recovery_store.h"
 #include "window/reference_tables.h"
 #include "window/register_help.h"
 #include "window/zoom.h"
@@ -84,6 +85,7 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     InstallBoxNavigation(Controls);
     CreateViewMenu();
     FormCreate();
+    SetUpRecovery();
     ApplyRememberedZoom();
     FitToClient();
 }

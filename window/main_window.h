@@ -50,6 +50,8 @@ namespace zelmar {
 class CheckPanel;
 class ClientZoom;
 class HistoryPanel;
+struct RecoveryCopy;
+struct RecoveryKeeper;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -117,6 +119,12 @@ public:
     static constexpr std::uint64_t kCyclesAtOnce = 5'000;
     // Where "Выполнить до строки" and "Выполнить до останова" give up.
     static constexpr std::uint64_t kRunLimit = 100'000;
+
+    // Recovery copies of the typed boxes, a moment after each change.
+    static constexpr int kRecoveryDelayMilliseconds = 2'000;
+    void OfferRecovery();      // at start: the work of windows that died
+    void WriteRecoveryCopy();  // now, without waiting for the pause
+    QString recoveryFileName() const;
 
     // Reads the program file `name` into the bench, which is reset first; an
     // empty name only resets it. A file that cannot be read changes nothing.
@@ -214,6 +222,14 @@ private:
     using ReportRenderer = QByteArray (*)(const QString& html, const StudentDetails& student);
     void SaveLabReport(std::optional<QString> (DocumentDialogs::*choose)(), ReportRenderer toBytes);
 
+    // Recovery copies.
+    void SetUpRecovery();
+    std::array<QLineEdit*, 7> SignBoxes() const;
+    RecoveryCopy CurrentRecoveryCopy() const;
+    void KeepRecoveryBaseline();
+    void DiscardRecoveryCopy();
+    void RestoreRecoveryCopy(const RecoveryCopy& copy);
+
     // While a long run goes on, no other command runs: each would change or
     // read the run under it.
     template <typename Command>
@@ -274,6 +290,8 @@ private:
     bool NameChosen = false;
     QString ReportFileName;
     QMenu* RecentMenu = nullptr;
+
+    std::unique_ptr<RecoveryKeeper> Recovery;
 };
 
 // A program file's 128 bytes, read for Open.

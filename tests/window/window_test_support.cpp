@@ -24,16 +24,24 @@ TestRegistration::TestRegistration(const char* name, TestFactory make) {
     TestClasses().emplace(name, std::move(make));
 }
 
-Answer ScriptedDialogs::Ask(const QString& question) {
+Answer ScriptedDialogs::NextAnswer(const QString& question, const QString& shown, Answer closed) {
     Questions << question;
-    Shown << QStringLiteral("Confirm");
+    Shown << shown;
     if (Answers.empty()) {
         Unexpected << question;
-        return Answer::Cancel;
+        return closed;
     }
     const Answer answer = Answers.front();
     Answers.pop_front();
     return answer;
+}
+
+Answer ScriptedDialogs::Ask(const QString& question) {
+    return NextAnswer(question, QStringLiteral("Confirm"), Answer::Cancel);
+}
+
+Answer ScriptedDialogs::AskYesNo(const QString& question) {
+    return NextAnswer(question, QStringLiteral("YesNo"), Answer::No) == Answer::Yes ? Answer::Yes : Answer::No;
 }
 
 std::optional<QString> ScriptedDialogs::Next(std::deque<std::optional<QString>>& names,

@@ -47,6 +47,8 @@ public:
 class ScriptedDialogs : public DocumentDialogs {
 public:
     Answer Ask(const QString& question) override;
+    // Answers from Answers too (Cancel counts as No); records "YesNo".
+    Answer AskYesNo(const QString& question) override;
     std::optional<QString> ChooseProgramToOpen() override;
     std::optional<QString> ChooseProgramToSave() override;
     std::optional<QString> ChooseReportToSave() override;
@@ -87,6 +89,7 @@ public:
     QStringList Unexpected;
 
 private:
+    Answer NextAnswer(const QString& question, const QString& shown, Answer closed);
     std::optional<QString> Next(std::deque<std::optional<QString>>& names, const QString& dialog);
 };
 
