@@ -18,6 +18,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,7 +35,7 @@ namespace {
 // One thing a student does. Verb, then what it acts on and the answers to
 // the questions and dialogs it may bring up (unused answers are dropped):
 //   type  <box> <text>
-//   key   <F5 | F7 | Ctrl+R>
+//   key   <F5 | F7 | Ctrl+R | an arrow | Tab>
 //   menu  <action> <number | "cancel" | a file choice> ["esc": stop a long run]
 //   failed-case <index>                     a double click on a failed case
 //   breakpoint <row>                        a click on a row's number
@@ -107,7 +108,7 @@ Action RandomAction(QRandomGenerator& random) {
     const int kind = random.bounded(100);
     if (kind < 45) return {"type", BoxName(random), RandomText(random), ""};
     if (kind < 60) {
-        static const char* const kKeys[] = {"F7", "F7", "F5", "Ctrl+R"};
+        static const char* const kKeys[] = {"F7", "F7", "F5", "Ctrl+R", "Up", "Down", "Left", "Right", "Tab"};
         return {"key", Pick(random, kKeys), "", ""};
     }
     if (kind < 82) {
@@ -394,6 +395,14 @@ std::vector<Action> Shrink(std::vector<Action> actions, const QString& fault, qi
     return actions;
 }
 
+// Straight to the output: Qt Test stops passing messages on after its
+// warning limit, which the offscreen platform's own warnings reach in a long
+// run.
+void Say(const QString& line) {
+    std::fprintf(stdout, "%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
 qint64 FromEnvironment(const char* name, qint64 otherwise) {
     bool ok = false;
     const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
@@ -410,7 +419,7 @@ private slots:
         const auto seed = static_cast<quint32>(
             FromEnvironment("ZELMAR_PROPERTY_SEED", static_cast<qint64>(QRandomGenerator::global()->generate())));
         const qint64 seconds = FromEnvironment("ZELMAR_PROPERTY_SECONDS", 15);
-        qInfo("property test: seed %u (ZELMAR_PROPERTY_SEED), %lld s (ZELMAR_PROPERTY_SECONDS)", seed, seconds);
+        Say(QStringLiteral("property test: seed %1 (ZELMAR_PROPERTY_SEED), %2 s (ZELMAR_PROPERTY_SECONDS)").arg(seed).arg(seconds));
         QRandomGenerator random(seed);
         QElapsedTimer clock;
         clock.start();
@@ -427,14 +436,15 @@ private slots:
                 const std::optional<QString> fault = session.Run(actions[i]);
                 if (!fault) continue;
                 actions.resize(i + 1);
-                qInfo("fault after %zu actions: %s; shrinking", actions.size(), qPrintable(*fault));
+                Say(QStringLiteral("fault after %1 actions: %2; shrinking").arg(actions.size()).arg(*fault));
                 const std::vector<Action> shrunk = Shrink(actions, *fault, FromEnvironment("ZELMAR_PROPERTY_SHRINK_SECONDS", 60) * 1000);
-                qInfo("shrunk to %zu actions; paste into kRegressions:\n{\"%s\", {\n%s\n}},", shrunk.size(),
-                      qPrintable(*fault), qPrintable(Pasteable(shrunk)));
+                Say(QStringLiteral("shrunk to %1 actions; paste into kRegressions:\n{%2, {\n%3\n}},")
+                        .arg(shrunk.size())
+                        .arg(Quoted(fault->toStdString()), Pasteable(shrunk)));
                 QFAIL(qPrintable(*fault));
             }
         }
-        qInfo("property test: %zu sequences, %zu actions, no fault", sequences, actionsTried);
+        Say(QStringLiteral("property test: %1 sequences, %2 actions, no fault").arg(sequences).arg(actionsTried));
         QVERIFY(actionsTried > 0);
     }
 
