@@ -53,6 +53,11 @@ struct Regression {
     std::vector<Action> Actions;
 };
 const std::vector<Regression> kRegressions = {
+    // Found with a save that skipped loading the screen.
+    {"a save with a box that is not a number writes nothing", {
+        {"type", "Edit63", "-Жc", ""},
+        {"saveas", "short", "yes", "b.rom"},
+    }},
 };
 
 const char* const kFiles[] = {"good", "long", "short", "missing", "folder", "cancel"};
