@@ -59,8 +59,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not found through the linked libraries: the platform plugin that draws the
-# window, and the font its layout is measured with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+# window, the font its layout is measured with, and Qt's Russian texts for
+# its own buttons and dialogs.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, qt6-translations-l10n")
 # The programs go without their symbols; no debug package is made.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)

@@ -1,6 +1,7 @@
 #include "window/about_box.h"
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
 
@@ -10,19 +11,20 @@
 namespace zelmar {
 
 QString AboutText() {
-    return QStringLiteral("ЗЕЛМАР (%1), версия %2\n"
-                          "Лабораторный стенд для обучения микропрограммированию.\n"
-                          "\n"
-                          "%3\n"
-                          "Распространяется на условиях GNU GPL версии 3 или более поздней "
-                          "(%4): программу можно свободно распространять и изменять на этих "
-                          "условиях. Она поставляется без каких-либо гарантий.")
+    return QCoreApplication::translate("About",
+                                       "ЗЕЛМАР (%1), версия %2\n"
+                                       "Лабораторный стенд для обучения микропрограммированию.\n"
+                                       "\n"
+                                       "%3\n"
+                                       "Распространяется на условиях GNU GPL версии 3 или более поздней "
+                                       "(%4): программу можно свободно распространять и изменять на этих "
+                                       "условиях. Она поставляется без каких-либо гарантий.")
         .arg(ToQString(release::kName), ToQString(release::kVersion),
              ToQString(release::kCopyright), ToQString(release::kLicenceUrl));
 }
 
 void ShowAboutBox(QWidget* owner) {
-    QMessageBox::about(owner, QStringLiteral("О программе"), AboutText());
+    QMessageBox::about(owner, QCoreApplication::translate("About", "О программе"), AboutText());
 }
 
 namespace {

@@ -14,13 +14,15 @@
 namespace zelmar {
 
 void TForm1::CreateCheckMenu() {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("Проверка"));
+    QMenu* menu = menuBar()->addMenu(QString());
     menu->setObjectName(QStringLiteral("mnuCheck"));
     menu->setToolTipsVisible(true);
-    AddRunAction(menu, "mnuCheckByTests", QStringLiteral("Проверить по тестам…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
-        QStringLiteral("Выбрать файл тестов и проверить программу на экране"), &TForm1::CheckByTestsClick);
-    AddRunAction(menu, "mnuCheckAgain", QStringLiteral("Проверить снова"), QKeySequence(Qt::CTRL | Qt::Key_T),
-        QStringLiteral("Проверить программу по последнему файлу тестов"), &TForm1::CheckAgainClick);
+    SetTexts([this, menu] { menu->setTitle(tr("&Проверка")); });
+    AddRunAction(menu, "mnuCheckByTests", QT_TR_NOOP("Проверить по &тестам…"),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
+                 QT_TR_NOOP("Выбрать файл тестов и проверить программу на экране"), &TForm1::CheckByTestsClick);
+    AddRunAction(menu, "mnuCheckAgain", QT_TR_NOOP("Проверить &снова"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                 QT_TR_NOOP("Проверить программу по последнему файлу тестов"), &TForm1::CheckAgainClick);
 }
 
 void TForm1::CheckByTestsClick() {
@@ -68,9 +70,9 @@ void TForm1::ShowFailedCase(int index) {
         ShowCommands();
         Run.GoTo(FailureCycle(*CheckedResults[i].Failure));
         ShowRunPosition();
-        statusBar()->showMessage(QStringLiteral("Случай «%1»: %2")
+        statusBar()->showMessage(tr("Случай «%1»: %2")
                                      .arg(QString::fromStdString(CheckedSuite.Cases[i].Name),
-                                          DescribeFailureInRussian(*CheckedResults[i].Failure)));
+                                          DescribeFailure(*CheckedResults[i].Failure)));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "window/check_panel.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -22,37 +23,42 @@ QColor VerdictColour(bool passed, const QPalette& palette) {
     return dark ? QColor(255, 150, 150) : QColor(170, 0, 0);
 }
 
-}  // namespace
-
-QString DescribeFailureInRussian(const CheckFailure& failure) {
-    const QString where = failure.Cycle ? QStringLiteral("на цикле %1").arg(*failure.Cycle)
-                                        : QStringLiteral("в конце, на цикле %1").arg(failure.EndCycle);
-    return QStringLiteral("%1: %2 = %3, ожидалось %4")
+template <typename Translate>
+QString Describe(const CheckFailure& failure, Translate say) {
+    const QString where = failure.Cycle
+                              ? say(QT_TRANSLATE_NOOP("zelmar::CheckPanel", "на цикле %1")).arg(*failure.Cycle)
+                              : say(QT_TRANSLATE_NOOP("zelmar::CheckPanel", "в конце, на цикле %1")).arg(failure.EndCycle);
+    return say(QT_TRANSLATE_NOOP("zelmar::CheckPanel", "%1: %2 = %3, ожидалось %4"))
         .arg(where, ToQString(kRegisterNames[static_cast<std::size_t>(failure.Register)]))
         .arg(failure.Actual)
         .arg(failure.Expected);
 }
 
+}  // namespace
+
+QString DescribeFailure(const CheckFailure& failure) {
+    return Describe(failure, [](const char* source) { return CheckPanel::tr(source); });
+}
+
+QString DescribeFailureInRussian(const CheckFailure& failure) {
+    return Describe(failure, [](const char* source) { return QString::fromUtf8(source); });
+}
+
 CheckPanel::CheckPanel(QWidget* owner)
     : QWidget(owner, Qt::Tool), summary_(new QLabel(this)), table_(new QTableWidget(0, ColumnCount, this)) {
     setObjectName(QStringLiteral("CheckPanel"));
-    setWindowTitle(QStringLiteral("Проверка по тестам"));
     summary_->setObjectName(QStringLiteral("CheckSummary"));
     table_->setObjectName(QStringLiteral("CheckTable"));
-    table_->setAccessibleName(tr("Результаты проверки"));
-    table_->setHorizontalHeaderLabels(
-        {QStringLiteral("Случай"), QStringLiteral("Результат"), QStringLiteral("Подробности")});
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setToolTip(QStringLiteral("Двойной щелчок по непройденному случаю: загрузить его начальные "
-                                      "значения и выполнить до цикла ошибки"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
     layout->addWidget(table_);
     resize(760, 300);
+    SetTexts();
     connect(table_, &QTableWidget::cellActivated, this, [this](int row, int) {
         if (row >= 0 && static_cast<std::size_t>(row) < failed_.size() && failed_[static_cast<std::size_t>(row)]) {
             emit FailedCaseChosen(row);
@@ -60,7 +66,26 @@ CheckPanel::CheckPanel(QWidget* owner)
     });
 }
 
+void CheckPanel::SetTexts() {
+    setWindowTitle(tr("Проверка по тестам"));
+    table_->setAccessibleName(tr("Результаты проверки"));
+    table_->setHorizontalHeaderLabels({tr("Случай"), tr("Результат"), tr("Подробности")});
+    table_->setToolTip(tr("Двойной щелчок по непройденному случаю: загрузить его начальные "
+                          "значения и выполнить до цикла ошибки"));
+}
+
+void CheckPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        SetTexts();
+        if (!results_.empty() && isVisible()) Show(testFile_, suite_, results_);
+    }
+    QWidget::changeEvent(event);
+}
+
 void CheckPanel::Show(const QString& testFile, const TestSuite& suite, const std::vector<CaseResult>& results) {
+    testFile_ = testFile;
+    suite_ = suite;
+    results_ = results;
     table_->setRowCount(static_cast<int>(results.size()));
     failed_.assign(results.size(), false);
     int passed = 0;
@@ -70,13 +95,12 @@ void CheckPanel::Show(const QString& testFile, const TestSuite& suite, const std
         const CaseResult& result = results[i];
         failed_[i] = !result.Passed();
         passed += result.Passed() ? 1 : 0;
-        auto* verdict = new QTableWidgetItem(result.Passed() ? QStringLiteral("пройден") : QStringLiteral("НЕ пройден"));
+        auto* verdict = new QTableWidgetItem(result.Passed() ? tr("пройден") : tr("НЕ пройден"));
         verdict->setForeground(VerdictColour(result.Passed(), table_->palette()));
         QFont font = verdict->font();
         font.setBold(!result.Passed());
         verdict->setFont(font);
-        QString detail = result.Passed() ? QStringLiteral("циклов: %1").arg(result.CyclesRun)
-                                         : DescribeFailureInRussian(*result.Failure);
+        QString detail = result.Passed() ? tr("циклов: %1").arg(result.CyclesRun) : DescribeFailure(*result.Failure);
         if (!result.Passed() && !testCase.Message.empty()) detail += QStringLiteral(" — ") + ToQString(testCase.Message);
         table_->setItem(row, CaseColumn, new QTableWidgetItem(ToQString(testCase.Name)));
         table_->setItem(row, ResultColumn, verdict);
@@ -86,7 +110,7 @@ void CheckPanel::Show(const QString& testFile, const TestSuite& suite, const std
     }
     table_->resizeColumnToContents(CaseColumn);
     table_->resizeColumnToContents(ResultColumn);
-    summary_->setText(QStringLiteral("Пройдено %1 из %2 — %3").arg(passed).arg(results.size()).arg(testFile));
+    summary_->setText(tr("Пройдено %1 из %2 — %3").arg(passed).arg(results.size()).arg(testFile));
     const auto firstFailed = std::find(failed_.begin(), failed_.end(), true);
     if (firstFailed != failed_.end()) table_->selectRow(static_cast<int>(firstFailed - failed_.begin()));
     show();

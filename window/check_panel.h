@@ -26,14 +26,25 @@ public:
 signals:
     void FailedCaseChosen(int index);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void SetTexts();
+
     QLabel* summary_;
     QTableWidget* table_;
     std::vector<bool> failed_;
+    // What is shown, to show it again in another language.
+    QString testFile_;
+    TestSuite suite_;
+    std::vector<CaseResult> results_;
 };
 
-// A failure as the student reads it: "на цикле 30 (в конце): RON0 = 6,
-// ожидалось 14".
+// A failure as the student reads it: "в конце, на цикле 30: RON0 = 6,
+// ожидалось 14", in the interface's language; the lab report's always in
+// Russian.
+QString DescribeFailure(const CheckFailure& failure);
 QString DescribeFailureInRussian(const CheckFailure& failure);
 
 }  // namespace zelmar

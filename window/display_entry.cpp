@@ -8,6 +8,7 @@
 #include "window/accessibility.h"
 #include "window/document_state.h"
 #include "window/field_help.h"
+#include "window/language.h"
 #include "window/main_window.h"
 #include "window/qt_text.h"
 #include "window/register_help.h"
@@ -71,14 +72,15 @@ void TForm1::ShowFlags() {
 void TForm1::ShowCommands() {
     for (int row = 0; row < kProgramRows; ++row) {
         QLineEdit* box = Controls.ListingEdits[static_cast<std::size_t>(row)];
-        const QString text =
-            QString::fromStdString(DecodeMicroWord(bench().Program, static_cast<std::uint8_t>(row)));
-        if (box->text() == text) continue;
+        const QString text = InInterfaceLetters(
+            QString::fromStdString(DecodeMicroWord(bench().Program, static_cast<std::uint8_t>(row))));
+        const QString help = ListingHelp(row, text);
+        if (box->text() == text && box->toolTip() == help) continue;
         box->setText(text);
         // The longest texts are wider than the box: show their start, and
         // the whole text on hovering.
         box->setCursorPosition(0);
-        box->setToolTip(ListingHelp(row, text));
+        box->setToolTip(help);
     }
 }
 
@@ -167,7 +169,7 @@ void TForm1::ShowFieldHelp(int k) {
     const QByteArray text = box->text().toUtf8();
     const QByteArray srcM0 =
         Controls.ProgMemEdits[static_cast<std::size_t>(rowStart + field::SrcM0)]->text().toUtf8();
-    box->setToolTip(QString::fromStdString(FieldHelp(k % kFieldsPerRow, View(text), View(srcM0))));
+    box->setToolTip(InInterfaceLetters(FieldHelp(k % kFieldsPerRow, View(text), View(srcM0))));
 }
 
 // A program box shows its row's marker and whether its value is beyond its

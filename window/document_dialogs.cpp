@@ -20,13 +20,15 @@
 namespace zelmar {
 namespace {
 
-const QString kProgramFilter = QStringLiteral("Файлы для стенда ЗЕЛМАР (*.rom)");
-const QString kReportFilter = QStringLiteral("Файлы для отчета-ЗЕЛМАР (*.txt)");
-const QString kHistoryFilter = QStringLiteral("История выполнения (*.csv)");
-const QString kTextFilter = QStringLiteral("Тексты программ ЗЕЛМАР (*.zmt)");
-const QString kTestFilter = QStringLiteral("Тесты программы (*.toml)");
-const QString kReportPdfFilter = QStringLiteral("Отчет для сдачи (*.pdf)");
-const QString kReportHtmlFilter = QStringLiteral("Отчет для сдачи (*.html)");
+QString Tr(const char* source) { return QCoreApplication::translate("DocumentDialogs", source); }
+
+constexpr char kProgramFilter[] = QT_TRANSLATE_NOOP("DocumentDialogs", "Файлы для стенда ЗЕЛМАР (*.rom)");
+constexpr char kReportFilter[] = QT_TRANSLATE_NOOP("DocumentDialogs", "Файлы для отчета-ЗЕЛМАР (*.txt)");
+constexpr char kHistoryFilter[] = QT_TRANSLATE_NOOP("DocumentDialogs", "История выполнения (*.csv)");
+constexpr char kTextFilter[] = QT_TRANSLATE_NOOP("DocumentDialogs", "Тексты программ ЗЕЛМАР (*.zmt)");
+constexpr char kTestFilter[] = QT_TRANSLATE_NOOP("DocumentDialogs", "Тесты программы (*.toml)");
+constexpr char kReportPdfFilter[] = QT_TRANSLATE_NOOP("DocumentDialogs", "Отчет для сдачи (*.pdf)");
+constexpr char kReportHtmlFilter[] = QT_TRANSLATE_NOOP("DocumentDialogs", "Отчет для сдачи (*.html)");
 
 const QString kLastFolderKey = QStringLiteral("files/lastFolder");
 
@@ -125,7 +127,7 @@ std::optional<qint64> QtDocumentDialogs::AskNumber(const QString& title, const Q
     dialog.setIntRange(toInt(minimum), toInt(maximum));
     dialog.setIntValue(toInt(value));
     dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    dialog.setCancelButtonText(Tr(QT_TRANSLATE_NOOP("DocumentDialogs", "Отмена")));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.intValue();
 }
@@ -133,16 +135,16 @@ std::optional<qint64> QtDocumentDialogs::AskNumber(const QString& title, const Q
 std::optional<StudentDetails> QtDocumentDialogs::AskStudent(const StudentDetails& offered) {
     QDialog dialog(owner_);
     dialog.setObjectName(QStringLiteral("StudentDialog"));
-    dialog.setWindowTitle(QStringLiteral("Отчет для сдачи"));
+    dialog.setWindowTitle(Tr(QT_TRANSLATE_NOOP("DocumentDialogs", "Отчет для сдачи")));
     auto* form = new QFormLayout(&dialog);
     auto* name = new QLineEdit(offered.Name, &dialog);
     auto* group = new QLineEdit(offered.Group, &dialog);
     auto* title = new QLineEdit(offered.LabTitle, &dialog);
-    form->addRow(QStringLiteral("Фамилия и имя:"), name);
-    form->addRow(QStringLiteral("Группа:"), group);
-    form->addRow(QStringLiteral("Работа:"), title);
+    form->addRow(Tr(QT_TRANSLATE_NOOP("DocumentDialogs", "Фамилия и имя:")), name);
+    form->addRow(Tr(QT_TRANSLATE_NOOP("DocumentDialogs", "Группа:")), group);
+    form->addRow(Tr(QT_TRANSLATE_NOOP("DocumentDialogs", "Работа:")), title);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Tr(QT_TRANSLATE_NOOP("DocumentDialogs", "Отмена")));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
@@ -169,7 +171,7 @@ bool QtDocumentDialogs::ChoosePrinter(QPrinter& printer) {
 
 std::optional<QString> QtDocumentDialogs::Choose(Chooser& chooser, const char* name,
                                                  bool forSaving, const QString& suffix,
-                                                 const QString& filter,
+                                                 const char* filter,
                                                  const QString& windowsFolder) {
     if (chooser.Dialog == nullptr) {
         chooser.Dialog = new QFileDialog(owner_);
@@ -180,8 +182,9 @@ std::optional<QString> QtDocumentDialogs::Choose(Chooser& chooser, const char* n
         // the file layer and its "File not found".
         chooser.Dialog->setFileMode(QFileDialog::AnyFile);
         chooser.Dialog->setDefaultSuffix(suffix);
-        chooser.Dialog->setNameFilter(filter);
     }
+    // Set at each showing: the language may have changed since.
+    chooser.Dialog->setNameFilter(Tr(filter));
     QFileDialog& dialog = *chooser.Dialog;
     // Every dialog starts in the folder any of them used last, also after a
     // restart; before the first choice, in the home folder.

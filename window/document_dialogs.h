@@ -91,7 +91,7 @@ private:
         QString LastChosen;
     };
     std::optional<QString> Choose(Chooser& chooser, const char* name, bool forSaving,
-                                  const QString& suffix, const QString& filter,
+                                  const QString& suffix, const char* filter,
                                   const QString& windowsFolder);
 
     QWidget* owner_;

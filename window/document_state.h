@@ -12,14 +12,21 @@ enum class DocumentState {
     TiedToFile = 2,  // belongs to CurrentFileName
 };
 
-inline const QString kTitlePrefix = QStringLiteral("Лабораторный стенд ЗЕЛМАР(ВЕЛ1) - ");
-inline const QString kStartFileName = QStringLiteral("Общий");
-inline const QString kNewFileName = QStringLiteral("Общий.rom");
+// The texts are the Russian interface's; the others translate them in the
+// context "DocumentState".
+inline constexpr char kTitlePrefixText[] =
+    QT_TRANSLATE_NOOP("DocumentState", "Лабораторный стенд ЗЕЛМАР(ВЕЛ1) - ");
+inline constexpr char kStartFileNameText[] = QT_TRANSLATE_NOOP("DocumentState", "Общий");
+inline constexpr char kNewFileNameText[] = QT_TRANSLATE_NOOP("DocumentState", "Общий.rom");
+inline const QString kTitlePrefix = QString::fromUtf8(kTitlePrefixText);
+inline const QString kStartFileName = QString::fromUtf8(kStartFileNameText);
+inline const QString kNewFileName = QString::fromUtf8(kNewFileNameText);
 
 // The name without its folder: the text after the last "\", ":" or "/".
 QString FileNamePart(const QString& fileName);
 
-// The window caption for a document: the prefix and the file's name.
+// The window caption for a document: the prefix and the file's name, in the
+// interface's language; an untitled program's name is translated too.
 QString DocumentCaption(const QString& titlePrefix, const QString& fileName);
 
 // The questions asked before a program is left, letter for letter; their

@@ -1,5 +1,6 @@
 #include "window/field_help.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -7,9 +8,12 @@
 #include "core/cell_entry.h"
 #include "core/listing.h"
 #include "core/sequencer_commands.h"
+#include "window/qt_text.h"
 
 namespace zelmar {
 namespace {
+
+QString Tr(const char* source) { return QCoreApplication::translate("FieldHelp", source); }
 
 constexpr std::array<std::string_view, 8> kFieldCaptions{
     "D", "B", "A", "CO I (3-5)", "M0 I (0-2)", "M1 I (6-8)", "CA", "AR",
@@ -18,7 +22,7 @@ constexpr std::array<std::string_view, 8> kFieldCaptions{
 // F of each ALU function. The arithmetic ones add the carry-in; the two
 // subtractions take one off first, so that CO = 1 gives the plain difference.
 struct FunctionHelp {
-    std::string_view Formula;
+    const char* Formula;
     bool Arithmetic;
     int CarryOffset;
 };
@@ -27,24 +31,24 @@ constexpr std::array<FunctionHelp, 8> kFunctionHelp{{
     {"R + S", true, 0},
     {"S - R", true, -1},
     {"R - S", true, -1},
-    {"R OR S", false, 0},
-    {"R AND S", false, 0},
-    {"NOT R AND S", false, 0},
-    {"R XOR S", false, 0},
-    {"NOT (R XOR S)", false, 0},
+    {QT_TRANSLATE_NOOP("FieldHelp", "R ИЛИ S"), false, 0},
+    {QT_TRANSLATE_NOOP("FieldHelp", "R И S"), false, 0},
+    {QT_TRANSLATE_NOOP("FieldHelp", "НЕ R И S"), false, 0},
+    {QT_TRANSLATE_NOOP("FieldHelp", "R ИСКЛ.ИЛИ S"), false, 0},
+    {QT_TRANSLATE_NOOP("FieldHelp", "НЕ (R ИСКЛ.ИЛИ S)"), false, 0},
 }};
 
-// Where F goes and what Y shows, by destination. Cyrillic "РОН" with a Latin
-// letter, as the listing writes the registers.
-constexpr std::array<std::string_view, 8> kDestinationHelp{
-    "F into PQ; Y = F",
-    "no register written; Y = F",
-    "F into \u0420\u041E\u041D(B); Y = \u0420\u041E\u041D(A)",
-    "F into \u0420\u041E\u041D(B); Y = F",
-    "F into \u0420\u041E\u041D(B), then \u0420\u041E\u041D(B) and PQ shift right together; Y = F",
-    "F into \u0420\u041E\u041D(B), then \u0420\u041E\u041D(B) shifts right; Y = F",
-    "F into \u0420\u041E\u041D(B), then \u0420\u041E\u041D(B) and PQ shift left together; Y = F",
-    "F into \u0420\u041E\u041D(B), then \u0420\u041E\u041D(B) shifts left; Y = F",
+// Where F goes and what Y shows, by destination. "РОН" with a Latin letter,
+// as the listing writes the registers.
+constexpr std::array<const char*, 8> kDestinationHelp{
+    QT_TRANSLATE_NOOP("FieldHelp", "F в PQ; Y = F"),
+    QT_TRANSLATE_NOOP("FieldHelp", "регистр не записывается; Y = F"),
+    QT_TRANSLATE_NOOP("FieldHelp", "F в РОН(B); Y = РОН(A)"),
+    QT_TRANSLATE_NOOP("FieldHelp", "F в РОН(B); Y = F"),
+    QT_TRANSLATE_NOOP("FieldHelp", "F в РОН(B), затем РОН(B) и PQ вместе сдвигаются вправо; Y = F"),
+    QT_TRANSLATE_NOOP("FieldHelp", "F в РОН(B), затем РОН(B) сдвигается вправо; Y = F"),
+    QT_TRANSLATE_NOOP("FieldHelp", "F в РОН(B), затем РОН(B) и PQ вместе сдвигаются влево; Y = F"),
+    QT_TRANSLATE_NOOP("FieldHelp", "F в РОН(B), затем РОН(B) сдвигается влево; Y = F"),
 };
 
 constexpr unsigned kFirstShiftingDestination = 4;
@@ -52,117 +56,139 @@ constexpr unsigned kFirstShiftingDestination = 4;
 // What enters the vacated bits, by shifting destination (4 to 7) and
 // ShiftMode. Mode 3 is not symmetrical: to the right it keeps the sign, to
 // the left it fills with zero.
-constexpr std::array<std::array<std::string_view, 4>, 4> kShiftHelp{{
-    {"zeros enter bit 3 of \u0420\u041E\u041D(B) and of PQ",
-     "\u0420\u041E\u041D(B) and PQ each rotate by themselves",
-     "the 8-bit pair \u0420\u041E\u041D(B):PQ rotates",
-     "the 8-bit pair shifts arithmetically, the sign bit of \u0420\u041E\u041D(B) stays"},
-    {"a zero enters bit 3",
-     "\u0420\u041E\u041D(B) rotates",
-     "\u0420\u041E\u041D(B) rotates, as with ShiftMode 1",
-     "the sign bit stays (arithmetic shift)"},
-    {"zeros enter bit 0 of \u0420\u041E\u041D(B) and of PQ",
-     "\u0420\u041E\u041D(B) and PQ each rotate by themselves",
-     "the 8-bit pair \u0420\u041E\u041D(B):PQ rotates",
-     "the 8-bit pair shifts, a zero enters bit 0 of PQ"},
-    {"a zero enters bit 0",
-     "\u0420\u041E\u041D(B) rotates",
-     "\u0420\u041E\u041D(B) rotates, as with ShiftMode 1",
-     "a zero enters bit 0, as with ShiftMode 0"},
+constexpr std::array<std::array<const char*, 4>, 4> kShiftHelp{{
+    {QT_TRANSLATE_NOOP("FieldHelp", "в бит 3 РОН(B) и в бит 3 PQ входят нули"),
+     QT_TRANSLATE_NOOP("FieldHelp", "РОН(B) и PQ вращаются каждый сам по себе"),
+     QT_TRANSLATE_NOOP("FieldHelp", "вращается 8-битная пара РОН(B):PQ"),
+     QT_TRANSLATE_NOOP("FieldHelp", "8-битная пара сдвигается арифметически, знаковый бит РОН(B) сохраняется")},
+    {QT_TRANSLATE_NOOP("FieldHelp", "в бит 3 входит ноль"),
+     QT_TRANSLATE_NOOP("FieldHelp", "РОН(B) вращается"),
+     QT_TRANSLATE_NOOP("FieldHelp", "РОН(B) вращается, как при ShiftMode 1"),
+     QT_TRANSLATE_NOOP("FieldHelp", "знаковый бит сохраняется (арифметический сдвиг)")},
+    {QT_TRANSLATE_NOOP("FieldHelp", "в бит 0 РОН(B) и в бит 0 PQ входят нули"),
+     QT_TRANSLATE_NOOP("FieldHelp", "РОН(B) и PQ вращаются каждый сам по себе"),
+     QT_TRANSLATE_NOOP("FieldHelp", "вращается 8-битная пара РОН(B):PQ"),
+     QT_TRANSLATE_NOOP("FieldHelp", "8-битная пара сдвигается, в бит 0 PQ входит ноль")},
+    {QT_TRANSLATE_NOOP("FieldHelp", "в бит 0 входит ноль"),
+     QT_TRANSLATE_NOOP("FieldHelp", "РОН(B) вращается"),
+     QT_TRANSLATE_NOOP("FieldHelp", "РОН(B) вращается, как при ShiftMode 1"),
+     QT_TRANSLATE_NOOP("FieldHelp", "в бит 0 входит ноль, как при ShiftMode 0")},
 }};
 
-constexpr std::string_view kDash = " \u2014 ";
+// What each sequencer command does, by code.
+constexpr std::array<const char*, 16> kCommandHelp{
+    QT_TRANSLATE_NOOP("FieldHelp", "переход к AR, если Z = 0 в StReg"),
+    QT_TRANSLATE_NOOP("FieldHelp", "переход к AR"),
+    QT_TRANSLATE_NOOP("FieldHelp", "переход к следующей строке"),
+    QT_TRANSLATE_NOOP("FieldHelp", "переход к строке 0"),
+    QT_TRANSLATE_NOOP("FieldHelp", "вызов AR, если Z = 0 в StReg"),
+    QT_TRANSLATE_NOOP("FieldHelp", "вызов AR: следующая строка в стек, переход к AR"),
+    QT_TRANSLATE_NOOP("FieldHelp", "возврат к строке, снятой со стека"),
+    QT_TRANSLATE_NOOP("FieldHelp", "переход к строке с вершины стека, которая остается в стеке"),
+    QT_TRANSLATE_NOOP("FieldHelp",
+                      "переход к строке с вершины стека, если Z = 0 в StReg, иначе снять ее со стека и идти дальше"),
+    QT_TRANSLATE_NOOP("FieldHelp", "следующая строка в стек и переход к ней"),
+    QT_TRANSLATE_NOOP("FieldHelp", "снять строку со стека, отбросив ее, и перейти к следующей строке"),
+    QT_TRANSLATE_NOOP("FieldHelp",
+                      "переход к строке с вершины стека, если C4 = 0 в StReg, иначе снять ее со стека и идти дальше"),
+    QT_TRANSLATE_NOOP("FieldHelp", "переход к AR, если Z = 1 в StReg"),
+    QT_TRANSLATE_NOOP("FieldHelp", "переход к AR, если F3 = 1 в StReg"),
+    QT_TRANSLATE_NOOP("FieldHelp", "переход к AR, если OVR = 1 в StReg"),
+    QT_TRANSLATE_NOOP("FieldHelp", "переход к AR, если C4 = 1 в StReg"),
+};
 
-std::string Number(unsigned value) { return std::to_string(value); }
+const QString kDash = QStringLiteral(" \u2014 ");
+
+QString Caption(int fieldIndex) { return ToQString(kFieldCaptions[static_cast<std::size_t>(fieldIndex)]); }
 
 // "CA 18 (only bits 0 to 3 act: 2): " for a value wider than four bits.
-std::string Heading(int fieldIndex, std::uint8_t value) {
-    std::string heading(kFieldCaptions[static_cast<std::size_t>(fieldIndex)]);
-    heading += ' ' + Number(value);
-    if (value > 15) heading += " (only bits 0 to 3 act: " + Number(value & 15u) + ')';
-    return heading + ": ";
+QString Heading(int fieldIndex, std::uint8_t value) {
+    if (value > 15) {
+        return Tr(QT_TRANSLATE_NOOP("FieldHelp", "%1 %2 (действуют только биты 0–3: %3): ")).arg(Caption(fieldIndex)).arg(value).arg(value & 15u);
+    }
+    return QStringLiteral("%1 %2: ").arg(Caption(fieldIndex)).arg(value);
 }
 
-std::string CarryFormula(const FunctionHelp& function, unsigned carryIn) {
-    std::string formula = "F = " + std::string(function.Formula);
+QString CarryFormula(const FunctionHelp& function, unsigned carryIn) {
+    QString formula = QStringLiteral("F = ") + Tr(function.Formula);
     if (!function.Arithmetic) return formula;
     const int constant = static_cast<int>(carryIn) + function.CarryOffset;
-    if (constant > 0) formula += " + " + Number(static_cast<unsigned>(constant));
-    if (constant < 0) formula += " - " + Number(static_cast<unsigned>(-constant));
+    if (constant > 0) formula += QStringLiteral(" + %1").arg(constant);
+    if (constant < 0) formula += QStringLiteral(" - %1").arg(-constant);
     return formula;
 }
 
 // The carry-in is the whole byte above the function bits, so a value of 16
 // or more adds 2, 3 and so on.
-std::string FunctionFieldHelp(std::uint8_t value) {
+QString FunctionFieldHelp(std::uint8_t value) {
     const unsigned function = value & 7u;
     const unsigned carryIn = CarryIn(value);
     const FunctionHelp& help = kFunctionHelp[function];
-    std::string text(kFieldCaptions[field::FuncCO]);
-    text += ' ' + Number(value) + ": " + std::string(FunctionTexts[function]) + std::string(kDash) +
-            CarryFormula(help, carryIn) + '\n';
-    text += "function " + Number(function) + " (bits 0 to 2), carry-in CO = " + Number(carryIn) +
-            (value > 15 ? " (bits 3 to 7)" : " (bit 3)");
-    if (!help.Arithmetic) text += ", which a logic function uses only for the flags";
+    QString text = QStringLiteral("%1 %2: ").arg(Caption(field::FuncCO)).arg(value) +
+                   ToQString(FunctionTexts[function]) + kDash + CarryFormula(help, carryIn) + u'\n';
+    text += (value > 15 ? Tr(QT_TRANSLATE_NOOP("FieldHelp", "функция %1 (биты 0–2), входной перенос CO = %2 (биты 3–7)"))
+                        : Tr(QT_TRANSLATE_NOOP("FieldHelp", "функция %1 (биты 0–2), входной перенос CO = %2 (бит 3)")))
+                .arg(function)
+                .arg(carryIn);
+    if (!help.Arithmetic) text += Tr(QT_TRANSLATE_NOOP("FieldHelp", ", который логическая функция использует только для флагов"));
     return text;
 }
 
-std::string SourceFieldHelp(std::uint8_t value) {
+QString SourceFieldHelp(std::uint8_t value) {
     const unsigned source = value & 7u;
     const OperandTexts& operands = SourceTexts[source];
-    return Heading(field::SrcM0, value) + "R = " + std::string(operands.R) + ", S = " +
-           std::string(operands.S) + "\nsource " + Number(source) +
-           " (bits 0 to 2), shift bit M0 = " + Number(ShiftBit(value)) +
-           " (bit 3), the low bit of ShiftMode";
+    return Heading(field::SrcM0, value) +
+           Tr(QT_TRANSLATE_NOOP("FieldHelp", "R = %1, S = %2\nисточник %3 (биты 0–2), бит сдвига M0 = %4 (бит 3), младший бит ShiftMode"))
+               .arg(ToQString(operands.R), ToQString(operands.S))
+               .arg(source)
+               .arg(ShiftBit(value));
 }
 
-std::string DestinationFieldHelp(std::uint8_t value, std::string_view srcM0Text) {
+QString DestinationFieldHelp(std::uint8_t value, std::string_view srcM0Text) {
     const unsigned destination = value & 7u;
     const unsigned m1 = ShiftBit(value);
-    std::string text = Heading(field::DestM1, value) + std::string(DestinationTexts[destination]) +
-                       std::string(kDash) + std::string(kDestinationHelp[destination]) +
-                       "\ndestination " + Number(destination) + " (bits 0 to 2), shift bit M1 = " +
-                       Number(m1) + " (bit 3)";
-    if (destination < kFirstShiftingDestination) return text + ", which this destination does not use";
+    QString text = Heading(field::DestM1, value) + ToQString(DestinationTexts[destination]) + kDash +
+                   Tr(kDestinationHelp[destination]) +
+                   Tr(QT_TRANSLATE_NOOP("FieldHelp", "\nназначение %1 (биты 0–2), бит сдвига M1 = %2 (бит 3)")).arg(destination).arg(m1);
+    if (destination < kFirstShiftingDestination) return text + Tr(QT_TRANSLATE_NOOP("FieldHelp", ", который это назначение не использует"));
     const std::optional<std::uint8_t> srcM0 = ParseCellByte(srcM0Text);
-    if (!srcM0) return text + "\nShiftMode also needs M0 of this row, which is not a number";
+    if (!srcM0) return text + Tr(QT_TRANSLATE_NOOP("FieldHelp", "\nShiftMode зависит и от M0 этой строки, а там не число"));
     const unsigned shiftMode = ShiftModeOf(*srcM0, value);
-    return text + "\nwith M0 = " + Number(ShiftBit(*srcM0)) + " in this row, ShiftMode " + Number(shiftMode) +
-           ": " + std::string(kShiftHelp[destination - kFirstShiftingDestination][shiftMode]);
+    return text + Tr(QT_TRANSLATE_NOOP("FieldHelp", "\nпри M0 = %1 в этой строке ShiftMode %2: %3"))
+                      .arg(ShiftBit(*srcM0))
+                      .arg(shiftMode)
+                      .arg(Tr(kShiftHelp[destination - kFirstShiftingDestination][shiftMode]));
 }
 
-std::string ValueHelp(int fieldIndex, std::uint8_t value, std::string_view srcM0Text) {
+QString ValueHelp(int fieldIndex, std::uint8_t value, std::string_view srcM0Text) {
     const unsigned low = value & 15u;
     switch (fieldIndex) {
         case field::D:
-            return Heading(fieldIndex, value) + "the constant " + Number(low) +
-                   ", operand R of sources 5, 6 and 7";
+            return Heading(fieldIndex, value) + Tr(QT_TRANSLATE_NOOP("FieldHelp", "константа %1, операнд R источников 5, 6 и 7")).arg(low);
         case field::B:
-            return Heading(fieldIndex, value) + "register \u0420\u041E\u041D " + Number(low) +
-                   ", operand S of sources 1 and 3 and the register that destinations 2 to 7 write";
+            return Heading(fieldIndex, value) +
+                   Tr(QT_TRANSLATE_NOOP("FieldHelp", "регистр РОН %1, операнд S источников 1 и 3 и регистр, который пишут назначения 2–7"))
+                       .arg(low);
         case field::A:
-            return Heading(fieldIndex, value) + "register \u0420\u041E\u041D " + Number(low) +
-                   ", operand R of sources 0 and 1, operand S of sources 4 and 5, and Y of "
-                   "destination 2";
+            return Heading(fieldIndex, value) +
+                   Tr(QT_TRANSLATE_NOOP("FieldHelp", "регистр РОН %1, операнд R источников 0 и 1, операнд S источников 4 и 5 и Y назначения 2"))
+                       .arg(low);
         case field::FuncCO: return FunctionFieldHelp(value);
         case field::SrcM0: return SourceFieldHelp(value);
         case field::DestM1: return DestinationFieldHelp(value, srcM0Text);
         case field::CA:
-            return Heading(fieldIndex, value) + CommandText(value) + std::string(kDash) +
-                   std::string(CommandOf(value).Help);
+            return Heading(fieldIndex, value) + ToQString(CommandText(value)) + kDash + Tr(kCommandHelp[low]);
         default:
-            return Heading(fieldIndex, value) + "jump address, row " + Number(low) +
-                   " (for the commands that name AR)";
+            return Heading(fieldIndex, value) + Tr(QT_TRANSLATE_NOOP("FieldHelp", "адрес перехода, строка %1 (для команд, которые называют AR)")).arg(low);
     }
 }
 
 }  // namespace
 
-std::string FieldHelp(int fieldIndex, std::string_view text, std::string_view srcM0Text) {
+QString FieldHelp(int fieldIndex, std::string_view text, std::string_view srcM0Text) {
     const std::optional<std::uint8_t> value = ParseCellByte(text);
     if (!value) {
-        return std::string(kFieldCaptions[static_cast<std::size_t>(fieldIndex)]) + ": not a number: '" +
-               std::string(text) + "'" + std::string(kDash) + "loading stops at this box";
+        return Tr(QT_TRANSLATE_NOOP("FieldHelp", "%1: не число: '%2' — загрузка остановится на этом поле")).arg(Caption(fieldIndex), ToQString(text));
     }
     return ValueHelp(fieldIndex, *value, srcM0Text);
 }

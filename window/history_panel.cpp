@@ -1,5 +1,6 @@
 #include "window/history_panel.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include "core/explain.h"
 #include "core/listing.h"
 #include "core/sequencer_commands.h"
+#include "window/language.h"
 #include "window/qt_text.h"
 
 namespace zelmar {
@@ -24,7 +26,7 @@ QString CommandTaken(const CycleRecord& record) {
     QString text = ToQString(CommandText(record.Command)) + QStringLiteral(" \u2192 ") +
                    QString::number(record.NextRow);
     if (IsConditional(command)) {
-        text += record.ConditionHeld ? QStringLiteral(" (условие выполнено)") : QStringLiteral(" (условие не выполнено)");
+        text += record.ConditionHeld ? HistoryModel::tr(" (условие выполнено)") : HistoryModel::tr(" (условие не выполнено)");
     }
     return text;
 }
@@ -42,11 +44,11 @@ int HistoryModel::columnCount(const QModelIndex& parent) const { return parent.i
 QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
-        case CycleColumn: return QStringLiteral("Цикл");
-        case RowColumn: return QStringLiteral("Строка");
-        case TextColumn: return QStringLiteral("Микрокоманда");
-        case CommandColumn: return QStringLiteral("Переход");
-        case ChangesColumn: return QStringLiteral("Изменения");
+        case CycleColumn: return tr("Цикл");
+        case RowColumn: return tr("Строка");
+        case TextColumn: return tr("Микрокоманда");
+        case CommandColumn: return tr("Переход");
+        case ChangesColumn: return tr("Изменения");
         default: return {};
     }
 }
@@ -66,9 +68,10 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
     switch (index.column()) {
         case CycleColumn: return QString::number(cycle);
         case RowColumn: return QString::number(record.Row);
-        case TextColumn: return QString::fromStdString(DecodeMicroWord(run_.Start().Program, record.Row));
+        case TextColumn:
+            return InInterfaceLetters(QString::fromStdString(DecodeMicroWord(run_.Start().Program, record.Row)));
         case CommandColumn: return CommandTaken(record);
-        case ChangesColumn: return QString::fromStdString(DescribeChanges(record));
+        case ChangesColumn: return InInterfaceLetters(QString::fromStdString(DescribeChanges(record)));
         default: return {};
     }
 }
@@ -85,6 +88,11 @@ void HistoryModel::Refresh() {
     endResetModel();
 }
 
+void HistoryModel::Retranslate() {
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (count_ > 0) emit dataChanged(index(0, 0), index(static_cast<int>(count_) - 1, ColumnCount - 1));
+}
+
 int HistoryModel::CurrentRow() const {
     const std::uint64_t cycle = run_.Cycle();
     if (cycle < first_ || cycle >= first_ + count_) return -1;
@@ -95,7 +103,7 @@ HistoryPanel::HistoryPanel(const BenchRun& run, QWidget* owner)
     : QWidget(owner, Qt::Tool), run_(run), model_(new HistoryModel(run, this)), table_(new QTableView(this)),
       span_(new QLabel(this)) {
     setObjectName(QStringLiteral("HistoryPanel"));
-    setWindowTitle(QStringLiteral("История"));
+    setWindowTitle(tr("История"));
     table_->setObjectName(QStringLiteral("HistoryTable"));
     table_->setAccessibleName(tr("История выполнения"));
     table_->setModel(model_);
@@ -135,13 +143,23 @@ void HistoryPanel::Follow() {
     table_->setColumnWidth(TextColumn, 260);
     table_->setColumnWidth(CommandColumn, 230);
     span_->setText(model_->rowCount() == 0
-                       ? QStringLiteral("Циклов ещё нет: выполните программу (F7)")
-                       : QStringLiteral("Циклы %1–%2 из %3; текущий цикл %4")
+                       ? tr("Циклов ещё нет: выполните программу (F7)")
+                       : tr("Циклы %1–%2 из %3; текущий цикл %4")
                              .arg(model_->FirstCycle())
                              .arg(model_->FirstCycle() + static_cast<std::uint64_t>(model_->rowCount()) - 1)
                              .arg(run_.Furthest())
                              .arg(run_.Cycle()));
     following_ = false;
+}
+
+void HistoryPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(tr("История"));
+        table_->setAccessibleName(tr("История выполнения"));
+        model_->Retranslate();
+        Follow();
+    }
+    QWidget::changeEvent(event);
 }
 
 void HistoryPanel::hideEvent(QHideEvent* event) {

@@ -37,6 +37,8 @@ public:
     std::uint64_t CycleOfRow(int row) const { return first_ + static_cast<std::uint64_t>(row); }
     // The table row of the current cycle; -1 at cycle 0.
     int CurrentRow() const;
+    // The headings and texts again, in the interface's language.
+    void Retranslate();
 
 private:
     const CycleRecord& RecordOf(std::uint64_t cycle) const;
@@ -68,6 +70,7 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     const BenchRun& run_;

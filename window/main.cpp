@@ -3,6 +3,7 @@
 
 #include "window/about_box.h"
 #include "window/error_report.h"
+#include "window/language.h"
 #include "window/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(zelmar::kApplicationTitle));
+    zelmar::UseLanguage(zelmar::SavedLanguage());
     zelmar::TForm1 Form1;
     Form1.show();
     Form1.OfferRecovery();

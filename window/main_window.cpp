@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -61,7 +62,6 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     ClientScroll->setFocusPolicy(Qt::NoFocus);
     ClientScroll->setAlignment(Qt::AlignCenter);
     ClientScroll->setWidget(client);
-    ClientScroll->setAccessibleName(tr("Стенд"));
     setCentralWidget(ClientScroll);
 
     const QPalette unmarked = client->palette();
@@ -84,8 +84,20 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     ConnectCommands();
     InstallBoxNavigation(Controls);
     CreateViewMenu();
+    CreateLanguageMenu();
+    SetTexts([this] { ClientScroll->setAccessibleName(tr("Стенд")); });
     FormCreate();
     SetUpRecovery();
+    // FormCreate gave the grids and the caption their first texts.
+    TextSetters.push_back([this] {
+        SetCaptions(Controls);
+        InitStringGrids();
+        SetCaption();
+        SetRegisterToolTips(Controls);
+        NameControlsForScreenReaders(Controls);
+        if (!Controls.ListingEdits[0]->text().isEmpty()) ShowCommands();
+        for (int k = 0; k < kProgramBytes; ++k) ShowFieldHelp(k);
+    });
     ApplyRememberedZoom();
     FitToClient();
 }
@@ -101,49 +113,78 @@ void TForm1::showEvent(QShowEvent* event) {
 
 TForm1::~TForm1() = default;
 
+void TForm1::SetTexts(std::function<void()> setTexts) {
+    setTexts();
+    TextSetters.push_back(std::move(setTexts));
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        for (const std::function<void()>& setTexts : TextSetters) setTexts();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+// The underlined letters: one for each menu of the bar, and within a menu
+// none twice.
 void TForm1::CreateMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    bar->setAccessibleName(tr("Главное меню"));
-    QMenu* file = bar->addMenu(QStringLiteral("Файл"));
+    QMenu* file = bar->addMenu(QString());
     file->setObjectName(QStringLiteral("N1"));
     file->setFont(font());
-    const auto addItem = [&](const char* name, const QString& caption, void (TForm1::*command)(),
+    SetTexts([this, bar, file] {
+        bar->setAccessibleName(tr("Главное меню"));
+        file->setTitle(tr("&Файл"));
+    });
+    const auto addItem = [&](const char* name, const char* caption, void (TForm1::*command)(),
                              const QList<QKeySequence>& keys) {
-        QAction* action = file->addAction(caption);
+        QAction* action = file->addAction(QString());
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, command);
+        SetTexts([this, action, caption] { action->setText(tr(caption)); });
     };
-    addItem("mnuNew", QStringLiteral("Новый"), &TForm1::mnuNewClick,
+    addItem("mnuNew", QT_TR_NOOP("&Новый"), &TForm1::mnuNewClick,
             StandardKeys(QKeySequence::New, Qt::CTRL | Qt::Key_N));
-    addItem("mnuOpen", QStringLiteral("Открыть"), &TForm1::mnuOpenClick,
+    addItem("mnuOpen", QT_TR_NOOP("&Открыть"), &TForm1::mnuOpenClick,
             StandardKeys(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
-    addItem("mnuSave", QStringLiteral("Сохранить"), &TForm1::mnuSaveClick,
+    addItem("mnuSave", QT_TR_NOOP("&Сохранить"), &TForm1::mnuSaveClick,
             StandardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
-    addItem("mnuSaveAs", QStringLiteral("Сохранить как"), &TForm1::mnuSaveAsClick,
+    addItem("mnuSaveAs", QT_TR_NOOP("Сохранить &как"), &TForm1::mnuSaveAsClick,
             StandardKeys(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    addItem("mnuClose", QStringLiteral("Выйти"), &TForm1::mnuCloseClick,
+    addItem("mnuClose", QT_TR_NOOP("&Выйти"), &TForm1::mnuCloseClick,
             StandardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     file->addAction(QString());  // an empty item that does nothing
-    addItem("mnuImportText", QStringLiteral("Импорт текста…"), &TForm1::mnuImportTextClick, {});
-    addItem("mnuExportText", QStringLiteral("Экспорт текста…"), &TForm1::mnuExportTextClick, {});
-    QAction* about = file->addAction(QStringLiteral("О программе"));
+    addItem("mnuImportText", QT_TR_NOOP("&Импорт текста…"), &TForm1::mnuImportTextClick, {});
+    addItem("mnuExportText", QT_TR_NOOP("&Экспорт текста…"), &TForm1::mnuExportTextClick, {});
+    QAction* about = file->addAction(QString());
     about->setObjectName(QStringLiteral("mnuAbout"));
+    SetTexts([this, about] { about->setText(tr("О про&грамме")); });
     connect(about, &QAction::triggered, this, [this] { ShowAboutBox(this); });
-    addItem("mnuLabReportPdf", QStringLiteral("Отчет для сдачи…"), &TForm1::mnuLabReportPdfClick,
+    addItem("mnuLabReportPdf", QT_TR_NOOP("О&тчет для сдачи…"), &TForm1::mnuLabReportPdfClick,
             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
-    addItem("mnuLabReportHtml", QStringLiteral("Сохранить отчет как HTML…"), &TForm1::mnuLabReportHtmlClick, {});
-    addItem("mnuLabReportPrint", QStringLiteral("Печать…"), &TForm1::mnuLabReportPrintClick, {});
+    addItem("mnuLabReportHtml", QT_TR_NOOP("Сохранить отчет как &HTML…"), &TForm1::mnuLabReportHtmlClick, {});
+    addItem("mnuLabReportPrint", QT_TR_NOOP("&Печать…"), &TForm1::mnuLabReportPrintClick, {});
     file->addSeparator();
     CreateRecentMenu(file);
 
     // An item on the bar itself: its key works while the window is active,
-    // as the bar is always shown.
-    QAction* report = bar->addAction(QStringLiteral("Отчет"));
+    // as the bar is always shown. The bar shows no keys, so its tooltip does.
+    QAction* report = bar->addAction(QString());
     report->setObjectName(QStringLiteral("mnuReport"));
     report->setShortcut(QKeySequence(kReportKey));
+    SetTexts([this, report] {
+        report->setText(tr("&Отчет"));
+        report->setToolTip(tr("Записать программу в файл отчета (%1)")
+                               .arg(report->shortcut().toString(QKeySequence::NativeText)));
+    });
     connect(report, &QAction::triggered, this, &TForm1::mnuReportClick);
+
+    // F10 opens the first menu, as on the desktops that have the key.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName(QStringLiteral("MenuKey"));
+    connect(menuKey, &QShortcut::activated, this, [bar] { bar->setActiveAction(bar->actions().constFirst()); });
 }
 
 // A key runs the command itself rather than clicking the button, so that it

@@ -18,6 +18,7 @@
 #include <bitset>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -133,6 +134,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -142,8 +144,12 @@ private:
     void CreateViewMenu();
     void ApplyRememberedZoom();
     void FitToClient();
-    QAction* AddRunAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
-                          const QString& help, void (TForm1::*command)());
+    void CreateLanguageMenu();
+    // Runs `setTexts` now and again whenever the interface language changes.
+    void SetTexts(std::function<void()> setTexts);
+    // `caption` and `help` are source texts, translated with tr().
+    QAction* AddRunAction(QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
+                          const char* help, void (TForm1::*command)());
     void CreateStatusBar();
     void CreateButtonShortcuts();
     void ConnectCommands();
@@ -247,6 +253,7 @@ private:
     }
     void ReportCellError(const CellError& error);
 
+    std::vector<std::function<void()>> TextSetters;
     std::unique_ptr<ErrorReporter> Errors;
     std::unique_ptr<DocumentDialogs> Dialogs;
     BenchControls Controls;

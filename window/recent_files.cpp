@@ -32,8 +32,9 @@ QStringList RememberedRecentFiles() { return BenchSettings().value(kRecentFilesK
 void RememberRecentFiles(const QStringList& recent) { BenchSettings().setValue(kRecentFilesKey, recent); }
 
 void TForm1::CreateRecentMenu(QMenu* file) {
-    RecentMenu = file->addMenu(tr("Недавние файлы"));
+    RecentMenu = file->addMenu(QString());
     RecentMenu->setObjectName(QStringLiteral("mnuRecent"));
+    SetTexts([this] { RecentMenu->setTitle(tr("Не&давние файлы")); });
     // Another window may have added a file since: the list is read on opening.
     connect(RecentMenu, &QMenu::aboutToShow, this, &TForm1::ShowRecentFiles);
     // Fixed items, relabelled: an item may not go while its own command runs.

@@ -1,5 +1,6 @@
 #include "window/reference_grid.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
@@ -7,7 +8,6 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "window/qt_text.h"
 
 namespace zelmar {
 namespace {
@@ -45,10 +45,16 @@ public:
     }
 };
 
+QString CellText(const ReferenceTable& table, int row, int column) {
+    const std::string_view cell = table.Cell(row, column);
+    return QCoreApplication::translate("ReferenceTables",
+                                       QByteArray(cell.data(), static_cast<qsizetype>(cell.size())));
+}
+
 int ColumnInterior(const ReferenceTable& table, int column, const QFontMetrics& metrics) {
     int width = table.ColumnWidths[static_cast<std::size_t>(column)];
     for (int row = 0; row < table.Rows; ++row) {
-        width = std::max(width, kTextOffset + metrics.horizontalAdvance(ToQString(table.Cell(row, column))));
+        width = std::max(width, kTextOffset + metrics.horizontalAdvance(CellText(table, row, column)));
     }
     return width;
 }
@@ -73,28 +79,29 @@ QTableWidget* CreateReferenceGrid(QWidget* parent, const ReferenceTable& table, 
     rows->setMinimumSectionSize(1);
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(kRowHeight + kGridLine);
-
-    const QFontMetrics metrics(grid->font());
     QHeaderView* columns = grid->horizontalHeader();
     columns->setMinimumSectionSize(1);
     columns->setSectionResizeMode(QHeaderView::Fixed);
-    int contentWidth = 0;
-    for (int column = 0; column < table.Columns; ++column) {
-        const int section = ColumnInterior(table, column, metrics) + kGridLine;
-        columns->resizeSection(column, section);
-        contentWidth += section;
-    }
-    const int frame = 2 * grid->frameWidth();
-    const int contentHeight = table.Rows * (kRowHeight + kGridLine);
-    grid->setGeometry(place.Left, place.Top, std::max(place.Width, contentWidth + frame),
-                      std::max(place.Height, contentHeight + frame));
+    grid->setGeometry(place.Left, place.Top, place.Width, place.Height);
+    FillReferenceGrid(*grid, table);
     return grid;
 }
 
+// The grid grows to hold a wider text; it never shrinks below its place.
 void FillReferenceGrid(QTableWidget& grid, const ReferenceTable& table) {
+    const QFontMetrics metrics(grid.font());
+    int contentWidth = 0;
+    for (int column = 0; column < table.Columns; ++column) {
+        const int section = ColumnInterior(table, column, metrics) + kGridLine;
+        grid.horizontalHeader()->resizeSection(column, section);
+        contentWidth += section;
+    }
+    const int frame = 2 * grid.frameWidth();
+    const int contentHeight = table.Rows * (kRowHeight + kGridLine);
+    grid.resize(std::max(grid.width(), contentWidth + frame), std::max(grid.height(), contentHeight + frame));
     for (int row = 0; row < table.Rows; ++row) {
         for (int column = 0; column < table.Columns; ++column) {
-            auto* item = new QTableWidgetItem(ToQString(table.Cell(row, column)));
+            auto* item = new QTableWidgetItem(CellText(table, row, column));
             // The heading row is fixed: it cannot be selected.
             item->setFlags(row == 0 ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             grid.setItem(row, column, item);

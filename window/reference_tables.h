@@ -4,12 +4,15 @@
 #include <span>
 #include <string_view>
 
+#include <QtGlobal>
+
 #include "core/sequencer_commands.h"
 
 namespace zelmar {
 
 // The four code tables at the foot of the window, UTF-8, heading row first
-// and row by row. Blanks and look-alike letters are deliberate: "М0=0" has a
+// and row by row; the cells in Russian are translated in the context
+// "ReferenceTables". Blanks and look-alike letters are deliberate: "М0=0" has a
 // Cyrillic М, "M1=0" a Latin M, "РОН(А)" is Cyrillic, "POH(B)" is Latin,
 // "C0=0" is a Latin C and a digit zero, and every "CO" is Latin C and O.
 struct ReferenceTable {
@@ -24,7 +27,8 @@ struct ReferenceTable {
 };
 
 inline constexpr std::array<std::string_view, 4 * 9> kAluFunctionCells{
-    "I3-5", "\u0424\u0443\u043D\u043A\u0446\u0438\u044F \u0410\u041B\u0423(F)", "C0=0", "C0=1",
+    "I3-5", QT_TRANSLATE_NOOP("ReferenceTables", "\u0424\u0443\u043D\u043A\u0446\u0438\u044F \u0410\u041B\u0423(F)"),
+    "C0=0", "C0=1",
     "000", " R + S + CO",    "    0", "    8",
     "001", " S - R -1 + CO", "    1", "    9",
     "010", " R - S -1 + CO", "    2", "  10",
@@ -36,9 +40,13 @@ inline constexpr std::array<std::string_view, 4 * 9> kAluFunctionCells{
 };
 
 inline constexpr std::array<std::string_view, 5 * 9> kOperandSourceCells{
-    "I0-2", "\u041E\u043F\u0435\u0440.R", "\u041E\u043F\u0435\u0440.S", "\u041C0=0", "\u041C0=1",
-    "000", "\u0420\u041E\u041D(\u0410)", "  PQ",   "   0", "  8",
-    "001", "\u0420\u041E\u041D(\u0410)", "POH(B)", "   1", "  9",
+    "I0-2",
+    QT_TRANSLATE_NOOP("ReferenceTables", "\u041E\u043F\u0435\u0440.R"),
+    QT_TRANSLATE_NOOP("ReferenceTables", "\u041E\u043F\u0435\u0440.S"),
+    QT_TRANSLATE_NOOP("ReferenceTables", "\u041C" "0=0"),
+    QT_TRANSLATE_NOOP("ReferenceTables", "\u041C" "0=1"),
+    "000", QT_TRANSLATE_NOOP("ReferenceTables", "\u0420\u041E\u041D(\u0410)"), "  PQ",   "   0", "  8",
+    "001", QT_TRANSLATE_NOOP("ReferenceTables", "\u0420\u041E\u041D(\u0410)"), "POH(B)", "   1", "  9",
     "010", "  0",                        "  PQ",   "   2", " 10",
     "011", "  0",                        "POH(B)", "   3", " 11",
     "100", "  0",                        "POH(A)", "   4", " 12",
@@ -48,9 +56,10 @@ inline constexpr std::array<std::string_view, 5 * 9> kOperandSourceCells{
 };
 
 inline constexpr std::array<std::string_view, 4 * 9> kDestinationCells{
-    "I6-8", "\u0422\u0438\u043F \u0437\u0430\u0433\u0440\u0443\u0437\u043A\u0438", "M1=0", "M1=1",
+    "I6-8", QT_TRANSLATE_NOOP("ReferenceTables", "\u0422\u0438\u043F \u0437\u0430\u0433\u0440\u0443\u0437\u043A\u0438"),
+    "M1=0", "M1=1",
     "000", "  F->PQ", "   0", "    8",
-    "001", "\u041D\u0435\u0442 \u0437\u0430\u0433\u0440\u0443\u0437\u043A\u0438", "   1", "    9",
+    "001", QT_TRANSLATE_NOOP("ReferenceTables", "\u041D\u0435\u0442 \u0437\u0430\u0433\u0440\u0443\u0437\u043A\u0438"), "   1", "    9",
     "010", " F->POH(B)",         "   2", "  10",
     "011", " F->POH(B)",         "   3", "  11",
     "100", "F/2->POH(B),Q/2-PQ", "   4", " 12",
@@ -66,8 +75,9 @@ inline constexpr std::array<std::string_view, 3 * 17> kSequencerCommandCells = [
         "0000" "0001" "0010" "0011" "0100" "0101" "0110" "0111"
         "1000" "1001" "1010" "1011" "1100" "1101" "1110" "1111";
     constexpr std::string_view numbers = " 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15";
-    std::array<std::string_view, 3 * 17> cells{"CA", "\u041F\u0435\u0440\u0435\u0445\u043E\u0434",
-                                               "\u2116"};
+    std::array<std::string_view, 3 * 17> cells{
+        "CA", QT_TRANSLATE_NOOP("ReferenceTables", "\u041F\u0435\u0440\u0435\u0445\u043E\u0434"),
+        QT_TRANSLATE_NOOP("ReferenceTables", "\u2116")};
     std::size_t numberStart = 0;
     for (std::size_t code = 0; code < kSequencerCommands.size(); ++code) {
         const std::size_t numberLength = code < 10 ? 2 : 3;

@@ -1,5 +1,6 @@
 #include "window/register_help.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QString>
 #include <vector>
@@ -11,8 +12,10 @@
 namespace zelmar {
 namespace {
 
-QString NumberedHelp(std::string_view name, int number, std::string_view help) {
-    return QStringLiteral("%1 %2: %3").arg(ToQString(name)).arg(number).arg(ToQString(help));
+QString Tr(const char* source) { return QCoreApplication::translate("RegisterHelp", source); }
+
+QString NumberedHelp(const char* name, int number, const char* help) {
+    return QStringLiteral("%1 %2: %3").arg(Tr(name)).arg(number).arg(Tr(help));
 }
 
 }  // namespace
@@ -37,14 +40,14 @@ void SetRegisterToolTips(const BenchControls& controls) {
     singles.insert(singles.end(), controls.StRegBitEdits.begin(), controls.StRegBitEdits.end());
     for (QLineEdit* box : singles) {
         for (const RegisterHelp& help : kRegisterHelp) {
-            if (box->objectName() == ToQString(help.Box)) box->setToolTip(ToQString(help.Help));
+            if (box->objectName() == ToQString(help.Box)) box->setToolTip(Tr(help.Help));
         }
     }
 }
 
 QString ListingHelp(int row, const QString& decoded) {
-    const QString name = QStringLiteral("%1 %2:").arg(ToQString(kListingName)).arg(row);
-    if (decoded.isEmpty()) return name + QLatin1Char(' ') + ToQString(kListingNotLoaded);
+    const QString name = QStringLiteral("%1 %2:").arg(Tr(kListingName)).arg(row);
+    if (decoded.isEmpty()) return name + QLatin1Char(' ') + Tr(kListingNotLoaded);
     return name + QLatin1Char('\n') + decoded;
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include <QtGlobal>
+
 class QString;
 
 namespace zelmar {
@@ -10,44 +12,44 @@ namespace zelmar {
 struct BenchControls;
 
 // What a register box tells on hover: the register it shows, under the name
-// its label gives it on the window, and what the register is for. UTF-8.
+// its label gives it on the window, and what the register is for. The texts
+// are Russian, translated in the context "RegisterHelp".
 struct RegisterHelp {
     std::string_view Box;  // object name of the edit box
-    std::string_view Help;
+    const char* Help;
 };
 
 inline constexpr std::array<RegisterHelp, 17> kRegisterHelp{{
-    {"SPEdit", "SP: the stack pointer, the next free entry of \u0421\u0442\u0435\u043A"},
-    {"PCEdit", "PC: the row that the next step executes"},
-    {"RQEdit", "PQ: the Q register of the ALU slice"},
-    {"FlagsEdit", "Flags: the flags of the last ALU operation, Z 1, F3 2, OVR 4, C4 8, P 16, G 32"},
-    {"VS1OutEdit", "VS1Out: the slice output Y of the last step"},
-    {"VU1OutEdit", "VU1Out: the sequencer output, the row that comes next"},
+    {"SPEdit", QT_TRANSLATE_NOOP("RegisterHelp", "SP: указатель стека, номер следующей свободной ячейки стека")},
+    {"PCEdit", QT_TRANSLATE_NOOP("RegisterHelp", "PC: строка, которую выполнит следующий шаг")},
+    {"RQEdit", QT_TRANSLATE_NOOP("RegisterHelp", "PQ: регистр Q секции АЛУ")},
+    {"FlagsEdit",
+     QT_TRANSLATE_NOOP("RegisterHelp", "Flags: флаги последней операции АЛУ, Z 1, F3 2, OVR 4, C4 8, P 16, G 32")},
+    {"VS1OutEdit", QT_TRANSLATE_NOOP("RegisterHelp", "VS1Out: выход Y секции на последнем шаге")},
+    {"VU1OutEdit", QT_TRANSLATE_NOOP("RegisterHelp", "VU1Out: выход блока микропрограммного управления, следующая строка")},
     {"StRegEdit",
-     "StReg: the status register, Z, F3, OVR and C4 taken from Flags by the unconditional "
-     "commands and tested by the conditional ones"},
-    {"C4FlagEdit", "C4 in Flags: the carry out of bit 3"},
-    {"OVRFlagEdit", "OVR in Flags: the signed overflow"},
-    {"F3FlagEdit", "F3 in Flags: bit 3 of F, the sign"},
-    {"ZFlagEdit", "Z in Flags: 1 when F = 0"},
-    {"PFlagEdit", "P in Flags: the carry propagate output of the slice"},
-    {"GFlagEdit", "G in Flags: the carry generate output of the slice"},
-    {"C4StRegEdit", "C4 in StReg: tested by Jsnc4 and Jc4 AR"},
-    {"OVRStRegEdit", "OVR in StReg: tested by Jovr AR"},
-    {"F3StRegEdit", "F3 in StReg: tested by Jf3 AR"},
-    {"ZStRegEdit", "Z in StReg: tested by Jnz AR, Clnz AR, Jsnz and Jz AR"},
+     QT_TRANSLATE_NOOP("RegisterHelp", "StReg: регистр состояния; Z, F3, OVR и C4 из Flags заносят в него безусловные "
+                                       "команды, а проверяют условные")},
+    {"C4FlagEdit", QT_TRANSLATE_NOOP("RegisterHelp", "C4 в Flags: перенос из бита 3")},
+    {"OVRFlagEdit", QT_TRANSLATE_NOOP("RegisterHelp", "OVR в Flags: переполнение со знаком")},
+    {"F3FlagEdit", QT_TRANSLATE_NOOP("RegisterHelp", "F3 в Flags: бит 3 результата F, знак")},
+    {"ZFlagEdit", QT_TRANSLATE_NOOP("RegisterHelp", "Z в Flags: 1, когда F = 0")},
+    {"PFlagEdit", QT_TRANSLATE_NOOP("RegisterHelp", "P в Flags: выход распространения переноса секции")},
+    {"GFlagEdit", QT_TRANSLATE_NOOP("RegisterHelp", "G в Flags: выход генерации переноса секции")},
+    {"C4StRegEdit", QT_TRANSLATE_NOOP("RegisterHelp", "C4 в StReg: его проверяют Jsnc4 и Jc4 AR")},
+    {"OVRStRegEdit", QT_TRANSLATE_NOOP("RegisterHelp", "OVR в StReg: его проверяет Jovr AR")},
+    {"F3StRegEdit", QT_TRANSLATE_NOOP("RegisterHelp", "F3 в StReg: его проверяет Jf3 AR")},
+    {"ZStRegEdit", QT_TRANSLATE_NOOP("RegisterHelp", "Z в StReg: его проверяют Jnz AR, Clnz AR, Jsnz и Jz AR")},
 }};
 
 // The numbered boxes: "<name> <number>: <help>".
-inline constexpr std::string_view kStackEntryName = "\u0421\u0442\u0435\u043A";
-inline constexpr std::string_view kStackEntryHelp = "an entry of the return stack";
-inline constexpr std::string_view kRegisterName = "\u0420\u041E\u041D";
-inline constexpr std::string_view kRegisterHelpText = "a general register of the ALU slice";
-inline constexpr std::string_view kListingName =
-    "\u0420\u0430\u0441\u0448\u0438\u0444\u0440\u043E\u0432\u043A\u0430 "
-    "\u043A\u043E\u043C\u0430\u043D\u0434\u044B, row";
-inline constexpr std::string_view kListingNotLoaded =
-    "the decoded microinstruction, shown once the commands are loaded";
+inline constexpr char kStackEntryName[] = QT_TRANSLATE_NOOP("RegisterHelp", "Стек");
+inline constexpr char kStackEntryHelp[] = QT_TRANSLATE_NOOP("RegisterHelp", "ячейка стека возвратов");
+inline constexpr char kRegisterName[] = QT_TRANSLATE_NOOP("RegisterHelp", "РОН");
+inline constexpr char kRegisterHelpText[] = QT_TRANSLATE_NOOP("RegisterHelp", "регистр общего назначения секции АЛУ");
+inline constexpr char kListingName[] = QT_TRANSLATE_NOOP("RegisterHelp", "Расшифровка команды, строка");
+inline constexpr char kListingNotLoaded[] =
+    QT_TRANSLATE_NOOP("RegisterHelp", "расшифровка микрокоманды, появится после загрузки команд");
 
 // Gives every register box and every listing box its help.
 void SetRegisterToolTips(const BenchControls& controls);

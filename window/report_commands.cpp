@@ -92,7 +92,7 @@ void TForm1::mnuLabReportPrintClick() {
         if (!Dialogs->ChoosePrinter(printer)) return;
         PrintLabReportHtml(CurrentLabReportHtml(*student), printer);
         if (printer.printerState() == QPrinter::Error) {
-            throw std::runtime_error("Печать не удалась: принтер не принял отчет");
+            throw std::runtime_error(tr("Печать не удалась: принтер не принял отчет").toStdString());
         }
     });
 }

@@ -36,21 +36,24 @@ struct RunItem {
     void (TForm1::*Command)();
 };
 
+// In the context of the window's tr().
 const RunItem kRunItems[] = {
-    {"mnuStepBack", "Шаг назад", Qt::Key_F6, "Вернуться на один цикл назад", &TForm1::StepBackClick},
-    {"mnuRunSteps", "Выполнить N шагов…", Qt::CTRL | Qt::Key_F7,
-     "Выполнить заданное число циклов подряд", &TForm1::RunStepsClick},
-    {"mnuRunToRow", "Выполнить до строки…", Qt::Key_F8,
-     "Выполнять, пока следующей не станет заданная строка (или точка останова)",
+    {"mnuStepBack", QT_TRANSLATE_NOOP("zelmar::TForm1", "&Шаг назад"), Qt::Key_F6,
+     QT_TRANSLATE_NOOP("zelmar::TForm1", "Вернуться на один цикл назад"), &TForm1::StepBackClick},
+    {"mnuRunSteps", QT_TRANSLATE_NOOP("zelmar::TForm1", "Выполнить &N шагов…"), Qt::CTRL | Qt::Key_F7,
+     QT_TRANSLATE_NOOP("zelmar::TForm1", "Выполнить заданное число циклов подряд"), &TForm1::RunStepsClick},
+    {"mnuRunToRow", QT_TRANSLATE_NOOP("zelmar::TForm1", "Выполнить до &строки…"), Qt::Key_F8,
+     QT_TRANSLATE_NOOP("zelmar::TForm1", "Выполнять, пока следующей не станет заданная строка (или точка останова)"),
      &TForm1::RunToRowClick},
-    {"mnuRunUntilStop", "Выполнить до останова", Qt::Key_F9,
-     "Выполнять, пока состояние стенда не повторится (цикл программы) или не встретится точка "
-     "останова",
+    {"mnuRunUntilStop", QT_TRANSLATE_NOOP("zelmar::TForm1", "Выполнить до &останова"), Qt::Key_F9,
+     QT_TRANSLATE_NOOP("zelmar::TForm1",
+                       "Выполнять, пока состояние стенда не повторится (цикл программы) или не встретится точка "
+                       "останова"),
      &TForm1::RunUntilStopClick},
-    {"mnuToStart", "К началу", Qt::CTRL | Qt::Key_F6,
-     "Вернуться к циклу 0: к состоянию, загруженному в стенд", &TForm1::ToStartClick},
-    {"mnuGoToCycle", "Перейти к циклу…", Qt::CTRL | Qt::Key_G,
-     "Перейти к любому уже выполненному циклу", &TForm1::GoToCycleClick},
+    {"mnuToStart", QT_TRANSLATE_NOOP("zelmar::TForm1", "&К началу"), Qt::CTRL | Qt::Key_F6,
+     QT_TRANSLATE_NOOP("zelmar::TForm1", "Вернуться к циклу 0: к состоянию, загруженному в стенд"), &TForm1::ToStartClick},
+    {"mnuGoToCycle", QT_TRANSLATE_NOOP("zelmar::TForm1", "&Перейти к циклу…"), Qt::CTRL | Qt::Key_G,
+     QT_TRANSLATE_NOOP("zelmar::TForm1", "Перейти к любому уже выполненному циклу"), &TForm1::GoToCycleClick},
 };
 
 QString Number(std::uint64_t value) { return QString::number(value); }
@@ -58,25 +61,21 @@ QString Number(std::uint64_t value) { return QString::number(value); }
 }  // namespace
 
 void TForm1::CreateRunMenu() {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("Выполнение"));
+    QMenu* menu = menuBar()->addMenu(QString());
     menu->setObjectName(QStringLiteral("mnuRun"));
     menu->setToolTipsVisible(true);
-    const auto add = [&](const char* name, const QString& caption, const QKeySequence& key,
-                         const QString& help, void (TForm1::*command)()) {
-        return AddRunAction(menu, name, caption, key, help, command);
-    };
+    SetTexts([this, menu] { menu->setTitle(tr("&Выполнение")); });
     for (const RunItem& item : kRunItems) {
-        add(item.Name, QString::fromUtf8(item.Caption), QKeySequence(item.Key), QString::fromUtf8(item.Help),
-            item.Command);
+        AddRunAction(menu, item.Name, item.Caption, QKeySequence(item.Key), item.Help, item.Command);
     }
     menu->addSeparator();
-    QAction* history = add("mnuHistory", QStringLiteral("История"), QKeySequence(Qt::CTRL | Qt::Key_H),
-                           QStringLiteral("Показать или скрыть таблицу выполненных циклов"),
-                           &TForm1::HistoryClick);
+    QAction* history = AddRunAction(menu, "mnuHistory", QT_TR_NOOP("&История"), QKeySequence(Qt::CTRL | Qt::Key_H),
+                                    QT_TR_NOOP("Показать или скрыть таблицу выполненных циклов"),
+                                    &TForm1::HistoryClick);
     history->setCheckable(true);
-    add("mnuSaveHistory", QStringLiteral("Сохранить историю…"),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
-        QStringLiteral("Записать все выполненные циклы в файл CSV"), &TForm1::SaveHistoryClick);
+    AddRunAction(menu, "mnuSaveHistory", QT_TR_NOOP("Со&хранить историю…"),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
+                 QT_TR_NOOP("Записать все выполненные циклы в файл CSV"), &TForm1::SaveHistoryClick);
 
     StopKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     StopKey->setObjectName(QStringLiteral("StopKey"));
@@ -90,7 +89,7 @@ void TForm1::CreateRunMenu() {
         connect(listing, &QLineEdit::customContextMenuRequested, this, [this, listing, row](const QPoint& at) {
             QMenu* context = listing->createStandardContextMenu();
             context->addSeparator();
-            QAction* stop = context->addAction(QStringLiteral("Точка останова"));
+            QAction* stop = context->addAction(tr("&Точка останова"));
             stop->setObjectName(QStringLiteral("mnuBreakpoint"));
             stop->setCheckable(true);
             stop->setChecked((BreakpointRows >> row) & 1);
@@ -99,17 +98,20 @@ void TForm1::CreateRunMenu() {
             context->popup(listing->mapToGlobal(at));
         });
     }
-    ShowBreakpoints();
 }
 
 // A command of the run or check menu: its key in the menu and its tooltip,
 // and off while a long run goes on.
-QAction* TForm1::AddRunAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
-                              const QString& help, void (TForm1::*command)()) {
-    QAction* action = menu->addAction(caption);
+QAction* TForm1::AddRunAction(QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
+                              const char* help, void (TForm1::*command)()) {
+    QAction* action = menu->addAction(QString());
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(key);
-    action->setToolTip(help + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QStringLiteral(")"));
+    SetTexts([this, action, caption, help, key] {
+        action->setText(tr(caption));
+        action->setToolTip(tr(help) + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
+                           QStringLiteral(")"));
+    });
     connect(action, &QAction::triggered, this, command);
     RunActions << action;
     return action;
@@ -118,7 +120,7 @@ QAction* TForm1::AddRunAction(QMenu* menu, const char* name, const QString& capt
 void TForm1::StepBackClick() {
     RunCommand([this] {
         if (Run.Cycle() == 0) {
-            statusBar()->showMessage(QStringLiteral("Это цикл 0: раньше него ничего не выполнялось"));
+            statusBar()->showMessage(tr("Это цикл 0: раньше него ничего не выполнялось"));
             return;
         }
         Run.GoTo(Run.Cycle() - 1);
@@ -137,8 +139,8 @@ void TForm1::GoToCycle(std::uint64_t cycle) {
 
 void TForm1::GoToCycleClick() {
     const std::optional<qint64> cycle =
-        Dialogs->AskNumber(QStringLiteral("Перейти к циклу"),
-                           QStringLiteral("Цикл (0 — %1):").arg(Run.Furthest()),
+        Dialogs->AskNumber(tr("Перейти к циклу"),
+                           tr("Цикл (0 — %1):").arg(Run.Furthest()),
                            static_cast<qint64>(Run.Cycle()), 0, static_cast<qint64>(Run.Furthest()));
     if (cycle) GoToCycle(static_cast<std::uint64_t>(*cycle));
 }
@@ -146,7 +148,7 @@ void TForm1::GoToCycleClick() {
 void TForm1::RunStepsClick() {
     if (ActiveRun) return;
     const std::optional<qint64> steps = Dialogs->AskNumber(
-        QStringLiteral("Выполнить N шагов"), QStringLiteral("Число циклов:"), StepsAsked, 1, 2'000'000'000);
+        tr("Выполнить N шагов"), tr("Число циклов:"), StepsAsked, 1, 2'000'000'000);
     if (!steps) return;
     StepsAsked = *steps;
     RunCommand([this] {
@@ -160,7 +162,7 @@ void TForm1::RunStepsClick() {
 void TForm1::RunToRowClick() {
     if (ActiveRun) return;
     const std::optional<qint64> row = Dialogs->AskNumber(
-        QStringLiteral("Выполнить до строки"), QStringLiteral("Строка (0 — 15):"), RowAsked, 0, 15);
+        tr("Выполнить до строки"), tr("Строка (0 — 15):"), RowAsked, 0, 15);
     if (!row) return;
     RowAsked = *row;
     RunCommand([this] {
@@ -205,7 +207,7 @@ void TForm1::StartLongRun(const StopRule& rule) {
     RunProgress->show();
     StopButton->show();
     StopKey->setEnabled(true);
-    statusBar()->showMessage(QStringLiteral("Выполняется… Esc — остановить"));
+    statusBar()->showMessage(tr("Выполняется… Esc — остановить"));
     QTimer::singleShot(0, this, &TForm1::ContinueLongRun);
 }
 
@@ -245,18 +247,18 @@ QString TForm1::DescribeOutcome(const StopResult& result) const {
     const QString row = Number(bench().PC & 15);
     switch (result.Reason) {
         case StopReason::CyclesDone:
-            return QStringLiteral("Выполнено циклов: %1; теперь цикл %2").arg(Number(result.CyclesRun), cycle);
+            return tr("Выполнено циклов: %1; теперь цикл %2").arg(Number(result.CyclesRun), cycle);
         case StopReason::ReachedRow:
-            return QStringLiteral("Строка %1 выполняется следующей: цикл %2").arg(row, cycle);
+            return tr("Строка %1 выполняется следующей: цикл %2").arg(row, cycle);
         case StopReason::Breakpoint:
-            return QStringLiteral("Точка останова в строке %1: цикл %2").arg(row, cycle);
+            return tr("Точка останова в строке %1: цикл %2").arg(row, cycle);
         case StopReason::StateRepeats:
-            return QStringLiteral("Останов: состояние на цикле %1 повторяет цикл %2, период %3")
+            return tr("Останов: состояние на цикле %1 повторяет цикл %2, период %3")
                 .arg(cycle, Number(result.LoopStart), Number(result.Period));
         case StopReason::Limit:
-            return QStringLiteral("Предел %1 циклов исчерпан на цикле %2: условие останова не наступило")
+            return tr("Предел %1 циклов исчерпан на цикле %2: условие останова не наступило")
                 .arg(Number(kRunLimit), cycle);
-        case StopReason::Stopped: return QStringLiteral("Выполнение остановлено на цикле %1").arg(cycle);
+        case StopReason::Stopped: return tr("Выполнение остановлено на цикле %1").arg(cycle);
     }
     return {};
 }
@@ -291,7 +293,7 @@ void TForm1::SaveHistoryClick() {
             ReplaceFileAtomically(QFile::encodeName(*name).toStdString(),
                                   std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()));
         });
-        statusBar()->showMessage(QStringLiteral("История (%1 циклов) записана в %2").arg(Run.Furthest()).arg(*name));
+        statusBar()->showMessage(tr("История (%1 циклов) записана в %2").arg(Run.Furthest()).arg(*name));
     });
 }
 

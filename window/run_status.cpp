@@ -37,34 +37,39 @@ void TForm1::CreateStatusBar() {
     bar->setSizeGripEnabled(false);
     ExplanationLabel = new QLabel(bar);
     ExplanationLabel->setObjectName(QStringLiteral("ExplanationLabel"));
-    ExplanationLabel->setAccessibleName(tr("Пояснение цикла"));
     ExplanationLabel->setMinimumWidth(1);
     ExplanationLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(ExplanationLabel, 1);
-    TypedNote = new QLabel(QStringLiteral("Поля изменены: F5 загрузит их"), bar);
+    TypedNote = new QLabel(bar);
     TypedNote->setObjectName(QStringLiteral("TypedNote"));
-    TypedNote->setToolTip(
-        QStringLiteral("Значения, набранные после загрузки (курсивом), попадут в стенд по F5 "
-                       "(«Загрузить комады»)"));
     TypedNote->hide();
     bar->addPermanentWidget(TypedNote);
     RunProgress = new QProgressBar(bar);
     RunProgress->setObjectName(QStringLiteral("RunProgress"));
-    RunProgress->setAccessibleName(tr("Ход выполнения"));
     RunProgress->setRange(0, 1000);
     RunProgress->setMaximumWidth(120);
     RunProgress->hide();
     bar->addPermanentWidget(RunProgress);
-    StopButton = new QPushButton(QStringLiteral("Стоп"), bar);
+    StopButton = new QPushButton(bar);
     StopButton->setObjectName(QStringLiteral("StopButton"));
-    StopButton->setToolTip(QStringLiteral("Остановить выполнение (Esc); история сохранится"));
     StopButton->hide();
     connect(StopButton, &QPushButton::clicked, this, &TForm1::StopLongRun);
     bar->addPermanentWidget(StopButton);
     CycleLabel = new QLabel(bar);
     CycleLabel->setObjectName(QStringLiteral("CycleLabel"));
-    CycleLabel->setAccessibleName(tr("Номер цикла"));
     bar->addPermanentWidget(CycleLabel);
+    SetTexts([this] {
+        ExplanationLabel->setAccessibleName(tr("Пояснение цикла"));
+        RunProgress->setAccessibleName(tr("Ход выполнения"));
+        CycleLabel->setAccessibleName(tr("Номер цикла"));
+        TypedNote->setText(tr("Поля изменены: F5 загрузит их"));
+        TypedNote->setToolTip(tr("Значения, набранные после загрузки (курсивом), попадут в стенд по F5 "
+                                 "(«Загрузить комады»)"));
+        StopButton->setText(tr("Стоп"));
+        StopButton->setToolTip(tr("Остановить выполнение (Esc); история сохранится"));
+        if (!CycleLabel->text().isEmpty()) UpdateStatus();
+        ShowBreakpoints();
+    });
 }
 
 void TForm1::ShowRunStatus() {
@@ -75,7 +80,7 @@ void TForm1::ShowRunStatus() {
 
 void TForm1::UpdateStatus() {
     statusBar()->clearMessage();
-    CycleLabel->setText(QStringLiteral("Цикл %1").arg(Run.Cycle()));
+    CycleLabel->setText(tr("Цикл %1").arg(Run.Cycle()));
     QString explanation;
     if (Run.LastCycle()) {
         explanation = ToQString(ExplainCycle(Run.StateAt(Run.Cycle() - 1), Run.Current()));
@@ -190,8 +195,8 @@ void TForm1::ShowBreakpoints() {
         label->setAutoFillBackground(stop);
         label->setPalette(palette);
         label->setFont(font);
-        label->setToolTip(stop ? QStringLiteral("Строка %1 — точка останова; щелчок снимает её").arg(row)
-                               : QStringLiteral("Щелчок ставит в строке %1 точку останова").arg(row));
+        label->setToolTip(stop ? tr("Строка %1 — точка останова; щелчок снимает её").arg(row)
+                               : tr("Щелчок ставит в строке %1 точку останова").arg(row));
         QStringList parts{ProgramBoxDescription(marker == RowMarker::Executed, marker == RowMarker::Next, false)};
         if (stop) parts << tr("Точка останова");
         parts.removeAll(QString());

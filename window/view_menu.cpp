@@ -19,26 +19,35 @@ const QString kZoomKey = QStringLiteral("view/zoom");
 }  // namespace
 
 void TForm1::CreateViewMenu() {
-    QMenu* menu = menuBar()->addMenu(tr("Вид"));
+    QMenu* menu = menuBar()->addMenu(QString());
     menu->setObjectName(QStringLiteral("mnuView"));
-    const auto add = [&](const char* name, const QString& caption, const QList<QKeySequence>& keys,
-                         auto command) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
+    SetTexts([this, menu] { menu->setTitle(tr("Ви&д")); });
+    const auto add = [&](const char* name, const char* caption, const QList<QKeySequence>& keys, auto command) {
+        QAction* action = menu->addAction(QString());
+        if (name != nullptr) action->setObjectName(QString::fromLatin1(name));
         action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, command);
+        if (caption != nullptr) SetTexts([this, action, caption] { action->setText(tr(caption)); });
         return action;
     };
-    add("mnuZoomIn", tr("Крупнее"), {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+    add("mnuZoomIn", QT_TR_NOOP("&Крупнее"), {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
         [this] { SetZoom(ZoomedIn(Zoom->Percent())); });
-    add("mnuZoomOut", tr("Мельче"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+    add("mnuZoomOut", QT_TR_NOOP("&Мельче"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
         [this] { SetZoom(ZoomedOut(Zoom->Percent())); });
-    add("mnuZoomNormal", tr("Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+    add("mnuZoomNormal", QT_TR_NOOP("&Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
         [this] { SetZoom(kNormalZoom); });
     menu->addSeparator();
     auto* steps = new QActionGroup(menu);
+    QString underlined;
     for (int percent : kZoomSteps) {
-        QAction* step = add(nullptr, tr("%1 %").arg(percent), {}, [this, percent] { SetZoom(percent); });
+        QAction* step = add(nullptr, nullptr, {}, [this, percent] { SetZoom(percent); });
+        // Each step underlines the first of its digits that no step before
+        // it did: 1 of 100, 2 of 125, 5 of 150, 0 of 200.
+        QString caption = QStringLiteral("%1 %").arg(percent);
+        qsizetype digit = 0;
+        while (underlined.contains(caption[digit])) ++digit;
+        underlined += caption[digit];
+        step->setText(caption.insert(digit, u'&'));
         step->setObjectName(QStringLiteral("mnuZoom%1").arg(percent));
         step->setCheckable(true);
         step->setData(percent);

@@ -1,5 +1,6 @@
 #include "window/window_layout.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,10 @@ QLineEdit* MakeNumberedEdit(QWidget* client, int number, int left, int top, int 
     return MakeEdit(client, QStringLiteral("Edit%1").arg(number), {left, top, width, kEditHeight});
 }
 
+QString Translated(std::string_view caption) {
+    return QCoreApplication::translate("Layout", QByteArray(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
 QLabel* MakeLabel(QWidget* client, const QString& caption, int left, int top, int pointSize) {
     auto* label = new QLabel(caption, client);
     if (pointSize != kFontPointSize) label->setFont(BenchFont(pointSize));
@@ -37,15 +42,19 @@ QLabel* MakeLabel(QWidget* client, const QString& caption, int left, int top, in
     return label;
 }
 
-QPushButton* MakeButton(QWidget* client, const QString& name, const QString& caption,
-                        const Place& place) {
-    auto* button = new QPushButton(caption, client);
+QPushButton* MakeButton(QWidget* client, const QString& name, const Place& place) {
+    auto* button = new QPushButton(client);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    const int captionWidth =
-        QFontMetrics(button->font()).horizontalAdvance(caption) + 2 * (kButtonTextMargin + 1);
-    button->setGeometry(place.Left, place.Top, std::max(place.Width, captionWidth), place.Height);
+    button->setGeometry(place.Left, place.Top, place.Width, place.Height);
     return button;
+}
+
+void SetButtonCaption(QPushButton* button, const char* caption, const Place& place) {
+    const QString text = QCoreApplication::translate("Layout", caption);
+    button->setText(text);
+    const int captionWidth = QFontMetrics(button->font()).horizontalAdvance(text) + 2 * (kButtonTextMargin + 1);
+    button->resize(std::max(place.Width, captionWidth), place.Height);
 }
 
 void CreateProgramArea(QWidget* client, BenchControls& controls) {
@@ -97,16 +106,9 @@ void CreateRegisters(QWidget* client, BenchControls& controls) {
 }
 
 void CreateButtonsAndGrids(QWidget* client, BenchControls& controls) {
-    controls.Button5 = MakeButton(client, QStringLiteral("Button5"),
-                                  QStringLiteral("Выполнить команды"), kButton5);
-    controls.Button3 = MakeButton(client, QStringLiteral("Button3"),
-                                  QStringLiteral("Сброс регистр. и флаг."), kButton3);
-    // The two run buttons are a pair of equal width.
-    const int pairWidth = std::max(controls.Button5->width(), controls.Button3->width());
-    controls.Button5->resize(pairWidth, controls.Button5->height());
-    controls.Button3->resize(pairWidth, controls.Button3->height());
-    controls.Button2 = MakeButton(client, QStringLiteral("Button2"),
-                                  QStringLiteral("Загрузить комады"), kButton2);
+    controls.Button5 = MakeButton(client, QStringLiteral("Button5"), kButton5);
+    controls.Button3 = MakeButton(client, QStringLiteral("Button3"), kButton3);
+    controls.Button2 = MakeButton(client, QStringLiteral("Button2"), kButton2);
     for (std::size_t i = 0; i < controls.StringGrids.size(); ++i) {
         QTableWidget* grid = CreateReferenceGrid(client, kReferenceTables[i], kGridPlaces[i]);
         grid->setObjectName(QStringLiteral("StringGrid%1").arg(i + 1));
@@ -139,13 +141,15 @@ QFont BenchFont(int pointSize) {
 
 BenchControls BuildBenchControls(QWidget* client) {
     BenchControls controls;
-    for (const LabelPlace& label : kLabels) {
-        MakeLabel(client, ToQString(label.Caption), label.Left, label.Top, label.PointSize);
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        const LabelPlace& label = kLabels[i];
+        controls.CaptionLabels[i] = MakeLabel(client, QString(), label.Left, label.Top, label.PointSize);
     }
     CreateProgramArea(client, controls);
     CreateRegisters(client, controls);
     CreateButtonsAndGrids(client, controls);
     SetTabOrder(controls);
+    SetCaptions(controls);
 
     int width = kClientWidth;
     int height = kClientHeight;
@@ -155,6 +159,20 @@ BenchControls BuildBenchControls(QWidget* client) {
     }
     client->setFixedSize(width, height);
     return controls;
+}
+
+void SetCaptions(const BenchControls& controls) {
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        controls.CaptionLabels[i]->setText(Translated(kLabels[i].Caption));
+        controls.CaptionLabels[i]->adjustSize();
+    }
+    SetButtonCaption(controls.Button5, kButton5Caption, kButton5);
+    SetButtonCaption(controls.Button3, kButton3Caption, kButton3);
+    SetButtonCaption(controls.Button2, kButton2Caption, kButton2);
+    // The two run buttons are a pair of equal width.
+    const int pairWidth = std::max(controls.Button5->width(), controls.Button3->width());
+    controls.Button5->resize(pairWidth, controls.Button5->height());
+    controls.Button3->resize(pairWidth, controls.Button3->height());
 }
 
 }  // namespace zelmar

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include <QtGlobal>
+
 #include "core/bench_state.h"
 
 class QLabel;
@@ -99,13 +101,13 @@ inline constexpr std::array<LabelPlace, 27> kLabels{{
     {"M1 I (6-8)", 287, 17, kFontPointSize},
     {"CA", 261, 17, kFontPointSize},
     {"AR", 229, 18, kFontPointSize},
-    {"F(\u0410\u041B\u0423)", 397, -1, kFontPointSize},
-    {"\u041E\u0442\u043A\u0443\u0434\u0430", 350, -2, kFontPointSize},
-    {"\u041A\u0443\u0434\u0430", 301, -1, kFontPointSize},
-    {"\u0420\u0430\u0441\u0448\u0438\u0444\u0440\u043E\u0432\u043A\u0430 "
-     "\u043A\u043E\u043C\u0430\u043D\u0434\u044B",
+    {QT_TRANSLATE_NOOP("Layout", "F(\u0410\u041B\u0423)"), 397, -1, kFontPointSize},
+    {QT_TRANSLATE_NOOP("Layout", "\u041E\u0442\u043A\u0443\u0434\u0430"), 350, -2, kFontPointSize},
+    {QT_TRANSLATE_NOOP("Layout", "\u041A\u0443\u0434\u0430"), 301, -1, kFontPointSize},
+    {QT_TRANSLATE_NOOP("Layout", "\u0420\u0430\u0441\u0448\u0438\u0444\u0440\u043E\u0432\u043A\u0430 "
+                                 "\u043A\u043E\u043C\u0430\u043D\u0434\u044B"),
      29, 15, kFontPointSize},
-    {"\u0421\u0442\u0435\u043A", 644, 19, kFontPointSize},
+    {QT_TRANSLATE_NOOP("Layout", "\u0421\u0442\u0435\u043A"), 644, 19, kFontPointSize},
     {"SP", 617, 19, kFontPointSize},
     {"PC", 554, 17, kFontPointSize},
     {"VU1Out", 553, 136, kFontPointSize},
@@ -119,7 +121,7 @@ inline constexpr std::array<LabelPlace, 27> kLabels{{
     {"Flags", 547, 222, kFontPointSize},
     {"StReg", 545, 245, kFontPointSize},
     {"PQ", 4, 445, kFontPointSize},
-    {"\u0420\u041E\u041D", 53, 445, kFontPointSize},
+    {QT_TRANSLATE_NOOP("Layout", "\u0420\u041E\u041D"), 53, 445, kFontPointSize},
 }};
 
 // The grid's boxes are named "Edit1" … "Edit164", numbered in this order:
@@ -130,6 +132,11 @@ inline constexpr int kFirstStackEditNumber = kFirstProgramEditNumber + kProgramB
 inline constexpr int kFirstRegisterEditNumber = kFirstStackEditNumber + kStackEntries;
 inline constexpr int kFirstListingEditNumber = kFirstRegisterEditNumber + kRegisters;
 inline constexpr int kLastEditNumber = kFirstListingEditNumber + kProgramRows - 1;
+
+// The captions of the three buttons, in the context "Layout".
+inline constexpr char kButton5Caption[] = QT_TRANSLATE_NOOP("Layout", "Выполнить команды");
+inline constexpr char kButton3Caption[] = QT_TRANSLATE_NOOP("Layout", "Сброс регистр. и флаг.");
+inline constexpr char kButton2Caption[] = QT_TRANSLATE_NOOP("Layout", "Загрузить комады");
 
 // Every control of the client area, by the names the rest of the window
 // uses. The first three arrays bind boxes to the bench's bytes by index:
@@ -153,13 +160,18 @@ struct BenchControls {
     QPushButton* Button3 = nullptr;
     QPushButton* Button5 = nullptr;
     std::array<QTableWidget*, 4> StringGrids{};
+    std::array<QLabel*, kLabels.size()> CaptionLabels{};  // by kLabels
 };
 
 // The window's font: the platform's sans-serif (DejaVu Sans on Debian).
 QFont BenchFont(int pointSize = kFontPointSize);
 
-// Creates every control inside `client`, names it, places it and sets the
-// tab order. The client area is sized to hold them all.
+// Creates every control inside `client`, names it, places it, gives it its
+// caption and sets the tab order. The client area is sized to hold them all.
 BenchControls BuildBenchControls(QWidget* client);
+
+// The captions of the labels and buttons in the interface's language; a
+// button grows to hold a longer caption.
+void SetCaptions(const BenchControls& controls);
 
 }  // namespace zelmar

@@ -25,6 +25,7 @@ for path in "${expected[@]}"; do
   grep -qx "$path" "$work/contents" || fail "missing from the package: $path"
 done
 dpkg-deb -f "$deb" Depends | grep -q 'qt6-qpa-plugins' || fail "no dependency on the platform plugin"
+dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "no dependency on Qt's translations"
 
 # lintian as a distribution runs it: errors and warnings fail, and so does an
 # override without the comment that gives its reason.

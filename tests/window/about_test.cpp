@@ -38,7 +38,7 @@ private slots:
         const QList<QAction*> last = items.mid(items.size() - 6, 4);
         QCOMPARE(last, (QList<QAction*>{bench.action("mnuAbout"), bench.action("mnuLabReportPdf"),
                                         bench.action("mnuLabReportHtml"), bench.action("mnuLabReportPrint")}));
-        QCOMPARE(last.first()->text(), QStringLiteral("О программе"));
+        QCOMPARE(Plain(last.first()->text()), QStringLiteral("О программе"));
     }
 
     void aboutBoxTellsVersionAndLicence() {

@@ -57,11 +57,11 @@ private slots:
     void menuItems() {
         BenchWindow bench;
         QMenu* menu = bench.form().findChild<QMenu*>(QStringLiteral("mnuCheck"));
-        QCOMPARE(menu->title(), QStringLiteral("Проверка"));
+        QCOMPARE(Plain(menu->title()), QStringLiteral("Проверка"));
         QCOMPARE(menu->actions().size(), 2);
-        QCOMPARE(bench.action("mnuCheckByTests")->text(), QStringLiteral("Проверить по тестам…"));
+        QCOMPARE(Plain(bench.action("mnuCheckByTests")->text()), QStringLiteral("Проверить по тестам…"));
         QCOMPARE(bench.action("mnuCheckByTests")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
-        QCOMPARE(bench.action("mnuCheckAgain")->text(), QStringLiteral("Проверить снова"));
+        QCOMPARE(Plain(bench.action("mnuCheckAgain")->text()), QStringLiteral("Проверить снова"));
         QCOMPARE(bench.action("mnuCheckAgain")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
     }
 

@@ -60,7 +60,7 @@ private slots:
                      {"mnuLabReportPdf", "Отчет для сдачи…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}};
         for (const auto& expected : items) {
             QAction* item = bench.action(expected.Item);
-            QCOMPARE(item->text(), QString::fromUtf8(expected.Caption));
+            QCOMPARE(Plain(item->text()), QString::fromUtf8(expected.Caption));
             QCOMPARE(item->shortcut(), expected.Keys);
         }
         const QList<QAction*> fileItems = bench.form().findChild<QMenu*>(QStringLiteral("N1"))->actions();

@@ -182,10 +182,10 @@ private slots:
 
     void itemsInTheFileMenu() {
         BenchWindow bench;
-        QCOMPARE(bench.action("mnuLabReportPdf")->text(), QStringLiteral("Отчет для сдачи…"));
+        QCOMPARE(Plain(bench.action("mnuLabReportPdf")->text()), QStringLiteral("Отчет для сдачи…"));
         QCOMPARE(bench.action("mnuLabReportPdf")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-        QCOMPARE(bench.action("mnuLabReportHtml")->text(), QStringLiteral("Сохранить отчет как HTML…"));
-        QCOMPARE(bench.action("mnuLabReportPrint")->text(), QStringLiteral("Печать…"));
+        QCOMPARE(Plain(bench.action("mnuLabReportHtml")->text()), QStringLiteral("Сохранить отчет как HTML…"));
+        QCOMPARE(Plain(bench.action("mnuLabReportPrint")->text()), QStringLiteral("Печать…"));
     }
 
     void pdfTellsTheRun() {

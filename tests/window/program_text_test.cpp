@@ -60,9 +60,9 @@ private slots:
         QCOMPARE(items[4], bench.action("mnuClose"));
         QCOMPARE(items[5]->text(), QString());
         QCOMPARE(items[6], bench.action("mnuImportText"));
-        QCOMPARE(items[6]->text(), QStringLiteral("Импорт текста…"));
+        QCOMPARE(Plain(items[6]->text()), QStringLiteral("Импорт текста…"));
         QCOMPARE(items[7], bench.action("mnuExportText"));
-        QCOMPARE(items[7]->text(), QStringLiteral("Экспорт текста…"));
+        QCOMPARE(Plain(items[7]->text()), QStringLiteral("Экспорт текста…"));
         QCOMPARE(items[8], bench.action("mnuAbout"));
     }
 

@@ -85,7 +85,7 @@ private slots:
     void menuItemsWithKeysAndHelp() {
         BenchWindow bench;
         QMenu* menu = bench.form().findChild<QMenu*>(QStringLiteral("mnuRun"));
-        QCOMPARE(menu->title(), QStringLiteral("Выполнение"));
+        QCOMPARE(Plain(menu->title()), QStringLiteral("Выполнение"));
         const struct {
             const char* name;
             const char* text;
@@ -108,7 +108,7 @@ private slots:
         for (const auto& item : items) {
             expected << QString::fromLatin1(item.name);
             QAction* action = bench.action(item.name);
-            QCOMPARE(action->text(), QString::fromUtf8(item.text));
+            QCOMPARE(Plain(action->text()), QString::fromUtf8(item.text));
             QCOMPARE(action->shortcut(), item.key);
             QVERIFY2(action->toolTip().contains(item.key.toString(QKeySequence::NativeText)), item.name);
         }

@@ -197,14 +197,15 @@ private slots:
         // The bench's two menus first, in their places; the additions after them.
         const QList<QAction*> onBar = bar->actions();
         QCOMPARE(onBar.size(), 5);
-        QCOMPARE(onBar[0]->text(), QStringLiteral("Файл"));
+        QCOMPARE(Plain(onBar[0]->text()), QStringLiteral("Файл"));
         QCOMPARE(onBar[0]->menu()->objectName(), QStringLiteral("N1"));
         QCOMPARE(onBar[1], bench.action("mnuReport"));
-        QCOMPARE(onBar[1]->text(), QStringLiteral("Отчет"));
+        QCOMPARE(Plain(onBar[1]->text()), QStringLiteral("Отчет"));
         QVERIFY(onBar[1]->menu() == nullptr);
-        QCOMPARE(onBar[2]->text(), QStringLiteral("Выполнение"));
-        QCOMPARE(onBar[3]->text(), QStringLiteral("Проверка"));
-        QCOMPARE(onBar[4]->text(), QStringLiteral("Вид"));
+        QCOMPARE(Plain(onBar[2]->text()), QStringLiteral("Выполнение"));
+        QCOMPARE(Plain(onBar[3]->text()), QStringLiteral("Проверка"));
+        QCOMPARE(Plain(onBar[4]->text()), QStringLiteral("Вид"));
+        QCOMPARE(Plain(onBar[5]->text()), QStringLiteral("Язык"));
 
         const QList<QAction*> items = onBar[0]->menu()->actions();
         const QStringList names{"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuClose", ""};
@@ -212,7 +213,7 @@ private slots:
         QVERIFY(items.size() >= 6);
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(items[i]->objectName(), names[i]);
-            QCOMPARE(items[i]->text(), texts[i]);
+            QCOMPARE(Plain(items[i]->text()), texts[i]);
         }
     }
 

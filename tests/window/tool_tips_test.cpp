@@ -6,6 +6,7 @@
 
 #include "tests/window/window_test_support.h"
 #include "window/field_help.h"
+#include "window/language.h"
 
 namespace zelmar::test {
 namespace {
@@ -21,9 +22,11 @@ class ToolTipsTest : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(folder_.isValid()); }
+    void cleanup() { UseLanguage(Language::Russian); }
 
     // The help of a field of row 3 after typing `text` into it, with `srcM0`
-    // typed into the row's M0 I (0-2) box first.
+    // typed into the row's M0 I (0-2) box first; in English, where the
+    // bench's "РОН" is written "RON".
     void fieldHelp_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
@@ -32,12 +35,12 @@ private slots:
         const QString seven = QStringLiteral("7");
         const QString dOperand = QStringLiteral("the constant 5, operand R of sources 5, 6 and 7");
         const QString aRegister = QStringLiteral(
-            "register РОН 4, operand R of sources 0 and 1, operand S of sources 4 and 5, and Y of "
+            "register RON 4, operand R of sources 0 and 1, operand S of sources 4 and 5, and Y of "
             "destination 2");
         const QString pairRight = QStringLiteral(
-            "РОН(B)=F/2,PQ=PQ/2 — F into РОН(B), then РОН(B) and PQ shift right together; Y = F\n"
+            "RON(B)=F/2,PQ=PQ/2 — F into RON(B), then RON(B) and PQ shift right together; Y = F\n"
             "destination 4 (bits 0 to 2), shift bit M1 = 1 (bit 3)\n"
-            "with M0 = 0 in this row, ShiftMode 2: the 8-bit pair РОН(B):PQ rotates");
+            "with M0 = 0 in this row, ShiftMode 2: the 8-bit pair RON(B):PQ rotates");
         const QString logicCarry = QStringLiteral(", which a logic function uses only for the flags");
 
         QTest::newRow("D") << field::D << "5" << seven << "D 5: " + dOperand;
@@ -46,7 +49,7 @@ private slots:
             << field::D << "$F" << seven << "D 15: the constant 15, operand R of sources 5, 6 and 7";
         QTest::newRow("B after blanks")
             << field::B << "  3" << seven
-            << "B 3: register РОН 3, operand S of sources 1 and 3 and the register that "
+            << "B 3: register RON 3, operand S of sources 1 and 3 and the register that "
                "destinations 2 to 7 write";
         QTest::newRow("A above 15") << field::A << "20" << seven << "A 20 (only bits 0 to 3 act: 4): " + aRegister;
 
@@ -73,7 +76,7 @@ private slots:
 
         QTest::newRow("M0 with the shift bit")
             << field::SrcM0 << "9" << seven
-            << "M0 I (0-2) 9: R = РОН(А), S = РОН(В)\n"
+            << "M0 I (0-2) 9: R = RON(A), S = RON(B)\n"
                "source 1 (bits 0 to 2), shift bit M0 = 1 (bit 3), the low bit of ShiftMode";
         QTest::newRow("M0 above 15")
             << field::SrcM0 << "23" << seven
@@ -89,23 +92,23 @@ private slots:
             << field::DestM1 << "28" << seven << "M1 I (6-8) 28 (only bits 0 to 3 act: 12): " + pairRight;
         QTest::newRow("M1 right alone, ShiftMode 3")
             << field::DestM1 << "13" << "15"
-            << "M1 I (6-8) 13: РОН(B)=F/2 — F into РОН(B), then РОН(B) shifts right; Y = F\n"
+            << "M1 I (6-8) 13: RON(B)=F/2 — F into RON(B), then RON(B) shifts right; Y = F\n"
                "destination 5 (bits 0 to 2), shift bit M1 = 1 (bit 3)\n"
                "with M0 = 1 in this row, ShiftMode 3: the sign bit stays (arithmetic shift)";
         QTest::newRow("M1 left alone, ShiftMode 3")
             << field::DestM1 << "15" << "8"
-            << "M1 I (6-8) 15: РОН(B)=F*2 — F into РОН(B), then РОН(B) shifts left; Y = F\n"
+            << "M1 I (6-8) 15: RON(B)=F*2 — F into RON(B), then RON(B) shifts left; Y = F\n"
                "destination 7 (bits 0 to 2), shift bit M1 = 1 (bit 3)\n"
                "with M0 = 1 in this row, ShiftMode 3: a zero enters bit 0, as with ShiftMode 0";
         QTest::newRow("M1 pair left, ShiftMode 1")
             << field::DestM1 << "6" << "8"
-            << "M1 I (6-8) 6: РОН(B)=F*2,PQ=PQ*2 — F into РОН(B), then РОН(B) and PQ shift left together; "
+            << "M1 I (6-8) 6: RON(B)=F*2,PQ=PQ*2 — F into RON(B), then RON(B) and PQ shift left together; "
                "Y = F\n"
                "destination 6 (bits 0 to 2), shift bit M1 = 0 (bit 3)\n"
-               "with M0 = 1 in this row, ShiftMode 1: РОН(B) and PQ each rotate by themselves";
+               "with M0 = 1 in this row, ShiftMode 1: RON(B) and PQ each rotate by themselves";
         QTest::newRow("M1 beside an M0 that is not a number")
             << field::DestM1 << "7" << "x"
-            << "M1 I (6-8) 7: РОН(B)=F*2 — F into РОН(B), then РОН(B) shifts left; Y = F\n"
+            << "M1 I (6-8) 7: RON(B)=F*2 — F into RON(B), then RON(B) shifts left; Y = F\n"
                "destination 7 (bits 0 to 2), shift bit M1 = 0 (bit 3)\n"
                "ShiftMode also needs M0 of this row, which is not a number";
 
@@ -135,6 +138,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, srcM0);
         QFETCH(QString, help);
+        UseLanguage(Language::English);
         BenchWindow bench;
         bench.type(bench.programBox(3, field::SrcM0), srcM0);
         bench.type(bench.programBox(3, field), text);
@@ -145,6 +149,7 @@ private slots:
     // The help follows the box: typing, the M0 box beside M1, a step that
     // shows the bench over what was typed, and a program opened from a file.
     void helpFollowsTheText() {
+        UseLanguage(Language::English);
         BenchWindow bench;
         QLineEdit* ca = bench.programBox(0, field::CA);
         QCOMPARE(ca->toolTip(), QStringLiteral("CA 2: Jnxt — go on to the next row"));
@@ -157,10 +162,10 @@ private slots:
 
         QLineEdit* m1 = bench.programBox(0, field::DestM1);
         bench.type(m1, QStringLiteral("12"));
-        QVERIFY(m1->toolTip().endsWith(QStringLiteral("ShiftMode 2: the 8-bit pair РОН(B):PQ rotates")));
+        QVERIFY(m1->toolTip().endsWith(QStringLiteral("ShiftMode 2: the 8-bit pair RON(B):PQ rotates")));
         bench.type(bench.programBox(0, field::SrcM0), QStringLiteral("15"));
         QVERIFY(m1->toolTip().endsWith(QStringLiteral(
-            "ShiftMode 3: the 8-bit pair shifts arithmetically, the sign bit of РОН(B) stays")));
+            "ShiftMode 3: the 8-bit pair shifts arithmetically, the sign bit of RON(B) stays")));
         bench.type(bench.programBox(0, field::SrcM0), QStringLiteral("?"));
         QVERIFY(m1->toolTip().endsWith(QStringLiteral("which is not a number")));
         // Another row's M0 leaves this row's M1 alone.
@@ -191,6 +196,39 @@ private slots:
                                 "(for the commands that name AR)"));
     }
 
+    // The same help in the Russian interface.
+    void fieldHelpInRussian_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("D above 15") << field::D << "21"
+                                    << "D 21 (действуют только биты 0–3: 5): константа 5, операнд R источников 5, 6 и 7";
+        QTest::newRow("CO logic function")
+            << field::FuncCO << "4"
+            << "CO I (3-5) 4: R*S — F = R И S\n"
+               "функция 4 (биты 0–2), входной перенос CO = 0 (бит 3), который логическая функция использует "
+               "только для флагов";
+        QTest::newRow("M1 pair right, ShiftMode 2")
+            << field::DestM1 << "12"
+            << "M1 I (6-8) 12: РОН(B)=F/2,PQ=PQ/2 — F в РОН(B), затем РОН(B) и PQ вместе сдвигаются вправо; Y = F\n"
+               "назначение 4 (биты 0–2), бит сдвига M1 = 1 (бит 3)\n"
+               "при M0 = 0 в этой строке ShiftMode 2: вращается 8-битная пара РОН(B):PQ";
+        QTest::newRow("CA stack loop")
+            << field::CA << "8"
+            << "CA 8: Jsnz — переход к строке с вершины стека, если Z = 0 в StReg, иначе снять ее со стека и "
+               "идти дальше";
+        QTest::newRow("not a number") << field::AR << "x" << "AR: не число: 'x' — загрузка остановится на этом поле";
+    }
+    void fieldHelpInRussian() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, help);
+        BenchWindow bench;
+        bench.type(bench.programBox(3, field::SrcM0), QStringLiteral("7"));
+        bench.type(bench.programBox(3, field), text);
+        QCOMPARE(bench.programBox(3, field)->toolTip(), help);
+    }
+
     // Every register box names its register; every box of the window has
     // help, and no two register boxes share one.
     void registerBoxesNameTheirRegister_data() {
@@ -207,18 +245,18 @@ private slots:
         QTest::newRow("VS1Out") << "VS1OutEdit" << "VS1Out: ";
         QTest::newRow("VU1Out") << "VU1OutEdit" << "VU1Out: ";
         QTest::newRow("StReg") << "StRegEdit" << "StReg: ";
-        QTest::newRow("C4 of Flags") << "C4FlagEdit" << "C4 in Flags: ";
-        QTest::newRow("OVR of Flags") << "OVRFlagEdit" << "OVR in Flags: ";
-        QTest::newRow("F3 of Flags") << "F3FlagEdit" << "F3 in Flags: ";
-        QTest::newRow("Z of Flags") << "ZFlagEdit" << "Z in Flags: ";
-        QTest::newRow("P of Flags") << "PFlagEdit" << "P in Flags: ";
-        QTest::newRow("G of Flags") << "GFlagEdit" << "G in Flags: ";
-        QTest::newRow("C4 of StReg") << "C4StRegEdit" << "C4 in StReg: ";
-        QTest::newRow("OVR of StReg") << "OVRStRegEdit" << "OVR in StReg: ";
-        QTest::newRow("F3 of StReg") << "F3StRegEdit" << "F3 in StReg: ";
-        QTest::newRow("Z of StReg") << "ZStRegEdit" << "Z in StReg: ";
-        QTest::newRow("listing row 0") << "Edit149" << "Расшифровка команды, row 0: ";
-        QTest::newRow("listing row 15") << "Edit164" << "Расшифровка команды, row 15: ";
+        QTest::newRow("C4 of Flags") << "C4FlagEdit" << "C4 в Flags: ";
+        QTest::newRow("OVR of Flags") << "OVRFlagEdit" << "OVR в Flags: ";
+        QTest::newRow("F3 of Flags") << "F3FlagEdit" << "F3 в Flags: ";
+        QTest::newRow("Z of Flags") << "ZFlagEdit" << "Z в Flags: ";
+        QTest::newRow("P of Flags") << "PFlagEdit" << "P в Flags: ";
+        QTest::newRow("G of Flags") << "GFlagEdit" << "G в Flags: ";
+        QTest::newRow("C4 of StReg") << "C4StRegEdit" << "C4 в StReg: ";
+        QTest::newRow("OVR of StReg") << "OVRStRegEdit" << "OVR в StReg: ";
+        QTest::newRow("F3 of StReg") << "F3StRegEdit" << "F3 в StReg: ";
+        QTest::newRow("Z of StReg") << "ZStRegEdit" << "Z в StReg: ";
+        QTest::newRow("listing row 0") << "Edit149" << "Расшифровка команды, строка 0: ";
+        QTest::newRow("listing row 15") << "Edit164" << "Расшифровка команды, строка 15: ";
         QTest::newRow("D of row 0") << "Edit1" << "D 0: ";
         QTest::newRow("AR of row 15") << "Edit128" << "AR 0: ";
     }
@@ -258,9 +296,9 @@ private slots:
         bench.typeRow(2, {5, 6, 7, 0, 0, 4, 4, 9});
         bench.click("Button2");
         QCOMPARE(bench.edit(149)->toolTip(),
-                 QStringLiteral("Расшифровка команды, row 0:\nY=F = D{R*S}0  Jnxt"));
+                 QStringLiteral("Расшифровка команды, строка 0:\nY=F = D{R*S}0  Jnxt"));
         QCOMPARE(bench.edit(151)->toolTip(),
-                 QStringLiteral("Расшифровка команды, row 2:\n"
+                 QStringLiteral("Расшифровка команды, строка 2:\n"
                                 "РОН(B)=F/2,PQ=PQ/2 = РОН(А){R+S+CO}РQ  Clnz AR"));
     }
 };

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "tests/window/window_test_support.h"
+#include "window/language.h"
 
 // The offscreen platform's screen: a common desktop, or for the classes
 // about small screens a laptop's 1366 × 768 at 125 %.
@@ -41,6 +42,8 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
     if (argc >= 2 && !UseOffscreenScreen(argv[1], home.filePath(QStringLiteral("screen.json")))) return 2;
     QApplication application(argc, argv);
+    // Russian, as the window first starts for a person.
+    zelmar::UseLanguage(zelmar::Language::Russian);
     QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2 || classes.find(arguments[1].toStdString()) == classes.end()) {
         std::fprintf(stderr, "usage: window_tests <Class> [options]; classes:\n");

@@ -210,6 +210,15 @@ QStringList BenchWindow::programTexts() const {
     return texts;
 }
 
+QString Plain(const QString& caption) {
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;  // "&&" is one "&"
+        plain += caption[i];
+    }
+    return plain;
+}
+
 void OnNextModal(std::function<void(QWidget*)> act) {
     auto* poll = new QTimer;
     auto* waited = new int(0);

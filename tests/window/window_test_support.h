@@ -127,6 +127,9 @@ private:
     std::unique_ptr<TForm1> form_;
 };
 
+// A caption as it shows, without the "&" that marks its underlined letter.
+QString Plain(const QString& caption);
+
 // Runs `act` on the next modal dialog once it shows. A dialog that `act`
 // leaves open is rejected a few seconds later, so that no test hangs on it.
 void OnNextModal(std::function<void(QWidget*)> act);

@@ -1,0 +1,873 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>About</name>
+    <message>
+        <source>ЗЕЛМАР (%1), версия %2
+Лабораторный стенд для обучения микропрограммированию.
+
+%3
+Распространяется на условиях GNU GPL версии 3 или более поздней (%4): программу можно свободно распространять и изменять на этих условиях. Она поставляется без каких-либо гарантий.</source>
+        <translation>ZELMAR (%1), version %2
+A laboratory bench for teaching microprogramming.
+
+%3
+Distributed under the GNU GPL version 3 or later (%4): you may share and change the program on those terms. It comes with no warranty of any kind.</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentDialogs</name>
+    <message>
+        <source>Файлы для стенда ЗЕЛМАР (*.rom)</source>
+        <translation>ZELMAR bench files (*.rom)</translation>
+    </message>
+    <message>
+        <source>Файлы для отчета-ЗЕЛМАР (*.txt)</source>
+        <translation>ZELMAR report files (*.txt)</translation>
+    </message>
+    <message>
+        <source>История выполнения (*.csv)</source>
+        <translation>Run history (*.csv)</translation>
+    </message>
+    <message>
+        <source>Тексты программ ЗЕЛМАР (*.zmt)</source>
+        <translation>ZELMAR program texts (*.zmt)</translation>
+    </message>
+    <message>
+        <source>Тесты программы (*.toml)</source>
+        <translation>Program tests (*.toml)</translation>
+    </message>
+    <message>
+        <source>Отчет для сдачи (*.pdf)</source>
+        <translation>Lab report (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Отчет для сдачи (*.html)</source>
+        <translation>Lab report (*.html)</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Отчет для сдачи</source>
+        <translation>Lab report</translation>
+    </message>
+    <message>
+        <source>Фамилия и имя:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Группа:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Работа:</source>
+        <translation>Lab:</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentState</name>
+    <message>
+        <source>Лабораторный стенд ЗЕЛМАР(ВЕЛ1) - </source>
+        <translation>ZELMAR laboratory bench (VEL1) - </translation>
+    </message>
+    <message>
+        <source>Общий</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Общий.rom</source>
+        <translation>Untitled.rom</translation>
+    </message>
+    <message>
+        <source> Открыт Файл %1 !
+<byte value="xd"/>Сохранить его перед открытием другого файла ?</source>
+        <translation>File %1 is open.
+<byte value="xd"/>Save it before opening another file?</translation>
+    </message>
+    <message>
+        <source> Открыт Файл %1 !
+<byte value="xd"/>Сохранить его перед выходом ?</source>
+        <translation>File %1 is open.
+<byte value="xd"/>Save it before leaving?</translation>
+    </message>
+    <message>
+        <source>Открыт Новый файл !
+<byte value="xd"/>Сохранить его 
+<byte value="xd"/>перед созданием другого файла?</source>
+        <translation>A new file is open.
+<byte value="xd"/>Save it
+<byte value="xd"/>before creating another file?</translation>
+    </message>
+    <message>
+        <source>Открыт файл %1 !
+<byte value="xd"/>Сохранить его 
+<byte value="xd"/>перед созданием другого файла ?</source>
+        <translation>File %1 is open.
+<byte value="xd"/>Save it
+<byte value="xd"/>before creating another file?</translation>
+    </message>
+</context>
+<context>
+    <name>FieldHelp</name>
+    <message>
+        <source>R ИЛИ S</source>
+        <translation>R OR S</translation>
+    </message>
+    <message>
+        <source>R И S</source>
+        <translation>R AND S</translation>
+    </message>
+    <message>
+        <source>НЕ R И S</source>
+        <translation>NOT R AND S</translation>
+    </message>
+    <message>
+        <source>R ИСКЛ.ИЛИ S</source>
+        <translation>R XOR S</translation>
+    </message>
+    <message>
+        <source>НЕ (R ИСКЛ.ИЛИ S)</source>
+        <translation>NOT (R XOR S)</translation>
+    </message>
+    <message>
+        <source>F в PQ; Y = F</source>
+        <translation>F into PQ; Y = F</translation>
+    </message>
+    <message>
+        <source>регистр не записывается; Y = F</source>
+        <translation>no register written; Y = F</translation>
+    </message>
+    <message>
+        <source>F в РОН(B); Y = РОН(A)</source>
+        <translation>F into РОН(B); Y = РОН(A)</translation>
+    </message>
+    <message>
+        <source>F в РОН(B); Y = F</source>
+        <translation>F into РОН(B); Y = F</translation>
+    </message>
+    <message>
+        <source>F в РОН(B), затем РОН(B) и PQ вместе сдвигаются вправо; Y = F</source>
+        <translation>F into РОН(B), then РОН(B) and PQ shift right together; Y = F</translation>
+    </message>
+    <message>
+        <source>F в РОН(B), затем РОН(B) сдвигается вправо; Y = F</source>
+        <translation>F into РОН(B), then РОН(B) shifts right; Y = F</translation>
+    </message>
+    <message>
+        <source>F в РОН(B), затем РОН(B) и PQ вместе сдвигаются влево; Y = F</source>
+        <translation>F into РОН(B), then РОН(B) and PQ shift left together; Y = F</translation>
+    </message>
+    <message>
+        <source>F в РОН(B), затем РОН(B) сдвигается влево; Y = F</source>
+        <translation>F into РОН(B), then РОН(B) shifts left; Y = F</translation>
+    </message>
+    <message>
+        <source>в бит 3 РОН(B) и в бит 3 PQ входят нули</source>
+        <translation>zeros enter bit 3 of РОН(B) and of PQ</translation>
+    </message>
+    <message>
+        <source>РОН(B) и PQ вращаются каждый сам по себе</source>
+        <translation>РОН(B) and PQ each rotate by themselves</translation>
+    </message>
+    <message>
+        <source>вращается 8-битная пара РОН(B):PQ</source>
+        <translation>the 8-bit pair РОН(B):PQ rotates</translation>
+    </message>
+    <message>
+        <source>8-битная пара сдвигается арифметически, знаковый бит РОН(B) сохраняется</source>
+        <translation>the 8-bit pair shifts arithmetically, the sign bit of РОН(B) stays</translation>
+    </message>
+    <message>
+        <source>в бит 3 входит ноль</source>
+        <translation>a zero enters bit 3</translation>
+    </message>
+    <message>
+        <source>РОН(B) вращается</source>
+        <translation>РОН(B) rotates</translation>
+    </message>
+    <message>
+        <source>РОН(B) вращается, как при ShiftMode 1</source>
+        <translation>РОН(B) rotates, as with ShiftMode 1</translation>
+    </message>
+    <message>
+        <source>знаковый бит сохраняется (арифметический сдвиг)</source>
+        <translation>the sign bit stays (arithmetic shift)</translation>
+    </message>
+    <message>
+        <source>в бит 0 РОН(B) и в бит 0 PQ входят нули</source>
+        <translation>zeros enter bit 0 of РОН(B) and of PQ</translation>
+    </message>
+    <message>
+        <source>8-битная пара сдвигается, в бит 0 PQ входит ноль</source>
+        <translation>the 8-bit pair shifts, a zero enters bit 0 of PQ</translation>
+    </message>
+    <message>
+        <source>в бит 0 входит ноль</source>
+        <translation>a zero enters bit 0</translation>
+    </message>
+    <message>
+        <source>в бит 0 входит ноль, как при ShiftMode 0</source>
+        <translation>a zero enters bit 0, as with ShiftMode 0</translation>
+    </message>
+    <message>
+        <source>переход к AR, если Z = 0 в StReg</source>
+        <translation>jump to AR if Z = 0 in StReg</translation>
+    </message>
+    <message>
+        <source>переход к AR</source>
+        <translation>jump to AR</translation>
+    </message>
+    <message>
+        <source>переход к следующей строке</source>
+        <translation>go on to the next row</translation>
+    </message>
+    <message>
+        <source>переход к строке 0</source>
+        <translation>jump to row 0</translation>
+    </message>
+    <message>
+        <source>вызов AR, если Z = 0 в StReg</source>
+        <translation>call AR if Z = 0 in StReg</translation>
+    </message>
+    <message>
+        <source>вызов AR: следующая строка в стек, переход к AR</source>
+        <translation>call AR: push the next row and jump to AR</translation>
+    </message>
+    <message>
+        <source>возврат к строке, снятой со стека</source>
+        <translation>return to the row popped from the stack</translation>
+    </message>
+    <message>
+        <source>переход к строке с вершины стека, которая остается в стеке</source>
+        <translation>jump to the row on top of the stack, which stays there</translation>
+    </message>
+    <message>
+        <source>переход к строке с вершины стека, если Z = 0 в StReg, иначе снять ее со стека и идти дальше</source>
+        <translation>jump to the row on top of the stack if Z = 0 in StReg, else pop it and go on</translation>
+    </message>
+    <message>
+        <source>следующая строка в стек и переход к ней</source>
+        <translation>push the next row and go on to it</translation>
+    </message>
+    <message>
+        <source>снять строку со стека, отбросив ее, и перейти к следующей строке</source>
+        <translation>pop the stack, dropping the row, and go on to the next row</translation>
+    </message>
+    <message>
+        <source>переход к строке с вершины стека, если C4 = 0 в StReg, иначе снять ее со стека и идти дальше</source>
+        <translation>jump to the row on top of the stack if C4 = 0 in StReg, else pop it and go on</translation>
+    </message>
+    <message>
+        <source>переход к AR, если Z = 1 в StReg</source>
+        <translation>jump to AR if Z = 1 in StReg</translation>
+    </message>
+    <message>
+        <source>переход к AR, если F3 = 1 в StReg</source>
+        <translation>jump to AR if F3 = 1 in StReg</translation>
+    </message>
+    <message>
+        <source>переход к AR, если OVR = 1 в StReg</source>
+        <translation>jump to AR if OVR = 1 in StReg</translation>
+    </message>
+    <message>
+        <source>переход к AR, если C4 = 1 в StReg</source>
+        <translation>jump to AR if C4 = 1 in StReg</translation>
+    </message>
+    <message>
+        <source>%1 %2 (действуют только биты 0–3: %3): </source>
+        <translation>%1 %2 (only bits 0 to 3 act: %3): </translation>
+    </message>
+    <message>
+        <source>функция %1 (биты 0–2), входной перенос CO = %2 (биты 3–7)</source>
+        <translation>function %1 (bits 0 to 2), carry-in CO = %2 (bits 3 to 7)</translation>
+    </message>
+    <message>
+        <source>функция %1 (биты 0–2), входной перенос CO = %2 (бит 3)</source>
+        <translation>function %1 (bits 0 to 2), carry-in CO = %2 (bit 3)</translation>
+    </message>
+    <message>
+        <source>, который логическая функция использует только для флагов</source>
+        <translation>, which a logic function uses only for the flags</translation>
+    </message>
+    <message>
+        <source>R = %1, S = %2
+источник %3 (биты 0–2), бит сдвига M0 = %4 (бит 3), младший бит ShiftMode</source>
+        <translation>R = %1, S = %2
+source %3 (bits 0 to 2), shift bit M0 = %4 (bit 3), the low bit of ShiftMode</translation>
+    </message>
+    <message>
+        <source>
+назначение %1 (биты 0–2), бит сдвига M1 = %2 (бит 3)</source>
+        <translation>
+destination %1 (bits 0 to 2), shift bit M1 = %2 (bit 3)</translation>
+    </message>
+    <message>
+        <source>, который это назначение не использует</source>
+        <translation>, which this destination does not use</translation>
+    </message>
+    <message>
+        <source>
+ShiftMode зависит и от M0 этой строки, а там не число</source>
+        <translation>
+ShiftMode also needs M0 of this row, which is not a number</translation>
+    </message>
+    <message>
+        <source>
+при M0 = %1 в этой строке ShiftMode %2: %3</source>
+        <translation>
+with M0 = %1 in this row, ShiftMode %2: %3</translation>
+    </message>
+    <message>
+        <source>константа %1, операнд R источников 5, 6 и 7</source>
+        <translation>the constant %1, operand R of sources 5, 6 and 7</translation>
+    </message>
+    <message>
+        <source>регистр РОН %1, операнд S источников 1 и 3 и регистр, который пишут назначения 2–7</source>
+        <translation>register РОН %1, operand S of sources 1 and 3 and the register that destinations 2 to 7 write</translation>
+    </message>
+    <message>
+        <source>регистр РОН %1, операнд R источников 0 и 1, операнд S источников 4 и 5 и Y назначения 2</source>
+        <translation>register РОН %1, operand R of sources 0 and 1, operand S of sources 4 and 5, and Y of destination 2</translation>
+    </message>
+    <message>
+        <source>адрес перехода, строка %1 (для команд, которые называют AR)</source>
+        <translation>jump address, row %1 (for the commands that name AR)</translation>
+    </message>
+    <message>
+        <source>%1: не число: &apos;%2&apos; — загрузка остановится на этом поле</source>
+        <translation>%1: not a number: &apos;%2&apos; — loading stops at this box</translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>F(АЛУ)</source>
+        <translation>F(ALU)</translation>
+    </message>
+    <message>
+        <source>Откуда</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Куда</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Расшифровка команды</source>
+        <translation>Decoded command</translation>
+    </message>
+    <message>
+        <source>Стек</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>РОН</source>
+        <translation>RON</translation>
+    </message>
+    <message>
+        <source>Выполнить команды</source>
+        <translation>Execute step</translation>
+    </message>
+    <message>
+        <source>Сброс регистр. и флаг.</source>
+        <translation>Reset regs and flags</translation>
+    </message>
+    <message>
+        <source>Загрузить комады</source>
+        <translation>Load commands</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceTables</name>
+    <message>
+        <source>Функция АЛУ(F)</source>
+        <translation>ALU function (F)</translation>
+    </message>
+    <message>
+        <source>Опер.R</source>
+        <translation>Oper.R</translation>
+    </message>
+    <message>
+        <source>Опер.S</source>
+        <translation>Oper.S</translation>
+    </message>
+    <message>
+        <source>РОН(А)</source>
+        <translation>RON(A)</translation>
+    </message>
+    <message>
+        <source>Тип загрузки</source>
+        <translation>Load type</translation>
+    </message>
+    <message>
+        <source>Нет загрузки</source>
+        <translation>No load</translation>
+    </message>
+    <message>
+        <source>Переход</source>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>М0=0</source>
+        <translation>M0=0</translation>
+    </message>
+    <message>
+        <source>М0=1</source>
+        <translation>M0=1</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterHelp</name>
+    <message>
+        <source>SP: указатель стека, номер следующей свободной ячейки стека</source>
+        <translation>SP: the stack pointer, the next free entry of the stack</translation>
+    </message>
+    <message>
+        <source>PC: строка, которую выполнит следующий шаг</source>
+        <translation>PC: the row that the next step executes</translation>
+    </message>
+    <message>
+        <source>PQ: регистр Q секции АЛУ</source>
+        <translation>PQ: the Q register of the ALU slice</translation>
+    </message>
+    <message>
+        <source>Flags: флаги последней операции АЛУ, Z 1, F3 2, OVR 4, C4 8, P 16, G 32</source>
+        <translation>Flags: the flags of the last ALU operation, Z 1, F3 2, OVR 4, C4 8, P 16, G 32</translation>
+    </message>
+    <message>
+        <source>VS1Out: выход Y секции на последнем шаге</source>
+        <translation>VS1Out: the slice output Y of the last step</translation>
+    </message>
+    <message>
+        <source>VU1Out: выход блока микропрограммного управления, следующая строка</source>
+        <translation>VU1Out: the sequencer output, the row that comes next</translation>
+    </message>
+    <message>
+        <source>StReg: регистр состояния; Z, F3, OVR и C4 из Flags заносят в него безусловные команды, а проверяют условные</source>
+        <translation>StReg: the status register, Z, F3, OVR and C4 taken from Flags by the unconditional commands and tested by the conditional ones</translation>
+    </message>
+    <message>
+        <source>C4 в Flags: перенос из бита 3</source>
+        <translation>C4 in Flags: the carry out of bit 3</translation>
+    </message>
+    <message>
+        <source>OVR в Flags: переполнение со знаком</source>
+        <translation>OVR in Flags: the signed overflow</translation>
+    </message>
+    <message>
+        <source>F3 в Flags: бит 3 результата F, знак</source>
+        <translation>F3 in Flags: bit 3 of F, the sign</translation>
+    </message>
+    <message>
+        <source>Z в Flags: 1, когда F = 0</source>
+        <translation>Z in Flags: 1 when F = 0</translation>
+    </message>
+    <message>
+        <source>P в Flags: выход распространения переноса секции</source>
+        <translation>P in Flags: the carry propagate output of the slice</translation>
+    </message>
+    <message>
+        <source>G в Flags: выход генерации переноса секции</source>
+        <translation>G in Flags: the carry generate output of the slice</translation>
+    </message>
+    <message>
+        <source>C4 в StReg: его проверяют Jsnc4 и Jc4 AR</source>
+        <translation>C4 in StReg: tested by Jsnc4 and Jc4 AR</translation>
+    </message>
+    <message>
+        <source>OVR в StReg: его проверяет Jovr AR</source>
+        <translation>OVR in StReg: tested by Jovr AR</translation>
+    </message>
+    <message>
+        <source>F3 в StReg: его проверяет Jf3 AR</source>
+        <translation>F3 in StReg: tested by Jf3 AR</translation>
+    </message>
+    <message>
+        <source>Z в StReg: его проверяют Jnz AR, Clnz AR, Jsnz и Jz AR</source>
+        <translation>Z in StReg: tested by Jnz AR, Clnz AR, Jsnz and Jz AR</translation>
+    </message>
+    <message>
+        <source>Стек</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>ячейка стека возвратов</source>
+        <translation>an entry of the return stack</translation>
+    </message>
+    <message>
+        <source>РОН</source>
+        <translation>RON</translation>
+    </message>
+    <message>
+        <source>регистр общего назначения секции АЛУ</source>
+        <translation>a general register of the ALU slice</translation>
+    </message>
+    <message>
+        <source>Расшифровка команды, строка</source>
+        <translation>Decoded command, row</translation>
+    </message>
+    <message>
+        <source>расшифровка микрокоманды, появится после загрузки команд</source>
+        <translation>the decoded microinstruction, shown once the commands are loaded</translation>
+    </message>
+</context>
+<context>
+    <name>zelmar::CheckPanel</name>
+    <message>
+        <source>Проверка по тестам</source>
+        <translation>Check by tests</translation>
+    </message>
+    <message>
+        <source>Случай</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Подробности</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Двойной щелчок по непройденному случаю: загрузить его начальные значения и выполнить до цикла ошибки</source>
+        <translation>Double-click a failed case: load its start values and run to the cycle of the failure</translation>
+    </message>
+    <message>
+        <source>пройден</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>НЕ пройден</source>
+        <translation>FAILED</translation>
+    </message>
+    <message>
+        <source>циклов: %1</source>
+        <translation>cycles: %1</translation>
+    </message>
+    <message>
+        <source>Пройдено %1 из %2 — %3</source>
+        <translation>Passed %1 of %2 — %3</translation>
+    </message>
+    <message>
+        <source>на цикле %1</source>
+        <translation>at cycle %1</translation>
+    </message>
+    <message>
+        <source>в конце, на цикле %1</source>
+        <translation>at the end, at cycle %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3, ожидалось %4</source>
+        <translation>%1: %2 = %3, expected %4</translation>
+    </message>
+</context>
+<context>
+    <name>zelmar::HistoryModel</name>
+    <message>
+        <source> (условие выполнено)</source>
+        <translation> (condition holds)</translation>
+    </message>
+    <message>
+        <source> (условие не выполнено)</source>
+        <translation> (condition fails)</translation>
+    </message>
+    <message>
+        <source>Цикл</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>Строка</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Микрокоманда</source>
+        <translation>Microinstruction</translation>
+    </message>
+    <message>
+        <source>Переход</source>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>Изменения</source>
+        <translation>Changes</translation>
+    </message>
+</context>
+<context>
+    <name>zelmar::HistoryPanel</name>
+    <message>
+        <source>История</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Циклов ещё нет: выполните программу (F7)</source>
+        <translation>No cycles yet: run the program (F7)</translation>
+    </message>
+    <message>
+        <source>Циклы %1–%2 из %3; текущий цикл %4</source>
+        <translation>Cycles %1–%2 of %3; current cycle %4</translation>
+    </message>
+</context>
+<context>
+    <name>zelmar::TForm1</name>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Новый</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;как</source>
+        <translation>Save &amp;as</translation>
+    </message>
+    <message>
+        <source>&amp;Выйти</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Импорт текста…</source>
+        <translation>&amp;Import text…</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт текста…</source>
+        <translation>&amp;Export text…</translation>
+    </message>
+    <message>
+        <source>О про&amp;грамме</source>
+        <translation>A&amp;bout</translation>
+    </message>
+    <message>
+        <source>О&amp;тчет для сдачи…</source>
+        <translation>&amp;Lab report…</translation>
+    </message>
+    <message>
+        <source>Сохранить отчет как &amp;HTML…</source>
+        <translation>Save report as &amp;HTML…</translation>
+    </message>
+    <message>
+        <source>&amp;Печать…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Записать программу в файл отчета (%1)</source>
+        <translation>Write the program to a report file (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Шаг назад</source>
+        <translation>Step &amp;back</translation>
+    </message>
+    <message>
+        <source>Вернуться на один цикл назад</source>
+        <translation>Go back one cycle</translation>
+    </message>
+    <message>
+        <source>Выполнить &amp;N шагов…</source>
+        <translation>Run &amp;N steps…</translation>
+    </message>
+    <message>
+        <source>Выполнить заданное число циклов подряд</source>
+        <translation>Run a given number of cycles in a row</translation>
+    </message>
+    <message>
+        <source>Выполнить до &amp;строки…</source>
+        <translation>Run to &amp;row…</translation>
+    </message>
+    <message>
+        <source>Выполнять, пока следующей не станет заданная строка (или точка останова)</source>
+        <translation>Run until the given row is the next (or a breakpoint)</translation>
+    </message>
+    <message>
+        <source>Выполнить до &amp;останова</source>
+        <translation>Run until &amp;stop</translation>
+    </message>
+    <message>
+        <source>&amp;К началу</source>
+        <translation>&amp;To start</translation>
+    </message>
+    <message>
+        <source>Вернуться к циклу 0: к состоянию, загруженному в стенд</source>
+        <translation>Go back to cycle 0: the state loaded into the bench</translation>
+    </message>
+    <message>
+        <source>&amp;Перейти к циклу…</source>
+        <translation>&amp;Go to cycle…</translation>
+    </message>
+    <message>
+        <source>Перейти к любому уже выполненному циклу</source>
+        <translation>Go to any cycle run so far</translation>
+    </message>
+    <message>
+        <source>&amp;Выполнение</source>
+        <translation>R&amp;un</translation>
+    </message>
+    <message>
+        <source>&amp;История</source>
+        <translation>&amp;History</translation>
+    </message>
+    <message>
+        <source>Показать или скрыть таблицу выполненных циклов</source>
+        <translation>Show or hide the table of cycles run</translation>
+    </message>
+    <message>
+        <source>Со&amp;хранить историю…</source>
+        <translation>Save histor&amp;y…</translation>
+    </message>
+    <message>
+        <source>Записать все выполненные циклы в файл CSV</source>
+        <translation>Write every cycle run to a CSV file</translation>
+    </message>
+    <message>
+        <source>&amp;Точка останова</source>
+        <translation>&amp;Breakpoint</translation>
+    </message>
+    <message>
+        <source>Это цикл 0: раньше него ничего не выполнялось</source>
+        <translation>This is cycle 0: nothing ran before it</translation>
+    </message>
+    <message>
+        <source>Перейти к циклу</source>
+        <translation>Go to cycle</translation>
+    </message>
+    <message>
+        <source>Цикл (0 — %1):</source>
+        <translation>Cycle (0 — %1):</translation>
+    </message>
+    <message>
+        <source>Выполнить N шагов</source>
+        <translation>Run N steps</translation>
+    </message>
+    <message>
+        <source>Число циклов:</source>
+        <translation>Number of cycles:</translation>
+    </message>
+    <message>
+        <source>Выполнить до строки</source>
+        <translation>Run to row</translation>
+    </message>
+    <message>
+        <source>Строка (0 — 15):</source>
+        <translation>Row (0 — 15):</translation>
+    </message>
+    <message>
+        <source>Выполняется… Esc — остановить</source>
+        <translation>Running… Esc stops</translation>
+    </message>
+    <message>
+        <source>Выполнено циклов: %1; теперь цикл %2</source>
+        <translation>Cycles run: %1; now at cycle %2</translation>
+    </message>
+    <message>
+        <source>Строка %1 выполняется следующей: цикл %2</source>
+        <translation>Row %1 is the next to execute: cycle %2</translation>
+    </message>
+    <message>
+        <source>Точка останова в строке %1: цикл %2</source>
+        <translation>Breakpoint at row %1: cycle %2</translation>
+    </message>
+    <message>
+        <source>Останов: состояние на цикле %1 повторяет цикл %2, период %3</source>
+        <translation>Stopped: the state at cycle %1 repeats cycle %2, period %3</translation>
+    </message>
+    <message>
+        <source>Предел %1 циклов исчерпан на цикле %2: условие останова не наступило</source>
+        <translation>The limit of %1 cycles ran out at cycle %2: the stop condition never came</translation>
+    </message>
+    <message>
+        <source>Выполнение остановлено на цикле %1</source>
+        <translation>Run stopped at cycle %1</translation>
+    </message>
+    <message>
+        <source>История (%1 циклов) записана в %2</source>
+        <translation>History (%1 cycles) written to %2</translation>
+    </message>
+    <message>
+        <source>Поля изменены: F5 загрузит их</source>
+        <translation>Boxes changed: F5 loads them</translation>
+    </message>
+    <message>
+        <source>Значения, набранные после загрузки (курсивом), попадут в стенд по F5 («Загрузить комады»)</source>
+        <translation>Values typed since the load (in italics) go into the bench with F5 (&quot;Load commands&quot;)</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Остановить выполнение (Esc); история сохранится</source>
+        <translation>Stop the run (Esc); the history stays</translation>
+    </message>
+    <message>
+        <source>Цикл %1</source>
+        <translation>Cycle %1</translation>
+    </message>
+    <message>
+        <source>Строка %1 — точка останова; щелчок снимает её</source>
+        <translation>Row %1 is a breakpoint; a click removes it</translation>
+    </message>
+    <message>
+        <source>Щелчок ставит в строке %1 точку останова</source>
+        <translation>A click sets a breakpoint at row %1</translation>
+    </message>
+    <message>
+        <source>&amp;Проверка</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>Проверить по &amp;тестам…</source>
+        <translation>Check by &amp;tests…</translation>
+    </message>
+    <message>
+        <source>Выбрать файл тестов и проверить программу на экране</source>
+        <translation>Choose a test file and check the program on screen</translation>
+    </message>
+    <message>
+        <source>Проверить &amp;снова</source>
+        <translation>Check &amp;again</translation>
+    </message>
+    <message>
+        <source>Проверить программу по последнему файлу тестов</source>
+        <translation>Check the program against the last test file</translation>
+    </message>
+    <message>
+        <source>Случай «%1»: %2</source>
+        <translation>Case &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Печать не удалась: принтер не принял отчет</source>
+        <translation>Printing failed: the printer did not take the report</translation>
+    </message>
+    <message>
+        <source>&amp;Язык</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Выполнять, пока состояние стенда не повторится (цикл программы) или не встретится точка останова</source>
+        <translation>Run until the bench state repeats (a loop of the program) or a breakpoint is met</translation>
+    </message>
+    <message>
+        <source>&amp;Отчет</source>
+        <translation>&amp;Report</translation>
+    </message>
+</context>
+</TS>
