@@ -1,7 +1,8 @@
 // Draws the window after five presses of the count-and-call program into a PNG file:
-// window_picture OUT.png [--dark] [--zoom PERCENT]. Not a test; it makes
-// docs/bench.png, with --dark shows the window on a dark desktop palette and
-// with --zoom at one of the "Вид" menu's sizes. QT_SCALE_FACTOR=2 draws it
+// window_picture OUT.png [--dark] [--zoom PERCENT] [--english]. Not a test; it
+// makes docs/bench.png, with --dark shows the window on a dark desktop
+// palette, with --zoom at one of the "Вид" menu's sizes and with --english in
+// the English interface. QT_SCALE_FACTOR=2 draws it
 // as on a screen at 200 %.
 #include <QApplication>
 #include <QPalette>
@@ -15,14 +16,18 @@
 #include <cstring>
 
 #include "tests/window/window_test_support.h"
+#include "window/language.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     bool dark = false;
+    bool english = false;
     int zoom = 100;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dark") == 0) {
             dark = true;
+        } else if (std::strcmp(argv[i], "--english") == 0) {
+            english = true;
         } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
             zoom = std::atoi(argv[++i]);
         } else {
@@ -30,10 +35,11 @@ int main(int argc, char* argv[]) {
         }
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: window_picture OUT.png [--dark] [--zoom PERCENT]\n");
+        std::fprintf(stderr, "usage: window_picture OUT.png [--dark] [--zoom PERCENT] [--english]\n");
         return 2;
     }
     if (dark) QApplication::setPalette(zelmar::test::DarkPalette());
+    zelmar::UseLanguage(english ? zelmar::Language::English : zelmar::Language::Russian);
     zelmar::test::BenchWindow bench;
     const int remembered = bench.form().zoom();
     bench.form().SetZoom(zoom);

@@ -12,7 +12,8 @@ namespace zelmar {
 
 // The four code tables at the foot of the window, UTF-8, heading row first
 // and row by row; the cells in Russian are translated in the context
-// "ReferenceTables". Blanks and look-alike letters are deliberate: "М0=0" has a
+// "ReferenceTables", and so are the Latin look-alikes of "РОН", which
+// English writes "RON". Blanks and look-alike letters are deliberate: "М0=0" has a
 // Cyrillic М, "M1=0" a Latin M, "РОН(А)" is Cyrillic, "POH(B)" is Latin,
 // "C0=0" is a Latin C and a digit zero, and every "CO" is Latin C and O.
 struct ReferenceTable {
@@ -39,20 +40,25 @@ inline constexpr std::array<std::string_view, 4 * 9> kAluFunctionCells{
     "111", "/R/(+)/S",       "    7", "  15",
 };
 
+// The register cells of the operand table, named to keep a row a line.
+inline constexpr char kRonA[] = QT_TRANSLATE_NOOP("ReferenceTables", "\u0420\u041E\u041D(\u0410)");
+inline constexpr char kPohA[] = QT_TRANSLATE_NOOP("ReferenceTables", "POH(A)");
+inline constexpr char kPohB[] = QT_TRANSLATE_NOOP("ReferenceTables", "POH(B)");
+
 inline constexpr std::array<std::string_view, 5 * 9> kOperandSourceCells{
     "I0-2",
     QT_TRANSLATE_NOOP("ReferenceTables", "\u041E\u043F\u0435\u0440.R"),
     QT_TRANSLATE_NOOP("ReferenceTables", "\u041E\u043F\u0435\u0440.S"),
     QT_TRANSLATE_NOOP("ReferenceTables", "\u041C" "0=0"),
     QT_TRANSLATE_NOOP("ReferenceTables", "\u041C" "0=1"),
-    "000", QT_TRANSLATE_NOOP("ReferenceTables", "\u0420\u041E\u041D(\u0410)"), "  PQ",   "   0", "  8",
-    "001", QT_TRANSLATE_NOOP("ReferenceTables", "\u0420\u041E\u041D(\u0410)"), "POH(B)", "   1", "  9",
-    "010", "  0",                        "  PQ",   "   2", " 10",
-    "011", "  0",                        "POH(B)", "   3", " 11",
-    "100", "  0",                        "POH(A)", "   4", " 12",
-    "101", "  D",                        "POH(A)", "   5", " 13",
-    "110", "  D",                        "  PQ",   "   6", " 14",
-    "111", "  D",                        "   0",   "   7", " 15",
+    "000", kRonA, "  PQ", "   0", "  8",
+    "001", kRonA, kPohB,  "   1", "  9",
+    "010", "  0", "  PQ", "   2", " 10",
+    "011", "  0", kPohB,  "   3", " 11",
+    "100", "  0", kPohA,  "   4", " 12",
+    "101", "  D", kPohA,  "   5", " 13",
+    "110", "  D", "  PQ", "   6", " 14",
+    "111", "  D", "   0", "   7", " 15",
 };
 
 inline constexpr std::array<std::string_view, 4 * 9> kDestinationCells{
@@ -60,12 +66,12 @@ inline constexpr std::array<std::string_view, 4 * 9> kDestinationCells{
     "M1=0", "M1=1",
     "000", "  F->PQ", "   0", "    8",
     "001", QT_TRANSLATE_NOOP("ReferenceTables", "\u041D\u0435\u0442 \u0437\u0430\u0433\u0440\u0443\u0437\u043A\u0438"), "   1", "    9",
-    "010", " F->POH(B)",         "   2", "  10",
-    "011", " F->POH(B)",         "   3", "  11",
-    "100", "F/2->POH(B),Q/2-PQ", "   4", " 12",
-    "101", "F/2-POH(B)",         "   5", "  13",
-    "110", "2F-POH(B),2Q-PQ",    "   6", "  14",
-    "111", "2F-POH(B)",          "   7", "  15",
+    "010", QT_TRANSLATE_NOOP("ReferenceTables", " F->POH(B)"),         "   2", "  10",
+    "011", QT_TRANSLATE_NOOP("ReferenceTables", " F->POH(B)"),         "   3", "  11",
+    "100", QT_TRANSLATE_NOOP("ReferenceTables", "F/2->POH(B),Q/2-PQ"), "   4", " 12",
+    "101", QT_TRANSLATE_NOOP("ReferenceTables", "F/2-POH(B)"),         "   5", "  13",
+    "110", QT_TRANSLATE_NOOP("ReferenceTables", "2F-POH(B),2Q-PQ"),    "   6", "  14",
+    "111", QT_TRANSLATE_NOOP("ReferenceTables", "2F-POH(B)"),          "   7", "  15",
 };
 
 // Each command's code in binary, its text from the sequencer's command

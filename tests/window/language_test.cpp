@@ -185,6 +185,7 @@ private slots:
         QCOMPARE(bench.form().windowTitle(), QStringLiteral("ZELMAR laboratory bench (VEL1) - Untitled"));
         QCOMPARE(bench.button("Button5")->text(), QStringLiteral("Execute step"));
         QCOMPARE(bench.edit(151)->text(), QStringLiteral("Y=F = D{R*S}0  Jnz AR"));
+        QCOMPARE(bench.grid(2)->item(2, 2)->text(), QStringLiteral("RON(B)"));  // Latin "POH(B)" in Russian
         QCOMPARE(CyrillicTexts(&bench.form()), QStringList());
         QCOMPARE(CyrillicTexts(bench.form().historyPanel()), QStringList());
         QCOMPARE(CyrillicTexts(bench.form().checkPanel()), QStringList());

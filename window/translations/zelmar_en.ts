@@ -426,6 +426,34 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <source>М0=1</source>
         <translation>M0=1</translation>
     </message>
+    <message>
+        <source>POH(A)</source>
+        <translation>RON(A)</translation>
+    </message>
+    <message>
+        <source>POH(B)</source>
+        <translation>RON(B)</translation>
+    </message>
+    <message>
+        <source> F-&gt;POH(B)</source>
+        <translation> F-&gt;RON(B)</translation>
+    </message>
+    <message>
+        <source>F/2-&gt;POH(B),Q/2-PQ</source>
+        <translation>F/2-&gt;RON(B),Q/2-PQ</translation>
+    </message>
+    <message>
+        <source>F/2-POH(B)</source>
+        <translation>F/2-RON(B)</translation>
+    </message>
+    <message>
+        <source>2F-POH(B),2Q-PQ</source>
+        <translation>2F-RON(B),2Q-PQ</translation>
+    </message>
+    <message>
+        <source>2F-POH(B)</source>
+        <translation>2F-RON(B)</translation>
+    </message>
 </context>
 <context>
     <name>RegisterHelp</name>
