@@ -12,7 +12,9 @@ namespace {
 
 std::string Number(unsigned value) { return std::to_string(value); }
 
-std::string SequencerAccount(const BenchState& before, const BenchState& after) {
+std::string Word(std::string_view word) { return std::string(word); }
+
+std::string SequencerAccount(const BenchState& before, const BenchState& after, const ExplainWords& words) {
     const MicroWord& word = CurrentWord(before);
     const SequencerCommand& command = CommandOf(word.CA);
     std::string text = CommandText(word.CA);
@@ -21,28 +23,28 @@ std::string SequencerAccount(const BenchState& before, const BenchState& after) 
     const bool holds = ConditionHolds(command, before.StReg);
     if (IsConditional(command)) {
         text += ", " + std::string(command.TestedFlagName) + "=" + (command.WantedBit ? "1" : "0") +
-                " in StReg " + (holds ? "holds" : "fails");
+                " " + Word(words.InStReg) + " " + Word(holds ? words.Holds : words.Fails);
     }
     const std::string next = Number((before.PC + 1) & 15);
     const std::string top = Number(before.Stack[(before.SP - 1) & 3]);
     switch (ActionTaken(command, before.StReg)) {
         case SequencerAction::CallAR:
-        case SequencerAction::PushNextRow: text += ", push " + next; break;
-        case SequencerAction::ReturnToTop: text += ", pop " + top; break;
-        case SequencerAction::JumpToTop: text += ", top of stack " + top; break;
-        case SequencerAction::DropTop: text += ", pop " + top + " dropped"; break;
+        case SequencerAction::PushNextRow: text += ", " + Word(words.Push) + " " + next; break;
+        case SequencerAction::ReturnToTop: text += ", " + Word(words.Pop) + " " + top; break;
+        case SequencerAction::JumpToTop: text += ", " + Word(words.TopOfStack) + " " + top; break;
+        case SequencerAction::DropTop: text += ", " + Word(words.Pop) + " " + top + " " + Word(words.Dropped); break;
         default: break;
     }
-    return text + " -> next " + Number(after.VU1Out);
+    return text + " -> " + Word(words.Next) + " " + Number(after.VU1Out);
 }
 
-std::string AluAccount(const BenchState& before) {
+std::string AluAccount(const BenchState& before, const ExplainWords& words) {
     const MicroWord& word = CurrentWord(before);
     const Operands operands = SelectOperands(before);
     BenchState scratch = before;
     const std::uint8_t f = ComputeAluResult(scratch, operands.R, operands.S);
     const OperandTexts& names = SourceTexts[word.SrcM0 & 7];
-    std::string text = "ALU ";
+    std::string text = Word(words.Alu) + " ";
     text += std::string(names.R) + "{" + std::string(FunctionTexts[word.FuncCO & 7]) + "}" +
             std::string(names.S);
     text += ": R=" + Number(operands.R) + " S=" + Number(operands.S) +
@@ -50,7 +52,7 @@ std::string AluAccount(const BenchState& before) {
     return text;
 }
 
-std::string WriteAccount(const BenchState& before, const BenchState& after) {
+std::string WriteAccount(const BenchState& before, const BenchState& after, const ExplainWords& words) {
     const MicroWord& word = CurrentWord(before);
     const unsigned b = word.B & 15;
     const std::uint8_t destination = word.DestM1 & 7;
@@ -59,7 +61,7 @@ std::string WriteAccount(const BenchState& before, const BenchState& after) {
     const std::string pq = "PQ=" + Number(after.PQ);
     switch (destination) {
         case 0: return text + ", " + pq;
-        case 1: return text + ", no register written";
+        case 1: return text + ", " + Word(words.NoRegisterWritten);
         case 4:
         case 6: return text + ", " + ron + ", " + pq + " (" + std::string(DestinationTexts[destination]) + ")";
         case 5:
@@ -80,11 +82,11 @@ std::string DescribeChanges(const CycleRecord& record) {
     return text;
 }
 
-std::string ExplainCycle(const BenchState& before, const BenchState& after) {
-    std::string line = "row " + Number(before.PC) + ": " + SequencerAccount(before, after);
-    line += "; " + AluAccount(before) + "; " + WriteAccount(before, after);
+std::string ExplainCycle(const BenchState& before, const BenchState& after, const ExplainWords& words) {
+    std::string line = Word(words.Row) + " " + Number(before.PC) + ": " + SequencerAccount(before, after, words);
+    line += "; " + AluAccount(before, words) + "; " + WriteAccount(before, after, words);
     const bool latched = CommandOf(CurrentWord(before).CA).Latches;
-    line += latched ? "; StReg latched " + Number(after.StReg) : "; StReg kept " + Number(after.StReg);
+    line += "; " + Word(latched ? words.StRegLatched : words.StRegKept) + " " + Number(after.StReg);
     return line;
 }
 

@@ -2,10 +2,11 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QSettings>
 #include <QTranslator>
 #include <memory>
 #include <utility>
+
+#include "window/settings.h"
 
 namespace zelmar {
 namespace {
@@ -33,13 +34,12 @@ std::unique_ptr<QTranslator> Load(const QString& file, const QString& folder) {
 }  // namespace
 
 Language SavedLanguage() {
-    const QString saved = QSettings(QStringLiteral("ZELMAR"), QStringLiteral("zelmar")).value(kLanguageKey).toString();
+    const QString saved = BenchSettings().value(kLanguageKey).toString();
     return saved == QLatin1String("en") ? Language::English : Language::Russian;
 }
 
 void SaveLanguage(Language language) {
-    QSettings(QStringLiteral("ZELMAR"), QStringLiteral("zelmar"))
-        .setValue(kLanguageKey, language == Language::English ? QStringLiteral("en") : QStringLiteral("ru"));
+    BenchSettings().setValue(kLanguageKey, language == Language::English ? QStringLiteral("en") : QStringLiteral("ru"));
 }
 
 // Qt's texts are English at source, the window's Russian: each language

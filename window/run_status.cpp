@@ -1,5 +1,6 @@
 // Where the student is in the run: the status bar, the boxes the last cycle
 // changed, the boxes typed since the last load, and the rows marked as stops.
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,11 +10,14 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "core/explain.h"
 #include "core/registers.h"
 #include "window/accessibility.h"
 #include "window/history_panel.h"
+#include "window/language.h"
 #include "window/main_window.h"
 #include "window/qt_text.h"
 
@@ -24,6 +28,25 @@ namespace {
 // colour too; its text stays black on the light tint on a dark desktop.
 const QColor kChangedTint{204, 229, 255};
 const QColor kBreakpointColour{176, 0, 0};
+
+// The line of what a cycle did, its words in the interface's language.
+QString Explanation(const BenchState& before, const BenchState& after) {
+    static constexpr const char* kWords[] = {
+        QT_TRANSLATE_NOOP("Explanation", "строка"),        QT_TRANSLATE_NOOP("Explanation", "в StReg"),
+        QT_TRANSLATE_NOOP("Explanation", "выполнено"),     QT_TRANSLATE_NOOP("Explanation", "не выполнено"),
+        QT_TRANSLATE_NOOP("Explanation", "в стек"),        QT_TRANSLATE_NOOP("Explanation", "из стека"),
+        QT_TRANSLATE_NOOP("Explanation", "вершина стека"), QT_TRANSLATE_NOOP("Explanation", "отброшено"),
+        QT_TRANSLATE_NOOP("Explanation", "далее"),         QT_TRANSLATE_NOOP("Explanation", "АЛУ"),
+        QT_TRANSLATE_NOOP("Explanation", "регистр не записан"),
+        QT_TRANSLATE_NOOP("Explanation", "StReg защелкнут"), QT_TRANSLATE_NOOP("Explanation", "StReg сохранен"),
+    };
+    std::array<QByteArray, std::size(kWords)> utf8;
+    for (std::size_t i = 0; i < utf8.size(); ++i) utf8[i] = QCoreApplication::translate("Explanation", kWords[i]).toUtf8();
+    const ExplainWords words{View(utf8[0]), View(utf8[1]), View(utf8[2]),  View(utf8[3]),  View(utf8[4]),
+                             View(utf8[5]), View(utf8[6]), View(utf8[7]),  View(utf8[8]),  View(utf8[9]),
+                             View(utf8[10]), View(utf8[11]), View(utf8[12])};
+    return InInterfaceLetters(ToQString(ExplainCycle(before, after, words)));
+}
 
 bool Contains(const std::vector<QLineEdit*>& boxes, QLineEdit* box) {
     return std::find(boxes.begin(), boxes.end(), box) != boxes.end();
@@ -83,7 +106,7 @@ void TForm1::UpdateStatus() {
     CycleLabel->setText(tr("Цикл %1").arg(Run.Cycle()));
     QString explanation;
     if (Run.LastCycle()) {
-        explanation = ToQString(ExplainCycle(Run.StateAt(Run.Cycle() - 1), Run.Current()));
+        explanation = Explanation(Run.StateAt(Run.Cycle() - 1), Run.Current());
     }
     // The line is longer than the window is wide: its start shows, the whole
     // of it on hovering.

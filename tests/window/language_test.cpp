@@ -194,6 +194,9 @@ private slots:
         // The status messages of the commands and the question before a
         // program is left.
         bench.trigger("mnuStepBack");
+        const QString explained = bench.form().findChild<QLabel*>(QStringLiteral("ExplanationLabel"))->toolTip();
+        QCOMPARE(explained, QStringLiteral("row 1: Jnxt -> next 2; ALU 0{S-R-1+CO}RON(B): R=0 S=2 CO=0 -> F=1; "
+                                           "Y=1, RON1=1; StReg latched 8"));
         bench.trigger("mnuRunUntilStop");
         QCOMPARE(bench.form().statusBar()->currentMessage(), QStringLiteral("Breakpoint at row 2: cycle 4"));
         bench.dialogs().Answers.push_back(Answer::Cancel);

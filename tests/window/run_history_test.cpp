@@ -21,6 +21,11 @@
 namespace zelmar::test {
 namespace {
 
+// The words of the status bar's explanation in the Russian interface.
+const ExplainWords kRussianWords{"строка",   "в StReg", "выполнено", "не выполнено", "в стек",
+                                 "из стека", "вершина стека", "отброшено", "далее", "АЛУ",
+                                 "регистр не записан", "StReg защелкнут", "StReg сохранен"};
+
 BenchState FreshRun(BenchState state, std::uint64_t cycles) {
     for (std::uint64_t i = 0; i < cycles; ++i) StepCycle(state);
     return state;
@@ -76,7 +81,7 @@ class RunHistoryTest : public QObject {
             QCOMPARE(RowColour(bench, before.PC & 15), QColor(192, 220, 192));
         }
         QCOMPARE(bench.form().findChild<QLabel*>(QStringLiteral("ExplanationLabel"))->toolTip(),
-                 QString::fromStdString(ExplainCycle(before, expected)));
+                 QString::fromStdString(ExplainCycle(before, expected, kRussianWords)));
     }
 
 private slots:

@@ -115,6 +115,61 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
     </message>
 </context>
 <context>
+    <name>Explanation</name>
+    <message>
+        <source>строка</source>
+        <translation>row</translation>
+    </message>
+    <message>
+        <source>в StReg</source>
+        <translation>in StReg</translation>
+    </message>
+    <message>
+        <source>выполнено</source>
+        <translation>holds</translation>
+    </message>
+    <message>
+        <source>не выполнено</source>
+        <translation>fails</translation>
+    </message>
+    <message>
+        <source>в стек</source>
+        <translation>push</translation>
+    </message>
+    <message>
+        <source>из стека</source>
+        <translation>pop</translation>
+    </message>
+    <message>
+        <source>вершина стека</source>
+        <translation>top of stack</translation>
+    </message>
+    <message>
+        <source>отброшено</source>
+        <translation>dropped</translation>
+    </message>
+    <message>
+        <source>далее</source>
+        <translation>next</translation>
+    </message>
+    <message>
+        <source>АЛУ</source>
+        <translation>ALU</translation>
+    </message>
+    <message>
+        <source>регистр не записан</source>
+        <translation>no register written</translation>
+    </message>
+    <message>
+        <source>StReg защелкнут</source>
+        <translation>StReg latched</translation>
+    </message>
+    <message>
+        <source>StReg сохранен</source>
+        <translation>StReg kept</translation>
+    </message>
+</context>
+<context>
     <name>FieldHelp</name>
     <message>
         <source>R ИЛИ S</source>
