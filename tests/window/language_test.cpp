@@ -69,6 +69,8 @@ QStringList CyrillicTexts(QWidget* root) {
         Check(found, where + QStringLiteral(" title"), widget->windowTitle());
         Check(found, where + QStringLiteral(" tooltip"), widget->toolTip());
         Check(found, where + QStringLiteral(" status tip"), widget->statusTip());
+        Check(found, where + QStringLiteral(" accessible name"), widget->accessibleName());
+        Check(found, where + QStringLiteral(" accessible description"), widget->accessibleDescription());
         if (auto* label = qobject_cast<QLabel*>(widget)) Check(found, where, label->text());
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) Check(found, where, button->text());
         if (auto* box = qobject_cast<QLineEdit*>(widget)) Check(found, where, box->text());
