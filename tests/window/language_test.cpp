@@ -280,6 +280,7 @@ private slots:
         QCOMPARE(ts.count(QStringLiteral("<message>")), ts.count(QStringLiteral("<translation>")));
         QVERIFY(!ts.contains(QStringLiteral("type=\"unfinished\"")));
         QVERIFY(!ts.contains(QStringLiteral("type=\"obsolete\"")));
+        QVERIFY(!ts.contains(QStringLiteral("type=\"vanished\"")));
         QVERIFY(!ts.contains(QStringLiteral("<translation></translation>")));
     }
 
