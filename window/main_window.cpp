@@ -96,7 +96,12 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
         SetRegisterToolTips(Controls);
         NameControlsForScreenReaders(Controls);
         if (!Controls.ListingEdits[0]->text().isEmpty()) ShowCommands();
-        for (int k = 0; k < kProgramBytes; ++k) ShowFieldHelp(k);
+        for (QLineEdit* box : ChangedBoxes) RestyleBox(box);
+        for (QLineEdit* box : TypedBoxes) RestyleBox(box);
+        for (int k = 0; k < kProgramBytes; ++k) {
+            ShowFieldHelp(k);
+            RestyleProgramBox(k);
+        }
     });
     ApplyRememberedZoom();
     FitToClient();

@@ -188,7 +188,8 @@ private slots:
         QCOMPARE(bench.button("Button5")->text(), QStringLiteral("Execute step"));
         QCOMPARE(bench.edit(151)->text(), QStringLiteral("Y=F = D{R*S}0  Jnz AR"));
         QCOMPARE(bench.grid(2)->item(2, 2)->text(), QStringLiteral("RON(B)"));  // Latin "POH(B)" in Russian
-        QCOMPARE(CyrillicTexts(&bench.form()), QStringList());
+        const QStringList left = CyrillicTexts(&bench.form());
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
         QCOMPARE(CyrillicTexts(bench.form().historyPanel()), QStringList());
         QCOMPARE(CyrillicTexts(bench.form().checkPanel()), QStringList());
         QVERIFY(bench.form().checkPanel()->summary().startsWith(QStringLiteral("Passed 1 of 2")));

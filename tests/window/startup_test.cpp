@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
         // The bench's two menus first, in their places; the additions after them.
         const QList<QAction*> onBar = bar->actions();
-        QCOMPARE(onBar.size(), 5);
+        QCOMPARE(onBar.size(), 6);
         QCOMPARE(Plain(onBar[0]->text()), QStringLiteral("Файл"));
         QCOMPARE(onBar[0]->menu()->objectName(), QStringLiteral("N1"));
         QCOMPARE(onBar[1], bench.action("mnuReport"));

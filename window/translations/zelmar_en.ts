@@ -21,6 +21,73 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
     </message>
 </context>
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Таблица функций АЛУ, поле CO I (3-5)</source>
+        <translation>ALU function table, field CO I (3-5)</translation>
+    </message>
+    <message>
+        <source>Таблица операндов, поле M0 I (0-2)</source>
+        <translation>Operand table, field M0 I (0-2)</translation>
+    </message>
+    <message>
+        <source>Таблица загрузки результата, поле M1 I (6-8)</source>
+        <translation>Result load table, field M1 I (6-8)</translation>
+    </message>
+    <message>
+        <source>Таблица переходов, поле CA</source>
+        <translation>Jump table, field CA</translation>
+    </message>
+    <message>
+        <source>Строка %1, поле %2</source>
+        <translation>Row %1, field %2</translation>
+    </message>
+    <message>
+        <source>Строка %1, расшифровка</source>
+        <translation>Row %1, decoded</translation>
+    </message>
+    <message>
+        <source>Номер строки %1</source>
+        <translation>Row number %1</translation>
+    </message>
+    <message>
+        <source>Стек, ячейка %1</source>
+        <translation>Stack, entry %1</translation>
+    </message>
+    <message>
+        <source>РОН %1</source>
+        <translation>RON %1</translation>
+    </message>
+    <message>
+        <source>SP, указатель стека</source>
+        <translation>SP, stack pointer</translation>
+    </message>
+    <message>
+        <source>PC, следующая строка</source>
+        <translation>PC, next row</translation>
+    </message>
+    <message>
+        <source>Flags, бит %1</source>
+        <translation>Flags, bit %1</translation>
+    </message>
+    <message>
+        <source>StReg, бит %1</source>
+        <translation>StReg, bit %1</translation>
+    </message>
+    <message>
+        <source>Следующая строка</source>
+        <translation>Next row</translation>
+    </message>
+    <message>
+        <source>Выполненная строка</source>
+        <translation>Executed row</translation>
+    </message>
+    <message>
+        <source>Значение шире поля</source>
+        <translation>Value wider than the field</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialogs</name>
     <message>
         <source>Файлы для стенда ЗЕЛМАР (*.rom)</source>
@@ -655,6 +722,10 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <source>%1: %2 = %3, ожидалось %4</source>
         <translation>%1: %2 = %3, expected %4</translation>
     </message>
+    <message>
+        <source>Результаты проверки</source>
+        <translation>Check results</translation>
+    </message>
 </context>
 <context>
     <name>zelmar::HistoryModel</name>
@@ -700,6 +771,10 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     <message>
         <source>Циклы %1–%2 из %3; текущий цикл %4</source>
         <translation>Cycles %1–%2 of %3; current cycle %4</translation>
+    </message>
+    <message>
+        <source>История выполнения</source>
+        <translation>Run history</translation>
     </message>
 </context>
 <context>
@@ -951,6 +1026,58 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     <message>
         <source>&amp;Отчет</source>
         <translation>&amp;Report</translation>
+    </message>
+    <message>
+        <source>Стенд</source>
+        <translation>Bench</translation>
+    </message>
+    <message>
+        <source>Главное меню</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>Ви&amp;д</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Крупнее</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>&amp;Мельче</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>&amp;Обычный размер</source>
+        <translation>&amp;Normal size</translation>
+    </message>
+    <message>
+        <source>Не&amp;давние файлы</source>
+        <translation>&amp;Recent files</translation>
+    </message>
+    <message>
+        <source>Пояснение цикла</source>
+        <translation>Cycle explanation</translation>
+    </message>
+    <message>
+        <source>Ход выполнения</source>
+        <translation>Run progress</translation>
+    </message>
+    <message>
+        <source>Номер цикла</source>
+        <translation>Cycle number</translation>
+    </message>
+    <message>
+        <source>Изменено последним циклом</source>
+        <translation>Changed by the last cycle</translation>
+    </message>
+    <message>
+        <source>Набрано, ещё не загружено</source>
+        <translation>Typed, not loaded yet</translation>
+    </message>
+    <message>
+        <source>Точка останова</source>
+        <translation>Breakpoint</translation>
     </message>
 </context>
 </TS>
