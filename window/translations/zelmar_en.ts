@@ -507,6 +507,21 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>&amp;Да</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Нет</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>папка %1 недоступна</source>
+        <translation>folder %1 cannot be reached</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceTables</name>
     <message>
         <source>Функция АЛУ(F)</source>
@@ -1078,6 +1093,22 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     <message>
         <source>Точка останова</source>
         <translation>Breakpoint</translation>
+    </message>
+    <message>
+        <source>Не удалось записать копию для восстановления: %1</source>
+        <translation>Could not write the recovery copy: %1</translation>
+    </message>
+    <message>
+        <source>Копия несохраненной работы повреждена и не восстановлена (%1).
+Она сохранена как %2.</source>
+        <translation>The copy of the unsaved work is damaged and was not restored (%1).
+It was kept as %2.</translation>
+    </message>
+    <message>
+        <source>Программа была завершена аварийно. Осталась несохраненная работа: %1, %2.
+Восстановить ее?</source>
+        <translation>The program ended abnormally. Unsaved work was left: %1, %2.
+Restore it?</translation>
     </message>
 </context>
 </TS>
