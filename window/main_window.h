@@ -198,6 +198,7 @@ private:
     void RestyleBox(QLineEdit* box);
     void ShowBreakpoints();
     void UpdateStatus();
+    void ElideExplanation();
     void StartLongRun(const StopRule& rule);
     void ContinueLongRun();
     void FinishLongRun(const StopResult& result);

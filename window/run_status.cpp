@@ -63,6 +63,7 @@ void TForm1::CreateStatusBar() {
     ExplanationLabel->setMinimumWidth(1);
     ExplanationLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(ExplanationLabel, 1);
+    ExplanationLabel->installEventFilter(this);
     TypedNote = new QLabel(bar);
     TypedNote->setObjectName(QStringLiteral("TypedNote"));
     TypedNote->hide();
@@ -108,12 +109,17 @@ void TForm1::UpdateStatus() {
     if (Run.LastCycle()) {
         explanation = Explanation(Run.StateAt(Run.Cycle() - 1), Run.Current());
     }
-    // The line is longer than the window is wide: its start shows, the whole
-    // of it on hovering.
-    const int room = ExplanationLabel->width() > 1 ? ExplanationLabel->width() : width() / 2;
-    ExplanationLabel->setText(ExplanationLabel->fontMetrics().elidedText(explanation, Qt::ElideRight, room));
     ExplanationLabel->setToolTip(explanation);
+    ElideExplanation();
     TypedNote->setVisible(!TypedBoxes.empty());
+}
+
+// The line is longer than the window is wide: its start shows, as much as
+// the bar holds after a resize or a zoom, and the whole of it on hovering.
+void TForm1::ElideExplanation() {
+    const int room = ExplanationLabel->width() > 1 ? ExplanationLabel->width() : width() / 2;
+    ExplanationLabel->setText(
+        ExplanationLabel->fontMetrics().elidedText(ExplanationLabel->toolTip(), Qt::ElideRight, room));
 }
 
 // The boxes of the registers that the cycle which led here changed. Only
@@ -229,6 +235,9 @@ void TForm1::ShowBreakpoints() {
 
 // A click on a row number marks or unmarks the row as a stop.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ExplanationLabel && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
+        ElideExplanation();
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto& labels = Controls.RowNumberLabels;
         const auto found = std::find(labels.begin(), labels.end(), watched);

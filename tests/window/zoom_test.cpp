@@ -109,6 +109,19 @@ private slots:
         bench.trigger("mnuZoomNormal");
     }
 
+    // The cycle's explanation fills the status bar at every size.
+    void explanationFillsTheBarAfterAZoom() {
+        BenchWindow bench;
+        bench.click("Button5");
+        auto* line = bench.form().findChild<QLabel*>(QStringLiteral("ExplanationLabel"));
+        QVERIFY(!line->toolTip().isEmpty());
+        for (const char* size : {"mnuZoom200", "mnuZoom125"}) {
+            bench.trigger(size);
+            QTRY_COMPARE(line->text(), line->fontMetrics().elidedText(line->toolTip(), Qt::ElideRight, line->width()));
+        }
+        bench.trigger("mnuZoomNormal");
+    }
+
     void theMenuShowsTheKeys() {
         BenchWindow bench;
         QCOMPARE(bench.action("mnuZoomIn")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Equal));
