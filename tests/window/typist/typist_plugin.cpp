@@ -133,9 +133,9 @@ class TypistPlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "typist.json")
 
 public:
-    QObject* create(const QString& key, const QString& specification) override {
+    QObject* create(const QString& key, const QString& arguments) override {
         if (key.compare(QLatin1String("zelmartypist"), Qt::CaseInsensitive) != 0) return nullptr;
-        return new Typist(specification);
+        return new Typist(arguments);
     }
 };
 
