@@ -42,7 +42,7 @@ void TForm1::CheckAgainClick() {
     }
     RunCommand([this] {
         const TestSuite suite =
-            OnFile(TestFileName, [this] { return ReadTestFile(QFile::encodeName(TestFileName).toStdString()); });
+            OnFile(TestFileName, [](const std::string& path) { return ReadTestFile(path); });
         LoadScreenIfChanged();
         CheckedSuite = suite;
         CheckedProgram = bench().Program;

@@ -15,8 +15,6 @@
 namespace zelmar {
 namespace {
 
-std::string FileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
-
 }  // namespace
 
 ProgramMemory ReadProgramBytes(const std::string& name) { return FromRecord(ReadProgramFile(name)); }
@@ -25,7 +23,7 @@ void TForm1::SetCaption() { setWindowTitle(DocumentCaption(TitlePrefix, CurrentF
 
 void TForm1::SaveScreenTo(const QString& fileName) {
     LoadScreenIfChanged();
-    OnFile(fileName, [&] { SaveProgramFile(FileSystemName(fileName), bench().Program); });
+    OnFile(fileName, [&](const std::string& path) { SaveProgramFile(path, bench().Program); });
     KeepRecoveryBaseline();
 }
 
@@ -93,7 +91,7 @@ void TForm1::InitFromFile(const QString& name) { LoadFrom(name, ReadProgramBytes
 void TForm1::LoadFrom(const QString& name, ProgramReader read) {
     BenchState state;
     ResetBench(state);
-    if (!name.isEmpty()) state.Program = OnFile(name, [&] { return read(FileSystemName(name)); });
+    if (!name.isEmpty()) state.Program = OnFile(name, read);
     Run.Load(state);
 }
 
@@ -192,7 +190,7 @@ void TForm1::mnuReportClick() {
         for (std::size_t k = 0; k < cellTexts.size(); ++k) {
             cellTexts[k] = Controls.ProgMemEdits[k]->text().toStdString();
         }
-        OnFile(ReportFileName, [&] { WriteReportFile(FileSystemName(ReportFileName), cellTexts); });
+        OnFile(ReportFileName, [&](const std::string& path) { WriteReportFile(path, cellTexts); });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "window/error_report.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 
 namespace zelmar {
@@ -12,6 +13,8 @@ QString ErrorBoxText(const QString& message) {
     if (!first.isEmpty() && first.back() > u'.') return first + u'.' + rest;
     return message;
 }
+
+std::string FileSystemName(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
 FileError WithFileName(const FileError& error, const QString& fileName) {
     return FileError(error.code(),

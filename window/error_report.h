@@ -34,12 +34,16 @@ QString ErrorBoxText(const QString& message);
 // The error with the file's name on a second line below its message.
 FileError WithFileName(const FileError& error, const QString& fileName);
 
-// Runs a file operation on `fileName`. A file error it throws comes back
-// naming the file, so that a student sees which one failed.
+// The name the file layer opens for a name the window shows.
+std::string FileSystemName(const QString& fileName);
+
+// Runs a file operation on `fileName`, given the name the file layer opens.
+// A file error it throws comes back naming the file, so that a student sees
+// which one failed.
 template <typename Operation>
 decltype(auto) OnFile(const QString& fileName, Operation&& operation) {
     try {
-        return std::forward<Operation>(operation)();
+        return std::forward<Operation>(operation)(FileSystemName(fileName));
     } catch (const FileError& error) {
         throw WithFileName(error, fileName);
     }

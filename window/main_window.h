@@ -196,7 +196,7 @@ private:
     void MarkTypedBox(QLineEdit* box, bool typed);
     void ClearTypedMarks();
     void RestyleBox(QLineEdit* box);
-    void ShowBreakpoints();
+    void ShowRowNumbers();
     void UpdateStatus();
     void ElideExplanation();
     void StartLongRun(const StopRule& rule);

@@ -15,8 +15,6 @@ namespace {
 
 const QString kRecentFilesKey = QStringLiteral("files/recent");
 
-bool IsProgramText(const QString& path) { return path.endsWith(QStringLiteral(".zmt"), Qt::CaseInsensitive); }
-
 }  // namespace
 
 QStringList WithRecentFile(QStringList recent, const QString& path) {
@@ -71,7 +69,7 @@ void TForm1::OpenRecentFile(const QString& path) {
     RunCommand([&] {
         if (!MayLeaveProgram()) return;
         try {
-            if (IsProgramText(path)) {
+            if (IsProgramTextName(FileSystemName(path))) {
                 ShowOpenedDocument(path, ReadProgramTextFile, DocumentState::Loaded);
             } else {
                 ShowOpenedDocument(path, ReadProgramBytes, DocumentState::TiedToFile);

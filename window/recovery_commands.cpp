@@ -103,7 +103,7 @@ void TForm1::OfferRecovery() {
     for (RecoveryStore::Orphan& orphan : Recovery->Store->TakeOrphans()) {
         RecoveryCopy copy;
         try {
-            copy = ReadRecoveryFile(QFile::encodeName(orphan.Path).toStdString());
+            copy = ReadRecoveryFile(FileSystemName(orphan.Path));
         } catch (const std::exception& error) {
             const QString kept = RecoveryStore::SetAside(orphan.Path);
             Errors->ShowError(tr("Копия несохраненной работы повреждена и не восстановлена (%1).\nОна сохранена как %2.")

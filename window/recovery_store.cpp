@@ -9,10 +9,10 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "window/error_report.h"
+
 namespace zelmar {
 namespace {
-
-std::string FileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 std::unique_ptr<QLockFile> LockFor(const QString& copyPath) {
     auto lock = std::make_unique<QLockFile>(copyPath + QStringLiteral(".lock"));

@@ -63,8 +63,8 @@ void TForm1::SaveLabReport(std::optional<QString> (DocumentDialogs::*choose)(), 
         const std::optional<QString> name = (*Dialogs.*choose)();
         if (!name) return;
         const QByteArray bytes = toBytes(CurrentLabReportHtml(*student), *student);
-        OnFile(*name, [&] {
-            ReplaceFileAtomically(QFile::encodeName(*name).toStdString(),
+        OnFile(*name, [&](const std::string& path) {
+            ReplaceFileAtomically(path,
                                   {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                    static_cast<std::size_t>(bytes.size())});
         });

@@ -85,7 +85,7 @@ void TForm1::PaintMarkers(const RowMarkers& wanted) {
         }
         changed = true;
     }
-    if (changed) ShowBreakpoints();
+    if (changed) ShowRowNumbers();
 }
 
 }  // namespace zelmar

@@ -188,7 +188,7 @@ void TForm1::RunUntilStopClick() {
 
 void TForm1::ToggleBreakpoint(int row) {
     BreakpointRows ^= static_cast<std::uint16_t>(1u << (row & 15));
-    ShowBreakpoints();
+    ShowRowNumbers();
 }
 
 // A short run ends at once; a longer one goes on in slices, with its
@@ -289,8 +289,8 @@ void TForm1::SaveHistoryClick() {
         const std::optional<QString> name = Dialogs->ChooseHistoryToSave();
         if (!name) return;
         const std::string csv = FormatHistoryCsv(Run);
-        OnFile(*name, [&] {
-            ReplaceFileAtomically(QFile::encodeName(*name).toStdString(),
+        OnFile(*name, [&](const std::string& path) {
+            ReplaceFileAtomically(path,
                                   std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()));
         });
         statusBar()->showMessage(tr("История (%1 циклов) записана в %2").arg(Run.Furthest()).arg(*name));

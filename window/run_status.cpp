@@ -92,7 +92,7 @@ void TForm1::CreateStatusBar() {
         StopButton->setText(tr("Стоп"));
         StopButton->setToolTip(tr("Остановить выполнение (Esc); история сохранится"));
         if (!CycleLabel->text().isEmpty()) UpdateStatus();
-        ShowBreakpoints();
+        ShowRowNumbers();
     });
 }
 
@@ -207,7 +207,7 @@ void TForm1::RestyleBox(QLineEdit* box) {
 
 // A row number tells its row's part by more than colour: a stop is bold
 // on red, the next row bold and underlined, the row just run underlined.
-void TForm1::ShowBreakpoints() {
+void TForm1::ShowRowNumbers() {
     for (int row = 0; row < kProgramRows; ++row) {
         QLabel* label = Controls.RowNumberLabels[static_cast<std::size_t>(row)];
         const bool stop = (BreakpointRows >> row) & 1;

@@ -22,7 +22,7 @@ void TForm1::mnuExportTextClick() {
         const std::optional<QString> name = Dialogs->ChooseTextToSave();
         if (!name) return;
         LoadScreenIfChanged();
-        OnFile(*name, [&] { SaveProgramTextFile(QFile::encodeName(*name).toStdString(), bench().Program); });
+        OnFile(*name, [&](const std::string& path) { SaveProgramTextFile(path, bench().Program); });
     });
 }
 
