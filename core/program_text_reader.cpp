@@ -46,13 +46,15 @@ constexpr std::array<std::string_view, kKeyCount> kKeyNames{
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The iterator forms of the algorithms, not std::ranges: the WebAssembly
+// build's standard library lacks the latter.
 bool SameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return Lower(x) == Lower(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 // Names and commands are found whatever the case of their letters.
 std::optional<std::size_t> FindName(std::span<const std::string_view> names, std::string_view text) {
-    const auto found = std::ranges::find_if(names, [&](std::string_view name) { return SameName(name, text); });
+    const auto found = std::find_if(names.begin(), names.end(), [&](std::string_view name) { return SameName(name, text); });
     if (found == names.end()) return std::nullopt;
     return static_cast<std::size_t>(found - names.begin());
 }
@@ -71,7 +73,7 @@ bool IsLabelName(std::string_view text) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
     };
     if (text.empty() || !letter(text.front())) return false;
-    return std::ranges::all_of(text, [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
+    return std::all_of(text.begin(), text.end(), [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
 }
 
 int DigitValue(char c) {

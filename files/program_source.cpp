@@ -17,8 +17,10 @@ constexpr std::size_t kTextLimit = 1 << 20;
 bool IsProgramTextName(const std::string& name) {
     if (name.size() < kProgramTextSuffix.size()) return false;
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::ranges::equal(std::string_view(name).substr(name.size() - kProgramTextSuffix.size()),
-                              kProgramTextSuffix, {}, lower);
+    // Not std::ranges::equal, which the WebAssembly build's library lacks.
+    const std::string_view suffix = std::string_view(name).substr(name.size() - kProgramTextSuffix.size());
+    return std::equal(suffix.begin(), suffix.end(), kProgramTextSuffix.begin(), kProgramTextSuffix.end(),
+                      [&](char x, char y) { return lower(x) == y; });
 }
 
 ProgramSourceError::ProgramSourceError(const std::string& file, const ProgramTextError& mistake)
