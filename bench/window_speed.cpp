@@ -16,7 +16,7 @@
 
 #include "bench/counter_program.h"
 #include "tests/window/window_test_support.h"
-#include "window/main_window.h"
+#include "window/main/main_window.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <cstring>
 
 #include "tests/window/window_test_support.h"
-#include "window/language.h"
+#include "window/language/language.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -9,7 +9,7 @@
 
 #include "packaging/release.h"
 #include "tests/window/window_test_support.h"
-#include "window/about_box.h"
+#include "window/main/about_box.h"
 
 namespace zelmar::test {
 namespace {

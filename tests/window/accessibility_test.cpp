@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "window/history_panel.h"
+#include "window/running/history_panel.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "core/cycle.h"
-#include "window/check_panel.h"
+#include "window/checking/check_panel.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {
@@ -71,7 +71,7 @@ private slots:
         for (const ProgramRow& row : kCountAndCallRows) bench.typeRow(row.Row, row.Fields);
         for (int press = 0; press < 3; ++press) bench.click("Button5");
         const BenchState before = bench.form().bench();
-        bench.dialogs().TestNames.push_back(lab_);
+        bench.dialogs().NamesFor(FileRole::TestFile).push_back(lab_);
         bench.trigger("mnuCheckByTests");
         QVERIFY(bench.errors().Messages.isEmpty());
         QVERIFY(bench.form().bench() == before);
@@ -102,7 +102,7 @@ private slots:
     void aFailedCaseIsShownInTheRun() {
         BenchWindow bench;
         for (const ProgramRow& row : kCountAndCallRows) bench.typeRow(row.Row, row.Fields);
-        bench.dialogs().TestNames.push_back(lab_);
+        bench.dialogs().NamesFor(FileRole::TestFile).push_back(lab_);
         bench.trigger("mnuCheckByTests");
         CheckPanel* panel = bench.form().checkPanel();
         emit panel->table()->cellActivated(0, 0);  // a passed case: nothing happens
@@ -127,7 +127,7 @@ private slots:
     void errorsGoToTheErrorBox() {
         BenchWindow bench;
         bench.type(bench.programBox(2, 3), QStringLiteral("x"));
-        bench.dialogs().TestNames.push_back(lab_);
+        bench.dialogs().NamesFor(FileRole::TestFile).push_back(lab_);
         bench.trigger("mnuCheckByTests");
         QCOMPARE(bench.errors().Messages, QStringList{QStringLiteral("'x' is not a valid integer value")});
         QVERIFY(bench.form().checkPanel() == nullptr);
@@ -135,7 +135,7 @@ private slots:
         const QString bad = folder_.filePath(QStringLiteral("bad.toml"));
         WriteBytes(bad, "[[case]]\ncycles = 1\nexpect = { PQQ = 1 }\n");
         bench.type(bench.programBox(2, 3), QStringLiteral("4"));
-        bench.dialogs().TestNames.push_back(bad);
+        bench.dialogs().NamesFor(FileRole::TestFile).push_back(bad);
         bench.trigger("mnuCheckByTests");
         QCOMPARE(bench.errors().Messages.size(), 2);
         QVERIFY(bench.errors().Messages.last().startsWith(bad + QStringLiteral(":3: unknown register 'PQQ'")));

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <vector>
 
-#include "window/document_state.h"
+#include "window/documents/document_state.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {
@@ -119,7 +119,7 @@ class DocumentCommandsTest : public QObject {
             bench.click("Button2");
         }
         if (state == Tied) {
-            bench.dialogs().SaveNames.push_back(Path("tied.rom"));
+            bench.dialogs().NamesFor(FileRole::ProgramToSave).push_back(Path("tied.rom"));
             bench.trigger("mnuSaveAs");
         }
         if (state != NewDoc) bench.type(bench.programBox(9, 0), QStringLiteral("9"));
@@ -164,10 +164,10 @@ class DocumentCommandsTest : public QObject {
             {"typing a program box when tied", Tied, [](BenchWindow& b) { b.type(b.programBox(0, 0), "1"); }, Tied},
             {"typing the stack", NewDoc, [](BenchWindow& b) { b.type(b.edit(130), "1"); }, NewDoc},
             {"new when loaded", Loaded, [](BenchWindow& b) { b.dialogs().Answers.push_back(No); b.trigger("mnuNew"); }, NewDoc},
-            {"save as", NewDoc, [this](BenchWindow& b) { b.dialogs().SaveNames.push_back(Path("saved.rom")); b.trigger("mnuSaveAs"); }, Tied},
-            {"open", NewDoc, [this](BenchWindow& b) { b.dialogs().OpenNames.push_back(Path("other.rom")); b.trigger("mnuOpen"); }, Tied},
-            {"report", NewDoc, [this](BenchWindow& b) { b.dialogs().ReportNames.push_back(Path("r.txt")); b.trigger("mnuReport"); }, NewDoc},
-            {"report when loaded", Loaded, [this](BenchWindow& b) { b.dialogs().ReportNames.push_back(Path("r.txt")); b.trigger("mnuReport"); }, Loaded},
+            {"save as", NewDoc, [this](BenchWindow& b) { b.dialogs().NamesFor(FileRole::ProgramToSave).push_back(Path("saved.rom")); b.trigger("mnuSaveAs"); }, Tied},
+            {"open", NewDoc, [this](BenchWindow& b) { b.dialogs().NamesFor(FileRole::ProgramToOpen).push_back(Path("other.rom")); b.trigger("mnuOpen"); }, Tied},
+            {"report", NewDoc, [this](BenchWindow& b) { b.dialogs().NamesFor(FileRole::ReportToSave).push_back(Path("r.txt")); b.trigger("mnuReport"); }, NewDoc},
+            {"report when loaded", Loaded, [this](BenchWindow& b) { b.dialogs().NamesFor(FileRole::ReportToSave).push_back(Path("r.txt")); b.trigger("mnuReport"); }, Loaded},
         };
     }
 
@@ -194,10 +194,10 @@ private slots:
             ScriptedDialogs& dialogs = bench.dialogs();
             dialogs.Answers.assign(path.Answers.begin(), path.Answers.end());
             for (bool confirm : path.SaveDialog) {
-                dialogs.SaveNames.push_back(confirm ? std::optional(Path("saved.rom")) : std::nullopt);
+                dialogs.NamesFor(FileRole::ProgramToSave).push_back(confirm ? std::optional(Path("saved.rom")) : std::nullopt);
             }
             for (bool confirm : path.OpenDialog) {
-                dialogs.OpenNames.push_back(confirm ? std::optional(Path("other.rom")) : std::nullopt);
+                dialogs.NamesFor(FileRole::ProgramToOpen).push_back(confirm ? std::optional(Path("other.rom")) : std::nullopt);
             }
 
             Run(bench, path.Run);
@@ -254,7 +254,7 @@ private slots:
             QFile::remove(Path("tied.rom"));
             QVERIFY(QDir(folder_.path()).mkdir("tied.rom"));  // no longer a file that can be replaced
             bench.dialogs().Answers.push_back(Yes);
-            bench.dialogs().OpenNames.push_back(Path("other.rom"));
+            bench.dialogs().NamesFor(FileRole::ProgramToOpen).push_back(Path("other.rom"));
             Run(bench, command);
             // The error box names the file under the message.
             QCOMPARE(bench.errors().Messages, QStringList{"File access denied\n" + Path("tied.rom")});
@@ -302,7 +302,7 @@ private slots:
         for (const DocumentState state : {NewDoc, Loaded}) {
             BenchWindow bench;
             Prepare(bench, state);
-            bench.dialogs().SaveNames.push_back(Path("saved.rom"));
+            bench.dialogs().NamesFor(FileRole::ProgramToSave).push_back(Path("saved.rom"));
             bench.trigger("mnuSave");
             QCOMPARE(bench.dialogs().Shown, QStringList{S});
             QCOMPARE(ReadBytes(Path("saved.rom")),
@@ -325,14 +325,14 @@ private slots:
             QCOMPARE(bench.form().docState(), DocumentState::New);
             bench.type(bench.programBox(0, 0), QStringLiteral("5"));
             bench.dialogs().Shown.clear();
-            bench.dialogs().SaveNames.push_back(std::nullopt);
+            bench.dialogs().NamesFor(FileRole::ProgramToSave).push_back(std::nullopt);
             bench.trigger("mnuSave");
             QCOMPARE(bench.dialogs().Shown, QStringList{S});
         }
         {
             BenchWindow bench;
             Prepare(bench, Loaded);
-            bench.dialogs().SaveNames.push_back(std::nullopt);
+            bench.dialogs().NamesFor(FileRole::ProgramToSave).push_back(std::nullopt);
             bench.trigger("mnuSave");
             QCOMPARE(bench.form().docState(), DocumentState::Loaded);
             QVERIFY(!QFile::exists(Path("saved.rom")));
@@ -343,21 +343,21 @@ private slots:
     void saveAs() {
         BenchWindow bench;
         Prepare(bench, Tied);
-        bench.dialogs().SaveNames.push_back(std::nullopt);
+        bench.dialogs().NamesFor(FileRole::ProgramToSave).push_back(std::nullopt);
         bench.trigger("mnuSaveAs");
         QCOMPARE(bench.form().windowTitle(), kTitlePrefix + "tied.rom");
         QCOMPARE(bench.form().currentFileName(), Path("tied.rom"));
 
         // A name that cannot be written is not taken.
         QVERIFY(QDir(folder_.path()).mkdir("folder.rom"));
-        bench.dialogs().SaveNames.push_back(Path("folder.rom"));
+        bench.dialogs().NamesFor(FileRole::ProgramToSave).push_back(Path("folder.rom"));
         bench.trigger("mnuSaveAs");
         QCOMPARE(bench.errors().Messages, QStringList{"File access denied\n" + Path("folder.rom")});
         QCOMPARE(bench.form().currentFileName(), Path("tied.rom"));
         QCOMPARE(bench.form().windowTitle(), kTitlePrefix + "tied.rom");
         QVERIFY(QDir(folder_.path()).rmdir("folder.rom"));
 
-        bench.dialogs().SaveNames.push_back(Path("saved.rom"));
+        bench.dialogs().NamesFor(FileRole::ProgramToSave).push_back(Path("saved.rom"));
         bench.trigger("mnuSaveAs");
         QCOMPARE(bench.form().currentFileName(), Path("saved.rom"));
         QCOMPARE(bench.form().windowTitle(), kTitlePrefix + "saved.rom");

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "core/listing.h"
-#include "window/document_state.h"
+#include "window/documents/document_state.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {
@@ -85,7 +85,7 @@ private slots:
         bench.click("Button5");
         const QString listing = bench.edit(149)->text();
         bench.dialogs().Answers.push_back(Answer::No);
-        bench.dialogs().OpenNames.push_back(Path("wide.rom"));
+        bench.dialogs().NamesFor(FileRole::ProgramToOpen).push_back(Path("wide.rom"));
         bench.trigger("mnuOpen");
 
         QVERIFY(bench.errors().Messages.isEmpty());
@@ -137,7 +137,7 @@ private slots:
         const DocumentState docState = bench.form().docState();
 
         bench.dialogs().Answers.push_back(Answer::No);
-        bench.dialogs().OpenNames.push_back(name.startsWith('/') ? name : Path(name));
+        bench.dialogs().NamesFor(FileRole::ProgramToOpen).push_back(name.startsWith('/') ? name : Path(name));
         QElapsedTimer clock;
         clock.start();
         bench.trigger("mnuOpen");
@@ -172,9 +172,9 @@ private slots:
         {
             BenchWindow bench;
             for (const ProgramRow& row : kCountAndCallRows) bench.typeRow(row.Row, row.Fields);
-            bench.dialogs().SaveNames.push_back(program);
+            bench.dialogs().NamesFor(FileRole::ProgramToSave).push_back(program);
             bench.trigger("mnuSaveAs");
-            bench.dialogs().ReportNames.push_back(report);
+            bench.dialogs().NamesFor(FileRole::ReportToSave).push_back(report);
             bench.trigger("mnuReport");
             QVERIFY(bench.errors().Messages.isEmpty());
             QCOMPARE(bench.form().windowTitle(), kTitlePrefix + "Программа 1.rom");
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(ReadBytes(report).size(), kReportBytes);
 
         BenchWindow again;
-        again.dialogs().OpenNames.push_back(program);
+        again.dialogs().NamesFor(FileRole::ProgramToOpen).push_back(program);
         again.trigger("mnuOpen");
         QVERIFY(again.errors().Messages.isEmpty());
         QVERIFY(again.form().bench().Program == CountAndCallProgram());
@@ -195,7 +195,7 @@ private slots:
     // texts as they read; nothing after a line but zero bytes.
     void reportBytes() {
         BenchWindow bench;
-        bench.dialogs().ReportNames.push_back(Path("first.txt"));
+        bench.dialogs().NamesFor(FileRole::ReportToSave).push_back(Path("first.txt"));
         bench.trigger("mnuReport");
         const QByteArray first = ReadBytes(Path("first.txt"));
         QCOMPARE(first.size(), kReportBytes);
@@ -215,7 +215,7 @@ private slots:
         for (int field = 0; field < 8; ++field) {
             bench.type(bench.programBox(2, field), field < 7 ? QStringLiteral("     1") : QStringLiteral("0004"));
         }
-        bench.dialogs().ReportNames.push_back(Path("second.txt"));
+        bench.dialogs().NamesFor(FileRole::ReportToSave).push_back(Path("second.txt"));
         bench.trigger("mnuReport");
         QVERIFY(bench.errors().Messages.isEmpty());
         const QByteArray second = ReadBytes(Path("second.txt"));
@@ -228,7 +228,7 @@ private slots:
         // Shorter lines afterwards leave zero bytes behind them.
         bench.type(bench.programBox(1, 0), QStringLiteral("0"));
         for (int field = 1; field < 8; ++field) bench.type(bench.programBox(1, field), QStringLiteral("0"));
-        bench.dialogs().ReportNames.push_back(Path("third.txt"));
+        bench.dialogs().NamesFor(FileRole::ReportToSave).push_back(Path("third.txt"));
         bench.trigger("mnuReport");
         const QByteArray third = ReadBytes(Path("third.txt"));
         QCOMPARE(ReportLine(third, 1), QByteArray("01 00000000\r\n"));
@@ -239,13 +239,13 @@ private slots:
     void reportStopsAtABadBox() {
         BenchWindow bench;
         bench.type(bench.programBox(4, 4), QStringLiteral("?"));
-        bench.dialogs().ReportNames.push_back(Path("bad.txt"));
+        bench.dialogs().NamesFor(FileRole::ReportToSave).push_back(Path("bad.txt"));
         bench.trigger("mnuReport");
         QCOMPARE(bench.errors().Messages, QStringList{"'?' is not a valid integer value"});
         QVERIFY(!QFile::exists(Path("bad.txt")));
         QCOMPARE(bench.form().reportFileName(), Path("bad.txt"));
 
-        bench.dialogs().ReportNames.push_back(std::nullopt);
+        bench.dialogs().NamesFor(FileRole::ReportToSave).push_back(std::nullopt);
         bench.trigger("mnuReport");
         QCOMPARE(bench.form().reportFileName(), Path("bad.txt"));
         QCOMPARE(bench.errors().Messages.size(), 1);
@@ -261,7 +261,7 @@ private slots:
         WriteBytes(name, earlier);
 
         BenchWindow bench;
-        bench.dialogs().OpenNames.push_back(name);
+        bench.dialogs().NamesFor(FileRole::ProgramToOpen).push_back(name);
         bench.trigger("mnuOpen");
         bench.type(bench.programBox(0, 0), QStringLiteral("5"));
         {

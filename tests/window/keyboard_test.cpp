@@ -196,9 +196,9 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(bool, closes);
         BenchWindow bench;
-        bench.dialogs().OpenNames.push_back(std::nullopt);
-        bench.dialogs().SaveNames.push_back(std::nullopt);
-        bench.dialogs().ReportNames.push_back(std::nullopt);
+        bench.dialogs().NamesFor(FileRole::ProgramToOpen).push_back(std::nullopt);
+        bench.dialogs().NamesFor(FileRole::ProgramToSave).push_back(std::nullopt);
+        bench.dialogs().NamesFor(FileRole::ReportToSave).push_back(std::nullopt);
         QSignalSpy triggered(bench.action(item.toLatin1().constData()), &QAction::triggered);
         bench.programBox(5, 3)->setFocus();
         QTest::keySequence(bench.programBox(5, 3), keys);
@@ -212,7 +212,7 @@ private slots:
     void reportKeyWritesTheReport() {
         BenchWindow bench;
         const QString report = folder_.filePath(QStringLiteral("keys.txt"));
-        bench.dialogs().ReportNames.push_back(report);
+        bench.dialogs().NamesFor(FileRole::ReportToSave).push_back(report);
         bench.typeRow(0, {2, 1, 0, 3, 7, 3, 2, 0});
         Press(Qt::CTRL | Qt::Key_P);
         QCOMPARE(bench.dialogs().Shown, QStringList{"SaveDialog2"});

@@ -13,14 +13,14 @@
 
 #include "core/bench_run.h"
 #include "core/listing.h"
-#include "window/lab_report.h"
+#include "session/lab_report.h"
+#include "window/main/qt_text.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {
 namespace {
 
-const StudentDetails kStudent{QStringLiteral("Иванова Мария"), QStringLiteral("ИВТ-21"),
-                              QStringLiteral("Лабораторная работа № 3: счет и вызов")};
+const StudentDetails kStudent{"Иванова Мария", "ИВТ-21", "Лабораторная работа № 3: счет и вызов"};
 
 constexpr int kSteps = 6;
 
@@ -127,7 +127,7 @@ class LabReportTest : public QObject {
     // cycles by F7.
     void PrepareRun(BenchWindow& bench) {
         for (const ProgramRow& row : kCountAndCallRows) bench.typeRow(row.Row, row.Fields);
-        bench.dialogs().SaveNames.push_back(Path("count.rom"));
+        bench.dialogs().NamesFor(FileRole::ProgramToSave).push_back(Path("count.rom"));
         bench.trigger("mnuSaveAs");
         for (int i = 0; i < kSteps; ++i) bench.click("Button5");
         QCOMPARE(bench.form().run().Cycle(), std::uint64_t{kSteps});
@@ -143,7 +143,7 @@ class LabReportTest : public QObject {
         const QStringList pages = PdfPages(pdf);
         QVERIFY2(!pages.isEmpty(), "pdftotext read nothing");
         const QString text = pages.join(QLatin1Char('\n'));
-        for (const QString& fact : {kStudent.Name, kStudent.Group, kStudent.LabTitle, QStringLiteral("count.rom"),
+        for (const QString& fact : {ToQString(kStudent.Name), ToQString(kStudent.Group), ToQString(kStudent.LabTitle), QStringLiteral("count.rom"),
                                     ProgramHash()}) {
             QVERIFY2(text.contains(fact), qPrintable(fact));
         }
@@ -192,7 +192,7 @@ private slots:
         BenchWindow bench;
         PrepareRun(bench);
         bench.dialogs().Students.push_back(kStudent);
-        bench.dialogs().ReportPdfNames.push_back(Path("report.pdf"));
+        bench.dialogs().NamesFor(FileRole::ReportPdfToSave).push_back(Path("report.pdf"));
         bench.trigger("mnuLabReportPdf");
         QCOMPARE(bench.errors().Messages, QStringList{});
         QCOMPARE(bench.dialogs().Shown, (QStringList{"SaveDialog1", "StudentDialog", "ReportPdfDialog"}));
@@ -217,10 +217,10 @@ private slots:
         BenchWindow bench;
         PrepareRun(bench);
         WriteBytes(Path("lab.toml"), QByteArray(kTests));
-        bench.dialogs().TestNames.push_back(Path("lab.toml"));
+        bench.dialogs().NamesFor(FileRole::TestFile).push_back(Path("lab.toml"));
         bench.trigger("mnuCheckByTests");
         bench.dialogs().Students.push_back(kStudent);
-        bench.dialogs().ReportHtmlNames.push_back(Path("report.html"));
+        bench.dialogs().NamesFor(FileRole::ReportHtmlToSave).push_back(Path("report.html"));
         bench.trigger("mnuLabReportHtml");
         QCOMPARE(bench.errors().Messages, QStringList{});
 
@@ -232,8 +232,8 @@ private slots:
 
         const std::vector<QStringList>& facts = tables[QString()];
         for (const QStringList& fact :
-             {QStringList{"Работа", kStudent.LabTitle}, QStringList{"Студент", kStudent.Name},
-              QStringList{"Группа", kStudent.Group}, QStringList{"Файл программы", "count.rom"},
+             {QStringList{"Работа", ToQString(kStudent.LabTitle)}, QStringList{"Студент", ToQString(kStudent.Name)},
+              QStringList{"Группа", ToQString(kStudent.Group)}, QStringList{"Файл программы", "count.rom"},
               QStringList{"SHA-256 программы", ProgramHash()}}) {
             QVERIFY2(std::find(facts.begin(), facts.end(), fact) != facts.end(), qPrintable(fact.join(": ")));
         }
@@ -295,7 +295,7 @@ private slots:
         bench.trigger("mnuRunSteps");
         QCOMPARE(bench.form().run().Cycle(), std::uint64_t{150});
         bench.dialogs().Students.push_back(kStudent);
-        bench.dialogs().ReportPdfNames.push_back(Path("long.pdf"));
+        bench.dialogs().NamesFor(FileRole::ReportPdfToSave).push_back(Path("long.pdf"));
         bench.trigger("mnuLabReportPdf");
         const QStringList pages = PdfPages(Path("long.pdf"));
         const auto pageOf = [&](const QString& line) {
@@ -332,33 +332,33 @@ private slots:
         run.Run(cycles);
         const LabReport report = BuildLabReport(ReportFacts{kStudent, {}, {}, false, nullptr}, run);
         const auto section = std::find_if(report.Sections.begin(), report.Sections.end(),
-                                          [](const ReportSection& s) { return s.Title == QStringLiteral("Трасса выполнения"); });
+                                          [](const ReportSection& s) { return s.Title == "Трасса выполнения"; });
         QVERIFY(section != report.Sections.end());
         const ReportTable& table = section->Blocks.back().Table;
         QCOMPARE(table.Rows.size(), static_cast<std::size_t>(lines));
-        QCOMPARE(table.Rows[999][0], QStringLiteral("1000"));
-        QCOMPARE(table.Rows[1000][0], gap.isEmpty() ? QStringLiteral("1001") : QStringLiteral("…"));
-        if (!gap.isEmpty()) QCOMPARE(table.Rows[1000][2], gap);
-        QCOMPARE(table.Rows.back()[0], QString::number(cycles));
+        QCOMPARE(ToQString(table.Rows[999][0]), QStringLiteral("1000"));
+        QCOMPARE(ToQString(table.Rows[1000][0]), gap.isEmpty() ? QStringLiteral("1001") : QStringLiteral("…"));
+        if (!gap.isEmpty()) QCOMPARE(ToQString(table.Rows[1000][2]), gap);
+        QCOMPARE(ToQString(table.Rows.back()[0]), QString::number(cycles));
     }
 
     // The details are offered again in the next report, also in a window
     // started later; a cancelled question keeps them.
     void studentDetailsAreRemembered() {
-        const StudentDetails other{QStringLiteral("Петров Пётр"), QStringLiteral("ИВТ-22"), QStringLiteral("Работа 4")};
+        const StudentDetails other{"Петров Пётр", "ИВТ-22", "Работа 4"};
         {
             BenchWindow bench;
             bench.dialogs().Students.push_back(other);
-            bench.dialogs().ReportHtmlNames.push_back(std::nullopt);
+            bench.dialogs().NamesFor(FileRole::ReportHtmlToSave).push_back(std::nullopt);
             bench.trigger("mnuLabReportHtml");
         }
         BenchWindow later;
         later.dialogs().Students.push_back(std::nullopt);
         later.trigger("mnuLabReportPdf");
-        QCOMPARE(later.dialogs().LastStudentOffered, other);
+        QVERIFY(later.dialogs().LastStudentOffered == other);
         later.dialogs().Students.push_back(std::nullopt);
         later.trigger("mnuLabReportPdf");
-        QCOMPARE(later.dialogs().LastStudentOffered, other);
+        QVERIFY(later.dialogs().LastStudentOffered == other);
     }
 
     // Cancelling writes nothing; a save that fails shows the error box and
@@ -395,8 +395,8 @@ private slots:
         bench.dialogs().Students.push_back(studentGiven ? std::optional(kStudent) : std::nullopt);
         const std::optional<QString> name =
             target.isEmpty() ? std::nullopt : std::optional(place.filePath(target));
-        bench.dialogs().ReportPdfNames.push_back(name);
-        bench.dialogs().ReportHtmlNames.push_back(name);
+        bench.dialogs().NamesFor(FileRole::ReportPdfToSave).push_back(name);
+        bench.dialogs().NamesFor(FileRole::ReportHtmlToSave).push_back(name);
         bench.dialogs().PrintFiles.push_back(name);
         bench.trigger(item.toLatin1().constData());
         QCOMPARE(bench.dialogs().Shown, shown);

@@ -18,10 +18,10 @@
 #include <QTest>
 
 #include "tests/window/window_test_support.h"
-#include "window/about_box.h"
-#include "window/check_panel.h"
-#include "window/history_panel.h"
-#include "window/language.h"
+#include "window/main/about_box.h"
+#include "window/checking/check_panel.h"
+#include "window/running/history_panel.h"
+#include "window/language/language.h"
 
 namespace zelmar::test {
 namespace {
@@ -177,7 +177,7 @@ private slots:
         bench.trigger("mnuHistory");
         const QString tests = folder_.filePath(QStringLiteral("two.toml"));
         WriteBytes(tests, QByteArray(kTests));
-        bench.dialogs().TestNames.push_back(tests);
+        bench.dialogs().NamesFor(FileRole::TestFile).push_back(tests);
         bench.trigger("mnuCheckByTests");
         QVERIFY2(bench.errors().Messages.isEmpty(), qPrintable(bench.errors().Messages.join(u'\n')));
         bench.type(bench.edit(140), QStringLiteral("3"));  // shows the note on typed boxes
@@ -220,10 +220,10 @@ private slots:
         } cases[] = {
             {"number", [&] { dialogs.AskNumber(QStringLiteral("Go to cycle"), QStringLiteral("Cycle:"), 0, 0, 9); }},
             {"student", [&] { dialogs.AskStudent({}); }},
-            {"open program", [&] { dialogs.ChooseProgramToOpen(); }},
-            {"save report", [&] { dialogs.ChooseReportToSave(); }},
-            {"test file", [&] { dialogs.ChooseTestFile(); }},
-            {"lab report", [&] { dialogs.ChooseReportPdfToSave(); }},
+            {"open program", [&] { dialogs.Choose(FileRole::ProgramToOpen); }},
+            {"save report", [&] { dialogs.Choose(FileRole::ReportToSave); }},
+            {"test file", [&] { dialogs.Choose(FileRole::TestFile); }},
+            {"lab report", [&] { dialogs.Choose(FileRole::ReportPdfToSave); }},
             {"about", [&] { bench.trigger("mnuAbout"); }},
         };
         for (const auto& dialog : cases) {

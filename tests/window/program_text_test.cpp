@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "core/program_text.h"
-#include "window/document_state.h"
+#include "window/documents/document_state.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {
@@ -78,9 +78,9 @@ private slots:
             bench->click("Button5");
             bench->dialogs().Answers.push_back(Answer::No);
         }
-        imported.dialogs().TextOpenNames.push_back(Path("count.zmt"));
+        imported.dialogs().NamesFor(FileRole::TextToOpen).push_back(Path("count.zmt"));
         imported.trigger("mnuImportText");
-        opened.dialogs().OpenNames.push_back(Path("count.rom"));
+        opened.dialogs().NamesFor(FileRole::ProgramToOpen).push_back(Path("count.rom"));
         opened.trigger("mnuOpen");
 
         QVERIFY(imported.errors().Messages.isEmpty());
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(imported.form().windowTitle(), kTitlePrefix + "count.zmt");
         QCOMPARE(imported.form().docState(), DocumentState::Loaded);
 
-        imported.dialogs().SaveNames.push_back(Path("saved.rom"));
+        imported.dialogs().NamesFor(FileRole::ProgramToSave).push_back(Path("saved.rom"));
         imported.trigger("mnuSave");
         QCOMPARE(imported.dialogs().Shown.last(), QStringLiteral("SaveDialog1"));
         QCOMPARE(ReadBytes(Path("saved.rom")), ProgramBytes(CountAndCallProgram()));
@@ -107,12 +107,13 @@ private slots:
         bench.dialogs().Answers.push_back(Answer::Cancel);
         bench.trigger("mnuImportText");
         QCOMPARE(bench.dialogs().Shown, QStringList{"Confirm"});
-        QCOMPARE(bench.dialogs().Questions, QStringList{OpenQuestion(QStringLiteral("Общий"))});
+        QCOMPARE(bench.dialogs().Questions,
+                 QStringList{QStringLiteral(" Открыт Файл Общий !\n\rСохранить его перед открытием другого файла ?")});
         QCOMPARE(bench.programBox(9, 0)->text(), QStringLiteral("5"));
 
         bench.dialogs().Answers.push_back(Answer::Yes);
-        bench.dialogs().SaveNames.push_back(Path("typed.rom"));
-        bench.dialogs().TextOpenNames.push_back(Path("count.zmt"));
+        bench.dialogs().NamesFor(FileRole::ProgramToSave).push_back(Path("typed.rom"));
+        bench.dialogs().NamesFor(FileRole::TextToOpen).push_back(Path("count.zmt"));
         bench.trigger("mnuImportText");
         QCOMPARE(bench.dialogs().Shown, (QStringList{"Confirm", "Confirm", "SaveDialog1", "TextOpenDialog"}));
         QCOMPARE(ReadBytes(Path("typed.rom"))[72], char(5));
@@ -130,7 +131,7 @@ private slots:
         const QString caption = bench.form().windowTitle();
 
         bench.dialogs().Answers.push_back(Answer::No);
-        bench.dialogs().TextOpenNames.push_back(Path("bad.zmt"));
+        bench.dialogs().NamesFor(FileRole::TextToOpen).push_back(Path("bad.zmt"));
         bench.trigger("mnuImportText");
         QCOMPARE(bench.errors().Messages, QStringList{Path("bad.zmt") + ":2:3: неизвестная команда 'Jnzz'"});
         QVERIFY(bench.form().bench() == before);
@@ -146,7 +147,7 @@ private slots:
         bench.type(bench.programBox(7, 6), QStringLiteral("$C8"));
         ProgramMemory expected = CountAndCallProgram();
         expected[7].CA = 200;
-        bench.dialogs().TextSaveNames.push_back(Path("screen.zmt"));
+        bench.dialogs().NamesFor(FileRole::TextToSave).push_back(Path("screen.zmt"));
         bench.trigger("mnuExportText");
 
         QVERIFY(bench.errors().Messages.isEmpty());
@@ -159,10 +160,10 @@ private slots:
 
     void exportCancelledOrOfABadBoxWritesNothing() {
         BenchWindow bench;
-        bench.dialogs().TextSaveNames.push_back(std::nullopt);
+        bench.dialogs().NamesFor(FileRole::TextToSave).push_back(std::nullopt);
         bench.trigger("mnuExportText");
         bench.type(bench.programBox(2, 3), QStringLiteral("x"));
-        bench.dialogs().TextSaveNames.push_back(Path("never.zmt"));
+        bench.dialogs().NamesFor(FileRole::TextToSave).push_back(Path("never.zmt"));
         bench.trigger("mnuExportText");
         QCOMPARE(bench.dialogs().Shown, (QStringList{"TextSaveDialog", "TextSaveDialog"}));
         QCOMPARE(bench.errors().Messages, QStringList{"'x' is not a valid integer value"});

@@ -270,8 +270,8 @@ private:
             if (answer == QLatin1String("cancel")) dialogs.Numbers.push_back(std::nullopt);
             const std::optional<QString> file =
                 answer == QLatin1String("cancel") ? std::nullopt : std::optional(Path(action.Answer));
-            dialogs.HistoryNames.push_back(file);
-            dialogs.TestNames.push_back(file);
+            dialogs.NamesFor(FileRole::HistoryToSave).push_back(file);
+            dialogs.NamesFor(FileRole::TestFile).push_back(file);
             bench_.trigger(action.Target.c_str());
         } else if (action.Verb == "failed-case") {
             form.ShowFailedCase(std::stoi(action.Target));
@@ -279,14 +279,14 @@ private:
             form.ToggleBreakpoint(std::stoi(action.Target));
         } else {
             dialogs.Answers.push_back(action.Answer == "yes" ? Answer::Yes : action.Answer == "no" ? Answer::No : Answer::Cancel);
-            dialogs.OpenNames.push_back(action.Target == "cancel" ? std::nullopt : std::optional(Path(action.Target)));
+            dialogs.NamesFor(FileRole::ProgramToOpen).push_back(action.Target == "cancel" ? std::nullopt : std::optional(Path(action.Target)));
             const std::optional<QString> saveName = action.Save == "cancel" ? std::nullopt : std::optional(Path(action.Save));
-            dialogs.SaveNames.push_back(saveName);
+            dialogs.NamesFor(FileRole::ProgramToSave).push_back(saveName);
             const QString fileBefore = form.currentFileName();
             static const std::map<std::string, const char*> kCommands = {
                 {"new", "mnuNew"}, {"open", "mnuOpen"}, {"save", "mnuSave"}, {"saveas", "mnuSaveAs"}, {"close", "mnuClose"}};
             bench_.trigger(kCommands.at(action.Verb));
-            if (dialogs.SaveNames.empty()) {
+            if (dialogs.NamesFor(FileRole::ProgramToSave).empty()) {
                 savedTo = saveName;
             } else if (action.Verb == "save") {
                 savedTo = fileBefore;  // a file chosen before: no dialog
@@ -298,10 +298,10 @@ private:
     void ClearDialogs() {
         ScriptedDialogs& dialogs = bench_.dialogs();
         dialogs.Answers.clear();
-        dialogs.OpenNames.clear();
-        dialogs.SaveNames.clear();
-        dialogs.HistoryNames.clear();
-        dialogs.TestNames.clear();
+        dialogs.NamesFor(FileRole::ProgramToOpen).clear();
+        dialogs.NamesFor(FileRole::ProgramToSave).clear();
+        dialogs.NamesFor(FileRole::HistoryToSave).clear();
+        dialogs.NamesFor(FileRole::TestFile).clear();
         dialogs.Numbers.clear();
         dialogs.Questions.clear();
         dialogs.Shown.clear();

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "window/recent_files.h"
+#include "window/documents/recent_files.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {
@@ -52,11 +52,11 @@ private slots:
         {
             BenchWindow bench;
             for (int i = 1; i <= 9; ++i) {
-                bench.dialogs().OpenNames.push_back(Path(QStringLiteral("p%1.rom").arg(i)));
+                bench.dialogs().NamesFor(FileRole::ProgramToOpen).push_back(Path(QStringLiteral("p%1.rom").arg(i)));
                 bench.dialogs().Answers.push_back(Answer::No);
                 bench.trigger("mnuOpen");
             }
-            bench.dialogs().SaveNames.push_back(Path("saved.rom"));
+            bench.dialogs().NamesFor(FileRole::ProgramToSave).push_back(Path("saved.rom"));
             bench.trigger("mnuSaveAs");
             QVERIFY(bench.errors().Messages.isEmpty());
         }
@@ -78,7 +78,7 @@ private slots:
         WriteProgram(QStringLiteral("kept.rom"), 3);
         WriteProgram(QStringLiteral("gone.rom"), 4);
         BenchWindow bench;
-        bench.dialogs().OpenNames = {Path("kept.rom"), Path("gone.rom")};
+        bench.dialogs().NamesFor(FileRole::ProgramToOpen) = {Path("kept.rom"), Path("gone.rom")};
         bench.dialogs().Answers.push_back(Answer::No);
         bench.trigger("mnuOpen");
         bench.trigger("mnuOpen");

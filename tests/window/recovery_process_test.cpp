@@ -12,8 +12,8 @@
 #include <csignal>
 
 #include "files/recovery_file.h"
-#include "window/error_report.h"
-#include "window/recovery_store.h"
+#include "window/main/error_report.h"
+#include "window/documents/recovery_store.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {

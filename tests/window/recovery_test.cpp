@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "files/recovery_file.h"
-#include "window/recovery_store.h"
+#include "window/documents/recovery_store.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {
@@ -113,7 +113,7 @@ private slots:
         QString orphan;
         {
             BenchWindow before;
-            before.dialogs().SaveNames = {tied};
+            before.dialogs().NamesFor(FileRole::ProgramToSave) = {tied};
             before.trigger("mnuSaveAs");
             before.type(before.programBox(2, 0), QStringLiteral("9"));
             orphan = LeaveAsOrphan(before);
@@ -243,7 +243,7 @@ private slots:
         const QString copy = bench.form().recoveryFileName();
         QVERIFY(QFileInfo::exists(copy));
 
-        bench.dialogs().SaveNames = {files.filePath(QStringLiteral("saved.rom"))};
+        bench.dialogs().NamesFor(FileRole::ProgramToSave) = {files.filePath(QStringLiteral("saved.rom"))};
         bench.trigger("mnuSaveAs");
         QVERIFY(bench.errors().Messages.isEmpty());
         QVERIFY(!QFileInfo::exists(copy));
@@ -261,7 +261,7 @@ private slots:
         bench.type(bench.programBox(1, 0), QStringLiteral("6"));
         bench.form().WriteRecoveryCopy();
         bench.dialogs().Answers = {Answer::No};
-        bench.dialogs().OpenNames = {files.filePath(QStringLiteral("other.rom"))};
+        bench.dialogs().NamesFor(FileRole::ProgramToOpen) = {files.filePath(QStringLiteral("other.rom"))};
         bench.trigger("mnuOpen");
         QVERIFY(!QFileInfo::exists(copy));
         bench.form().WriteRecoveryCopy();

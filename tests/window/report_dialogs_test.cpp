@@ -41,12 +41,11 @@ private slots:
             }
         });
         const std::optional<StudentDetails> answer = dialogs.AskStudent(
-            {QStringLiteral("Иванова Мария"), QStringLiteral("ИВТ-21"), QStringLiteral("Работа 3")});
+            {"Иванова Мария", "ИВТ-21", "Работа 3"});
         QCOMPARE(offered, (QStringList{"Иванова Мария", "ИВТ-21", "Работа 3"}));
         if (accepted) {
             QVERIFY(answer.has_value());
-            QCOMPARE(*answer, (StudentDetails{QStringLiteral("Сидоров Иван"), QStringLiteral("ИВТ-23"),
-                                              QStringLiteral("Работа 5")}));
+            QVERIFY(*answer == (StudentDetails{"Сидоров Иван", "ИВТ-23", "Работа 5"}));
         } else {
             QVERIFY(!answer.has_value());
         }

@@ -15,8 +15,9 @@
 
 #include "core/cycle.h"
 #include "core/explain.h"
-#include "window/history_panel.h"
+#include "window/running/history_panel.h"
 #include "tests/window/window_test_support.h"
+#include "window/running/run_part.h"
 
 namespace zelmar::test {
 namespace {
@@ -276,7 +277,7 @@ private slots:
         bench.click("Button5");
         bench.click("Button5");
         const QString file = folder_.filePath(QStringLiteral("история.csv"));
-        bench.dialogs().HistoryNames.push_back(file);
+        bench.dialogs().NamesFor(FileRole::HistoryToSave).push_back(file);
         bench.trigger("mnuSaveHistory");
         QVERIFY(bench.errors().Messages.isEmpty());
         const QByteArray expected = QStringLiteral(
@@ -303,7 +304,7 @@ private slots:
         const QString file = folder_.filePath(QStringLiteral("count.rom"));
         WriteBytes(file, ProgramBytes(CountAndCallProgram()));
         bench.dialogs().Answers.push_back(Answer::No);
-        bench.dialogs().OpenNames.push_back(file);
+        bench.dialogs().NamesFor(FileRole::ProgramToOpen).push_back(file);
         bench.trigger("mnuOpen");
         QCOMPARE(StatusText(bench, "CycleLabel"), QStringLiteral("Цикл 0"));
         QCOMPARE(bench.form().run().Furthest(), 0u);
@@ -350,7 +351,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(bench.form().longRunActive());
         const std::uint64_t during = bench.form().run().Cycle();
-        QVERIFY(during > TForm1::kCyclesAtOnce);
+        QVERIFY(during > RunPart::kCyclesAtOnce);
         QTest::keyClick(&bench.form(), Qt::Key_Escape);
         QVERIFY(!bench.form().longRunActive());
         QVERIFY(bench.button("Button5")->isEnabled());

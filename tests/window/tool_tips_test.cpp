@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "tests/window/window_test_support.h"
-#include "window/field_help.h"
-#include "window/language.h"
+#include "window/bench/field_help.h"
+#include "window/language/language.h"
 
 namespace zelmar::test {
 namespace {
@@ -187,7 +187,7 @@ private slots:
         const QString file = folder_.filePath(QStringLiteral("jz.rom"));
         WriteBytes(file, ProgramBytes(program));
         bench.dialogs().Answers.push_back(Answer::No);
-        bench.dialogs().OpenNames.push_back(file);
+        bench.dialogs().NamesFor(FileRole::ProgramToOpen).push_back(file);
         bench.trigger("mnuOpen");
         QCOMPARE(ca->text(), QStringLiteral("12"));
         QCOMPARE(ca->toolTip(), QStringLiteral("CA 12: Jz AR — jump to AR if Z = 1 in StReg"));

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "tests/window/window_test_support.h"
-#include "window/language.h"
+#include "window/language/language.h"
 
 // The offscreen platform's screen: a common desktop, or for the classes
 // about small screens a laptop's 1366 × 768 at 125 %.

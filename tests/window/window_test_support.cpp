@@ -58,32 +58,8 @@ std::optional<QString> ScriptedDialogs::Next(std::deque<std::optional<QString>>&
     return name;
 }
 
-std::optional<QString> ScriptedDialogs::ChooseProgramToOpen() {
-    return Next(OpenNames, QStringLiteral("OpenDialog1"));
-}
-
-std::optional<QString> ScriptedDialogs::ChooseProgramToSave() {
-    return Next(SaveNames, QStringLiteral("SaveDialog1"));
-}
-
-std::optional<QString> ScriptedDialogs::ChooseReportToSave() {
-    return Next(ReportNames, QStringLiteral("SaveDialog2"));
-}
-
-std::optional<QString> ScriptedDialogs::ChooseHistoryToSave() {
-    return Next(HistoryNames, QStringLiteral("HistoryDialog"));
-}
-
-std::optional<QString> ScriptedDialogs::ChooseTestFile() {
-    return Next(TestNames, QStringLiteral("TestFileDialog"));
-}
-
-std::optional<QString> ScriptedDialogs::ChooseTextToOpen() {
-    return Next(TextOpenNames, QStringLiteral("TextOpenDialog"));
-}
-
-std::optional<QString> ScriptedDialogs::ChooseTextToSave() {
-    return Next(TextSaveNames, QStringLiteral("TextSaveDialog"));
+std::optional<QString> ScriptedDialogs::Choose(FileRole role) {
+    return Next(NamesFor(role), QString::fromLatin1(DialogOf(role).Name));
 }
 
 std::optional<qint64> ScriptedDialogs::AskNumber(const QString& title, const QString&, qint64 value,
@@ -109,14 +85,6 @@ std::optional<StudentDetails> ScriptedDialogs::AskStudent(const StudentDetails& 
     const std::optional<StudentDetails> answer = Students.front();
     Students.pop_front();
     return answer;
-}
-
-std::optional<QString> ScriptedDialogs::ChooseReportPdfToSave() {
-    return Next(ReportPdfNames, QStringLiteral("ReportPdfDialog"));
-}
-
-std::optional<QString> ScriptedDialogs::ChooseReportHtmlToSave() {
-    return Next(ReportHtmlNames, QStringLiteral("ReportHtmlDialog"));
 }
 
 bool ScriptedDialogs::ChoosePrinter(QPrinter& printer) {

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "core/bench_state.h"
-#include "window/document_dialogs.h"
-#include "window/error_report.h"
-#include "window/main_window.h"
+#include "window/documents/document_dialogs.h"
+#include "window/main/error_report.h"
+#include "window/main/main_window.h"
 #include "tests/support/bench_programs.h"
 
 namespace zelmar::test {
@@ -49,36 +49,22 @@ public:
     Answer Ask(const QString& question) override;
     // Answers from Answers too (Cancel counts as No); records "YesNo".
     Answer AskYesNo(const QString& question) override;
-    std::optional<QString> ChooseProgramToOpen() override;
-    std::optional<QString> ChooseProgramToSave() override;
-    std::optional<QString> ChooseReportToSave() override;
-    std::optional<QString> ChooseHistoryToSave() override;
-    std::optional<QString> ChooseTextToOpen() override;
-    std::optional<QString> ChooseTextToSave() override;
-    std::optional<QString> ChooseTestFile() override;
+    // Answers from the names queued for the role; records the dialog's name.
+    std::optional<QString> Choose(FileRole role) override;
     // Answers from Numbers; records "Number: <title>" in Shown.
     std::optional<qint64> AskNumber(const QString& title, const QString& label, qint64 value,
                                     qint64 minimum, qint64 maximum) override;
     // Answers from Students; records "StudentDialog" and what was offered.
     std::optional<StudentDetails> AskStudent(const StudentDetails& offered) override;
-    std::optional<QString> ChooseReportPdfToSave() override;
-    std::optional<QString> ChooseReportHtmlToSave() override;
     // A name from PrintFiles turns the printer into a PDF file of that name,
     // as "print to file" does; records "PrintDialog".
     bool ChoosePrinter(QPrinter& printer) override;
 
     std::deque<Answer> Answers;
-    std::deque<std::optional<QString>> OpenNames;
-    std::deque<std::optional<QString>> SaveNames;
-    std::deque<std::optional<QString>> ReportNames;
-    std::deque<std::optional<QString>> HistoryNames;
-    std::deque<std::optional<QString>> TextOpenNames;
-    std::deque<std::optional<QString>> TextSaveNames;
-    std::deque<std::optional<QString>> TestNames;
+    // The names the file dialog of a role answers, nothing for a cancel.
+    std::deque<std::optional<QString>>& NamesFor(FileRole role) { return names_[static_cast<std::size_t>(role)]; }
     std::deque<std::optional<qint64>> Numbers;
     std::deque<std::optional<StudentDetails>> Students;
-    std::deque<std::optional<QString>> ReportPdfNames;
-    std::deque<std::optional<QString>> ReportHtmlNames;
     std::deque<std::optional<QString>> PrintFiles;
     StudentDetails LastStudentOffered;
     // What the last AskNumber offered: value, minimum, maximum.
@@ -91,6 +77,8 @@ public:
 private:
     Answer NextAnswer(const QString& question, const QString& shown, Answer closed);
     std::optional<QString> Next(std::deque<std::optional<QString>>& names, const QString& dialog);
+
+    std::array<std::deque<std::optional<QString>>, kFileRoleCount> names_;
 };
 
 // A fresh window with a recording error box and scripted dialogs, shown and

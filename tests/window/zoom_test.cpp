@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "window/zoom.h"
+#include "window/view/zoom.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {

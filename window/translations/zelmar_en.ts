@@ -88,6 +88,53 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
     </message>
 </context>
 <context>
+    <name>Checking</name>
+    <message>
+        <source>на цикле %1</source>
+        <translation>at cycle %1</translation>
+    </message>
+    <message>
+        <source>в конце, на цикле %1</source>
+        <translation>at the end, at cycle %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3, ожидалось %4</source>
+        <translation>%1: %2 = %3, expected %4</translation>
+    </message>
+    <message>
+        <source>пройден</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>циклов: %1</source>
+        <translation>cycles: %1</translation>
+    </message>
+    <message>
+        <source>НЕ пройден</source>
+        <translation>FAILED</translation>
+    </message>
+    <message>
+        <source>Пройдено %1 из %2 — %3</source>
+        <translation>Passed %1 of %2 — %3</translation>
+    </message>
+    <message>
+        <source>Случай</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Подробности</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Случай «%1»: %2</source>
+        <translation>Case &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialogs</name>
     <message>
         <source>Файлы для стенда ЗЕЛМАР (*.rom)</source>
@@ -468,6 +515,180 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source> (условие выполнено)</source>
+        <translation> (condition holds)</translation>
+    </message>
+    <message>
+        <source> (условие не выполнено)</source>
+        <translation> (condition fails)</translation>
+    </message>
+    <message>
+        <source>Цикл</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>Строка</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Микрокоманда</source>
+        <translation>Microinstruction</translation>
+    </message>
+    <message>
+        <source>Переход</source>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>Изменения</source>
+        <translation>Changes</translation>
+    </message>
+    <message>
+        <source>Циклов ещё нет: выполните программу (F7)</source>
+        <translation>No cycles yet: run the program (F7)</translation>
+    </message>
+    <message>
+        <source>Циклы %1–%2 из %3; текущий цикл %4</source>
+        <translation>Cycles %1–%2 of %3; current cycle %4</translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Строка</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Микрокоманда</source>
+        <translation>Microinstruction</translation>
+    </message>
+    <message>
+        <source>Программа</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Текст программы (формат .zmt):</source>
+        <translation>The program as text (.zmt format):</translation>
+    </message>
+    <message>
+        <source>Регистр</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Десятичное</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Шестнадцатеричное</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Двоичное</source>
+        <translation>Binary</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Трасса выполнения</source>
+        <translation>Execution trace</translation>
+    </message>
+    <message>
+        <source>Ни один цикл не выполнен: конечное состояние совпадает с начальным.</source>
+        <translation>No cycle was run: the final state is the start state.</translation>
+    </message>
+    <message>
+        <source>Выполнено циклов: %1. Одна строка на цикл: строка программы, микрокоманда и изменённые регистры (было → стало).</source>
+        <translation>Cycles run: %1. One line a cycle: the program row, the microinstruction and the registers it changed (before → after).</translation>
+    </message>
+    <message>
+        <source> История продолжается до цикла %1; отчет описывает циклы до текущего.</source>
+        <translation> The history goes on to cycle %1; the report describes the cycles up to the current one.</translation>
+    </message>
+    <message>
+        <source>Цикл</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>Изменения</source>
+        <translation>Changes</translation>
+    </message>
+    <message>
+        <source>пропущено циклов: %1 (%2–%3)</source>
+        <translation>cycles left out: %1 (%2–%3)</translation>
+    </message>
+    <message>
+        <source>Показаны первые %1 и последние %2 циклов.</source>
+        <translation>The first %1 and the last %2 cycles are shown.</translation>
+    </message>
+    <message>
+        <source>Проверка по тестам</source>
+        <translation>Check by tests</translation>
+    </message>
+    <message>
+        <source>Файл тестов: %1. Пройдено случаев: %2 из %3.</source>
+        <translation>Test file: %1. Cases passed: %2 of %3.</translation>
+    </message>
+    <message>
+        <source>Внимание: проверялась другая программа, не та, что в этом отчете.</source>
+        <translation>Note: a different program was checked, not the one in this report.</translation>
+    </message>
+    <message>
+        <source> (программа не сохранена в файл)</source>
+        <translation> (the program is not saved to a file)</translation>
+    </message>
+    <message>
+        <source>Отчет по лабораторной работе</source>
+        <translation>Lab report</translation>
+    </message>
+    <message>
+        <source>Работа</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Файл программы</source>
+        <translation>Program file</translation>
+    </message>
+    <message>
+        <source>SHA-256 программы</source>
+        <translation>SHA-256 of the program</translation>
+    </message>
+    <message>
+        <source>Начальные значения</source>
+        <translation>Start values</translation>
+    </message>
+    <message>
+        <source>Регистры и стек при загрузке, до первого цикла.</source>
+        <translation>The registers and the stack as loaded, before the first cycle.</translation>
+    </message>
+    <message>
+        <source>Конечное состояние</source>
+        <translation>Final state</translation>
+    </message>
+    <message>
+        <source>После цикла %1.</source>
+        <translation>After cycle %1.</translation>
+    </message>
+    <message>
+        <source>Окно стенда</source>
+        <translation>The bench window</translation>
+    </message>
+</context>
+<context>
     <name>Layout</name>
     <message>
         <source>F(АЛУ)</source>
@@ -688,54 +909,53 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>Run</name>
+    <message>
+        <source>Цикл %1</source>
+        <translation>Cycle %1</translation>
+    </message>
+    <message>
+        <source>Выполнено циклов: %1; теперь цикл %2</source>
+        <translation>Cycles run: %1; now at cycle %2</translation>
+    </message>
+    <message>
+        <source>Строка %1 выполняется следующей: цикл %2</source>
+        <translation>Row %1 is the next to execute: cycle %2</translation>
+    </message>
+    <message>
+        <source>Точка останова в строке %1: цикл %2</source>
+        <translation>Breakpoint at row %1: cycle %2</translation>
+    </message>
+    <message>
+        <source>Останов: состояние на цикле %1 повторяет цикл %2, период %3</source>
+        <translation>Stopped: the state at cycle %1 repeats cycle %2, period %3</translation>
+    </message>
+    <message>
+        <source>Предел %1 циклов исчерпан на цикле %2: условие останова не наступило</source>
+        <translation>The limit of %1 cycles ran out at cycle %2: the stop condition never came</translation>
+    </message>
+    <message>
+        <source>Выполнение остановлено на цикле %1</source>
+        <translation>Run stopped at cycle %1</translation>
+    </message>
+    <message>
+        <source>Это цикл 0: раньше него ничего не выполнялось</source>
+        <translation>This is cycle 0: nothing ran before it</translation>
+    </message>
+    <message>
+        <source>Выполняется… Esc — остановить</source>
+        <translation>Running… Esc stops</translation>
+    </message>
+</context>
+<context>
     <name>zelmar::CheckPanel</name>
     <message>
         <source>Проверка по тестам</source>
         <translation>Check by tests</translation>
     </message>
     <message>
-        <source>Случай</source>
-        <translation>Case</translation>
-    </message>
-    <message>
-        <source>Результат</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>Подробности</source>
-        <translation>Details</translation>
-    </message>
-    <message>
         <source>Двойной щелчок по непройденному случаю: загрузить его начальные значения и выполнить до цикла ошибки</source>
         <translation>Double-click a failed case: load its start values and run to the cycle of the failure</translation>
-    </message>
-    <message>
-        <source>пройден</source>
-        <translation>passed</translation>
-    </message>
-    <message>
-        <source>НЕ пройден</source>
-        <translation>FAILED</translation>
-    </message>
-    <message>
-        <source>циклов: %1</source>
-        <translation>cycles: %1</translation>
-    </message>
-    <message>
-        <source>Пройдено %1 из %2 — %3</source>
-        <translation>Passed %1 of %2 — %3</translation>
-    </message>
-    <message>
-        <source>на цикле %1</source>
-        <translation>at cycle %1</translation>
-    </message>
-    <message>
-        <source>в конце, на цикле %1</source>
-        <translation>at the end, at cycle %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 = %3, ожидалось %4</source>
-        <translation>%1: %2 = %3, expected %4</translation>
     </message>
     <message>
         <source>Результаты проверки</source>
@@ -743,49 +963,10 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     </message>
 </context>
 <context>
-    <name>zelmar::HistoryModel</name>
-    <message>
-        <source> (условие выполнено)</source>
-        <translation> (condition holds)</translation>
-    </message>
-    <message>
-        <source> (условие не выполнено)</source>
-        <translation> (condition fails)</translation>
-    </message>
-    <message>
-        <source>Цикл</source>
-        <translation>Cycle</translation>
-    </message>
-    <message>
-        <source>Строка</source>
-        <translation>Row</translation>
-    </message>
-    <message>
-        <source>Микрокоманда</source>
-        <translation>Microinstruction</translation>
-    </message>
-    <message>
-        <source>Переход</source>
-        <translation>Jump</translation>
-    </message>
-    <message>
-        <source>Изменения</source>
-        <translation>Changes</translation>
-    </message>
-</context>
-<context>
     <name>zelmar::HistoryPanel</name>
     <message>
         <source>История</source>
         <translation>History</translation>
-    </message>
-    <message>
-        <source>Циклов ещё нет: выполните программу (F7)</source>
-        <translation>No cycles yet: run the program (F7)</translation>
-    </message>
-    <message>
-        <source>Циклы %1–%2 из %3; текущий цикл %4</source>
-        <translation>Cycles %1–%2 of %3; current cycle %4</translation>
     </message>
     <message>
         <source>История выполнения</source>
@@ -915,10 +1096,6 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <translation>&amp;Breakpoint</translation>
     </message>
     <message>
-        <source>Это цикл 0: раньше него ничего не выполнялось</source>
-        <translation>This is cycle 0: nothing ran before it</translation>
-    </message>
-    <message>
         <source>Перейти к циклу</source>
         <translation>Go to cycle</translation>
     </message>
@@ -943,34 +1120,6 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <translation>Row (0 — 15):</translation>
     </message>
     <message>
-        <source>Выполняется… Esc — остановить</source>
-        <translation>Running… Esc stops</translation>
-    </message>
-    <message>
-        <source>Выполнено циклов: %1; теперь цикл %2</source>
-        <translation>Cycles run: %1; now at cycle %2</translation>
-    </message>
-    <message>
-        <source>Строка %1 выполняется следующей: цикл %2</source>
-        <translation>Row %1 is the next to execute: cycle %2</translation>
-    </message>
-    <message>
-        <source>Точка останова в строке %1: цикл %2</source>
-        <translation>Breakpoint at row %1: cycle %2</translation>
-    </message>
-    <message>
-        <source>Останов: состояние на цикле %1 повторяет цикл %2, период %3</source>
-        <translation>Stopped: the state at cycle %1 repeats cycle %2, period %3</translation>
-    </message>
-    <message>
-        <source>Предел %1 циклов исчерпан на цикле %2: условие останова не наступило</source>
-        <translation>The limit of %1 cycles ran out at cycle %2: the stop condition never came</translation>
-    </message>
-    <message>
-        <source>Выполнение остановлено на цикле %1</source>
-        <translation>Run stopped at cycle %1</translation>
-    </message>
-    <message>
         <source>История (%1 циклов) записана в %2</source>
         <translation>History (%1 cycles) written to %2</translation>
     </message>
@@ -989,10 +1138,6 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     <message>
         <source>Остановить выполнение (Esc); история сохранится</source>
         <translation>Stop the run (Esc); the history stays</translation>
-    </message>
-    <message>
-        <source>Цикл %1</source>
-        <translation>Cycle %1</translation>
     </message>
     <message>
         <source>Строка %1 — точка останова; щелчок снимает её</source>
@@ -1021,10 +1166,6 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     <message>
         <source>Проверить программу по последнему файлу тестов</source>
         <translation>Check the program against the last test file</translation>
-    </message>
-    <message>
-        <source>Случай «%1»: %2</source>
-        <translation>Case &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Печать не удалась: принтер не принял отчет</source>

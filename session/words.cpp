@@ -1,0 +1,72 @@
+#include "session/words.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace zelmar {
+namespace {
+
+struct Message {
+    std::string_view Context;
+    std::string_view Russian;
+    std::string_view English;
+};
+
+// Generated from the translation file, sorted by context and Russian.
+constexpr Message kMessages[] = {
+#include "session/english_words.inc"
+};
+
+bool Before(const Message& message, std::pair<std::string_view, std::string_view> key) {
+    return std::pair(message.Context, message.Russian) < key;
+}
+
+}  // namespace
+
+const std::string_view* FindEnglish(std::string_view context, std::string_view russian) {
+    const auto key = std::pair(context, russian);
+    const auto* found = std::lower_bound(std::begin(kMessages), std::end(kMessages), key, Before);
+    if (found == std::end(kMessages) || found->Context != context || found->Russian != russian) return nullptr;
+    return found->English.empty() ? nullptr : &found->English;
+}
+
+std::string_view Say(Language language, Text text) {
+    if (language == Language::Russian) return text.Russian;
+    const std::string_view* english = FindEnglish(text.Context, text.Russian);
+    return english != nullptr ? *english : text.Russian;
+}
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+    std::string text;
+    text.reserve(pattern.size() + 16);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const auto index = static_cast<std::size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && index < arguments.size()) {
+            text += *(arguments.begin() + index);
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+std::string Number(std::uint64_t value) { return std::to_string(value); }
+
+std::string InLettersOf(Language language, std::string_view benchText) {
+    std::string text(benchText);
+    if (language == Language::Russian) return text;
+    const std::pair<std::string_view, std::string_view> replacements[] = {
+        {"\u0420\u041E\u041D", "RON"}, {"\u0420", "P"}, {"\u0410", "A"}, {"\u0412", "B"}, {"\u041C", "M"}};
+    for (const auto& [cyrillic, latin] : replacements) {
+        for (std::size_t at = text.find(cyrillic); at != std::string::npos; at = text.find(cyrillic, at)) {
+            text.replace(at, cyrillic.size(), latin);
+            at += latin.size();
+        }
+    }
+    return text;
+}
+
+}  // namespace zelmar

@@ -1,0 +1,47 @@
+#pragma once
+
+// The words the bench's own code puts on a face: the status line, the
+// explanation of a cycle, check verdicts, report headings. They are written
+// here in Russian, marked with translate() so that Qt Linguist's lupdate
+// finds them as it finds the window's tr() texts; the English is read from
+// the window's translation file when the bench is built, so every face
+// speaks from that one file and no text is written twice.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace zelmar {
+
+enum class Language { Russian, English };
+
+// A marked text: the context and the Russian of a message in the
+// translation file.
+struct Text {
+    std::string_view Context;
+    std::string_view Russian;
+};
+
+// The name lupdate looks for; it only marks the text.
+constexpr Text translate(std::string_view context, std::string_view russian) { return {context, russian}; }
+
+// The text in `language`; the Russian where the file has no English.
+std::string_view Say(Language language, Text text);
+
+// `pattern` with %1 … %9 replaced by the arguments, as Qt's arg() fills
+// the window's texts.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+
+std::string Number(std::uint64_t value);
+
+// A text of the bench's notation (the listing, the decoded fields) in the
+// letters of `language`: in English "РОН" reads "RON", and the Cyrillic
+// look-alikes of P, A, B and M are Latin.
+std::string InLettersOf(Language language, std::string_view benchText);
+
+// Every message of the translation file, for a face that looks up its own
+// texts (the page): the English for `russian` in `context`, if there is one.
+const std::string_view* FindEnglish(std::string_view context, std::string_view russian);
+
+}  // namespace zelmar

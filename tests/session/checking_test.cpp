@@ -1,0 +1,53 @@
+#include "session/checking.h"
+
+#include <gtest/gtest.h>
+
+namespace zelmar {
+namespace {
+
+// RON0 := D = 5, then a jump to itself.
+ProgramMemory LoadFive() {
+    BenchState state;
+    ResetBench(state);
+    state.Program[0] = {5, 0, 0, 3, 7, 3, 2, 0};
+    state.Program[1] = {0, 0, 0, 4, 7, 1, 1, 1};
+    return state.Program;
+}
+
+TestCase Expecting(const char* name, std::uint8_t ron0, const char* message = "") {
+    TestCase testCase;
+    testCase.Name = name;
+    testCase.Cycles = 4;
+    testCase.Checks.push_back({std::nullopt, {{kFirstRONRegister, ron0}}});
+    testCase.Message = message;
+    return testCase;
+}
+
+TEST(Checking, RowsTellEachCaseItsVerdictAndWhatFailed) {
+    TestSuite suite{{Expecting("five", 5), Expecting("six", 6, "РОН0 должен быть 6")}};
+    const CheckRun check = RunChecks("/labs/lab1.toml", suite, LoadFive());
+    EXPECT_EQ(check.Passed(), 1);
+    const std::vector<CheckRow> rows = CheckRows(check, Language::Russian);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].Passed);
+    EXPECT_EQ(rows[0].Verdict, "пройден");
+    EXPECT_EQ(rows[0].Detail, "циклов: 4");
+    EXPECT_FALSE(rows[1].Passed);
+    EXPECT_EQ(rows[1].Verdict, "НЕ пройден");
+    EXPECT_EQ(rows[1].Detail, "в конце, на цикле 4: RON0 = 5, ожидалось 6 — РОН0 должен быть 6");
+    EXPECT_EQ(CheckRows(check, Language::Russian, ". ")[1].Detail,
+              "в конце, на цикле 4: RON0 = 5, ожидалось 6. РОН0 должен быть 6");
+    EXPECT_EQ(CheckSummary(check, Language::Russian), "Пройдено 1 из 2 — /labs/lab1.toml");
+    EXPECT_EQ(FailedCaseNote(check, 1, Language::Russian), "Случай «six»: в конце, на цикле 4: RON0 = 5, ожидалось 6");
+    const std::vector<CheckRow> english = CheckRows(check, Language::English);
+    EXPECT_EQ(english[0].Verdict, "passed");
+    EXPECT_EQ(english[1].Detail.find("ожидалось"), std::string::npos) << english[1].Detail;
+}
+
+TEST(Checking, AFailureAtAGivenCycleNamesThatCycle) {
+    const CheckFailure failure{std::uint64_t{2}, 9, kFirstRONRegister + 3, 7, 1};
+    EXPECT_EQ(DescribeFailure(failure, Language::Russian), "на цикле 2: RON3 = 1, ожидалось 7");
+}
+
+}  // namespace
+}  // namespace zelmar

@@ -1,0 +1,72 @@
+#include "session/lab_report.h"
+
+#include <gtest/gtest.h>
+
+#include "session/lab_report_html.h"
+#include "session/sha256.h"
+
+namespace zelmar {
+namespace {
+
+std::span<const std::uint8_t> Bytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+TEST(Sha256, KnownDigests) {
+    // The FIPS 180-2 examples, and a message that needs a second padding block.
+    EXPECT_EQ(Sha256Hex(Bytes("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Sha256Hex(Bytes("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Sha256Hex(Bytes("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+}
+
+TEST(LabReportHtml, EscapesTextAndEncodesThePicture) {
+    EXPECT_EQ(HtmlEscaped("<a href=\"x\">&</a>"), "&lt;a href=&quot;x&quot;&gt;&amp;&lt;/a&gt;");
+    const std::pair<const char*, const char*> base64[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
+                                                          {"foob", "Zm9vYg=="}, {"\xff\xfe", "//4="}};
+    for (const auto& [plain, encoded] : base64) EXPECT_EQ(Base64(Bytes(plain)), encoded) << plain;
+}
+
+TEST(LabReport, HoldsTheRunItsChecksAndTheStudentsName) {
+    BenchState start;
+    ResetBench(start);
+    start.Program[0] = {5, 0, 0, 3, 7, 3, 2, 0};  // RON0 := 5
+    BenchRun run(start);
+    run.Step();
+    run.Step();
+    run.GoTo(1);
+    TestCase testCase;
+    testCase.Name = "<five>";
+    testCase.Cycles = 1;
+    testCase.Checks.push_back({std::nullopt, {{kFirstRONRegister, 6}}});
+    const CheckRun check = RunChecks("/labs/lab1.toml", TestSuite{{testCase}}, start.Program);
+    const ReportFacts facts{{"Анна", "ИВТ-1", "Лаб 1"}, "16.12.2026", "/x/lab.rom", true, &check};
+    const LabReport report = BuildLabReport(facts, run);
+    EXPECT_EQ(report.Heading, "Отчет по лабораторной работе");
+    EXPECT_EQ(report.TitleBlock[4].Value, "lab.rom");
+    EXPECT_EQ(report.TitleBlock[5].Value, ProgramSha256(start.Program));
+    const std::string html = LabReportHtml(report, Bytes("PNG"));
+    EXPECT_NE(html.find("Выполнено циклов: 1."), std::string::npos);
+    EXPECT_NE(html.find("История продолжается до цикла 2"), std::string::npos);
+    EXPECT_NE(html.find("&lt;five&gt;"), std::string::npos);
+    EXPECT_NE(html.find("Файл тестов: lab1.toml. Пройдено случаев: 0 из 1."), std::string::npos);
+    EXPECT_NE(html.find("data:image/png;base64,UE5H"), std::string::npos);
+    const ReportFacts unsaved{{}, "", "Общий", false, nullptr};
+    EXPECT_EQ(BuildLabReport(unsaved, run).TitleBlock[4].Value, "Общий (программа не сохранена в файл)");
+}
+
+TEST(LabReport, ALongTraceKeepsItsEnds) {
+    BenchState start;
+    ResetBench(start);
+    BenchRun run(start);
+    run.Run(30);
+    const LabReport report = BuildLabReport({}, run, {5, 5});
+    const ReportTable& trace = report.Sections[2].Blocks.back().Table;
+    ASSERT_EQ(trace.Rows.size(), 11u);
+    EXPECT_EQ(trace.Rows[4][0], "5");
+    EXPECT_EQ(trace.Rows[5][2], "пропущено циклов: 20 (6–25)");
+    EXPECT_EQ(trace.Rows[6][0], "26");
+}
+
+}  // namespace
+}  // namespace zelmar

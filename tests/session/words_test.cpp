@@ -1,0 +1,56 @@
+#include "session/words.h"
+
+#include <gtest/gtest.h>
+
+#include "core/bench_state.h"
+#include "session/run_words.h"
+
+namespace zelmar {
+namespace {
+
+TEST(Words, RussianIsTheSourceAndEnglishComesFromTheTranslationFile) {
+    EXPECT_EQ(Say(Language::Russian, translate("Run", "Цикл %1")), "Цикл %1");
+    EXPECT_EQ(Say(Language::English, translate("Run", "Цикл %1")), "Cycle %1");
+    // A text the file does not hold stays as written.
+    EXPECT_EQ(Say(Language::English, translate("Run", "нет такого")), "нет такого");
+    // The window's own texts are there too, for a face that shows them.
+    ASSERT_NE(FindEnglish("zelmar::TForm1", "&Шаг назад"), nullptr);
+    EXPECT_EQ(*FindEnglish("zelmar::TForm1", "&Шаг назад"), "Step &back");
+}
+
+TEST(Words, FillReplacesNumberedPlaceholdersOnce) {
+    const struct {
+        const char* Pattern;
+        std::initializer_list<std::string_view> Arguments;
+        const char* Expected;
+    } cases[] = {
+        {"%1 из %2", {"3", "5"}, "3 из 5"},
+        {"%2, %1", {"a", "b"}, "b, a"},
+        {"%1", {"%2"}, "%2"},           // an argument is not filled again
+        {"100% %3", {"x"}, "100% %3"},  // a placeholder without an argument stays
+        {"end %", {}, "end %"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Fill(c.Pattern, c.Arguments), c.Expected) << c.Pattern;
+}
+
+TEST(Words, BenchLettersAreLatinInEnglish) {
+    const std::string listing = "РОН(B)=F = РОН(А){R+S+CO}РQ  Jnxt";
+    EXPECT_EQ(InLettersOf(Language::Russian, listing), listing);
+    EXPECT_EQ(InLettersOf(Language::English, listing), "RON(B)=F = RON(A){R+S+CO}PQ  Jnxt");
+    EXPECT_EQ(InLettersOf(Language::English, "М0 В"), "M0 B");
+}
+
+TEST(Words, TheExplanationSpeaksTheLanguageAsked) {
+    BenchState before;
+    ResetBench(before);
+    BenchState after = before;
+    StepCycle(after);
+    const std::string russian = ExplainCycleIn(Language::Russian, before, after);
+    const std::string english = ExplainCycleIn(Language::English, before, after);
+    EXPECT_NE(russian.find("строка 0"), std::string::npos) << russian;
+    EXPECT_NE(english.find("row 0"), std::string::npos) << english;
+    EXPECT_EQ(english.find("строка"), std::string::npos) << english;
+}
+
+}  // namespace
+}  // namespace zelmar

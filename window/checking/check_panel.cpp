@@ -1,0 +1,100 @@
+#include "window/checking/check_panel.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "window/language/language.h"
+#include "window/main/qt_text.h"
+
+namespace zelmar {
+namespace {
+
+enum Column { CaseColumn, ResultColumn, DetailColumn, ColumnCount };
+
+// Passed and failed are told by the word as well as the colour. On a dark
+// table the colours are light, so that the word stays readable.
+QColor VerdictColour(bool passed, const QPalette& palette) {
+    const bool dark = palette.color(QPalette::Base).lightness() < 128;
+    if (passed) return dark ? QColor(130, 225, 130) : QColor(0, 110, 0);
+    return dark ? QColor(255, 150, 150) : QColor(170, 0, 0);
+}
+
+}  // namespace
+
+CheckPanel::CheckPanel(QWidget* owner)
+    : QWidget(owner, Qt::Tool), summary_(new QLabel(this)), table_(new QTableWidget(0, ColumnCount, this)) {
+    setObjectName(QStringLiteral("CheckPanel"));
+    summary_->setObjectName(QStringLiteral("CheckSummary"));
+    table_->setObjectName(QStringLiteral("CheckTable"));
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addWidget(table_);
+    resize(760, 300);
+    SetTexts();
+    connect(table_, &QTableWidget::cellActivated, this, [this](int row, int) {
+        if (row >= 0 && static_cast<std::size_t>(row) < failed_.size() && failed_[static_cast<std::size_t>(row)]) {
+            emit FailedCaseChosen(row);
+        }
+    });
+}
+
+void CheckPanel::SetTexts() {
+    setWindowTitle(tr("Проверка по тестам"));
+    table_->setAccessibleName(tr("Результаты проверки"));
+    table_->setHorizontalHeaderLabels({ToQString(CheckHeading(0, CurrentLanguage())),
+                                       ToQString(CheckHeading(1, CurrentLanguage())),
+                                       ToQString(CheckHeading(2, CurrentLanguage()))});
+    table_->setToolTip(tr("Двойной щелчок по непройденному случаю: загрузить его начальные "
+                          "значения и выполнить до цикла ошибки"));
+}
+
+void CheckPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        SetTexts();
+        if (!check_.Results.empty() && isVisible()) Show(check_);
+    }
+    QWidget::changeEvent(event);
+}
+
+void CheckPanel::Show(const CheckRun& check) {
+    check_ = check;
+    const std::vector<CheckRow> rows = CheckRows(check, CurrentLanguage());
+    table_->setRowCount(static_cast<int>(rows.size()));
+    failed_.assign(rows.size(), false);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i);
+        const CheckRow& line = rows[i];
+        failed_[i] = !line.Passed;
+        auto* verdict = new QTableWidgetItem(ToQString(line.Verdict));
+        verdict->setForeground(VerdictColour(line.Passed, table_->palette()));
+        QFont font = verdict->font();
+        font.setBold(!line.Passed);
+        verdict->setFont(font);
+        const QString detail = ToQString(line.Detail);
+        table_->setItem(row, CaseColumn, new QTableWidgetItem(ToQString(line.Case)));
+        table_->setItem(row, ResultColumn, verdict);
+        auto* details = new QTableWidgetItem(detail);
+        details->setToolTip(detail);
+        table_->setItem(row, DetailColumn, details);
+    }
+    table_->resizeColumnToContents(CaseColumn);
+    table_->resizeColumnToContents(ResultColumn);
+    summary_->setText(ToQString(CheckSummary(check, CurrentLanguage())));
+    const auto firstFailed = std::find(failed_.begin(), failed_.end(), true);
+    if (firstFailed != failed_.end()) table_->selectRow(static_cast<int>(firstFailed - failed_.begin()));
+    show();
+    raise();
+}
+
+QString CheckPanel::summary() const { return summary_->text(); }
+
+}  // namespace zelmar

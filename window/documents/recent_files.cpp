@@ -1,0 +1,89 @@
+// "Недавние файлы": the programs last opened or saved, newest first.
+#include "window/documents/recent_files.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+#include "files/file_error.h"
+#include "files/program_source.h"
+#include "window/main/main_window.h"
+#include "window/main/settings.h"
+
+namespace zelmar {
+namespace {
+
+const QString kRecentFilesKey = QStringLiteral("files/recent");
+
+}  // namespace
+
+QStringList WithRecentFile(QStringList recent, const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    while (recent.size() > kRecentFilesKept) recent.removeLast();
+    return recent;
+}
+
+QStringList RememberedRecentFiles() { return BenchSettings().value(kRecentFilesKey).toStringList(); }
+
+void RememberRecentFiles(const QStringList& recent) { BenchSettings().setValue(kRecentFilesKey, recent); }
+
+void TForm1::CreateRecentMenu(QMenu* file) {
+    RecentMenu = file->addMenu(QString());
+    RecentMenu->setObjectName(QStringLiteral("mnuRecent"));
+    SetTexts([this] { RecentMenu->setTitle(tr("Не&давние файлы")); });
+    // Another window may have added a file since: the list is read on opening.
+    connect(RecentMenu, &QMenu::aboutToShow, this, &TForm1::ShowRecentFiles);
+    // Fixed items, relabelled: an item may not go while its own command runs.
+    for (int i = 1; i <= kRecentFilesKept; ++i) {
+        QAction* item = RecentMenu->addAction(QString());
+        item->setObjectName(QStringLiteral("mnuRecent%1").arg(i));
+        connect(item, &QAction::triggered, this, [this, item] { OpenRecentFile(item->data().toString()); });
+    }
+    ShowRecentFiles();
+}
+
+void TForm1::ShowRecentFiles() {
+    const QStringList recent = RememberedRecentFiles();
+    RecentMenu->setEnabled(!recent.isEmpty());
+    const QList<QAction*> items = RecentMenu->actions();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString path = i < recent.size() ? recent[i] : QString();
+        items[i]->setVisible(!path.isEmpty());
+        items[i]->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        items[i]->setData(path);
+        items[i]->setToolTip(path);
+        items[i]->setStatusTip(path);
+    }
+}
+
+void TForm1::RememberRecent(const QString& path) {
+    RememberRecentFiles(WithRecentFile(RememberedRecentFiles(), path));
+    ShowRecentFiles();
+}
+
+// As Open (or Import text, for a program text) with the name already chosen.
+// A file that has gone leaves the list.
+void TForm1::OpenRecentFile(const QString& path) {
+    RunCommand([&] {
+        if (!MayLeaveProgram()) return;
+        try {
+            if (IsProgramTextName(FileSystemName(path))) {
+                ShowOpenedDocument(path, ReadProgramTextFile, DocumentState::Loaded);
+            } else {
+                ShowOpenedDocument(path, ReadProgramBytes, DocumentState::TiedToFile);
+            }
+        } catch (const FileError& error) {
+            if (error.code() == file_error::NotFound) {
+                QStringList recent = RememberedRecentFiles();
+                recent.removeAll(path);
+                RememberRecentFiles(recent);
+                ShowRecentFiles();
+            }
+            throw;
+        }
+    });
+}
+
+}  // namespace zelmar

@@ -1,0 +1,29 @@
+// "Импорт текста…" and "Экспорт текста…": programs as text
+// (core/program_text.h) beside the 128-byte program files of Open and Save.
+// An imported program is on screen as an opened one, but the document keeps
+// no file to save to, so that Save never writes bytes over a text.
+#include <QFile>
+
+#include "files/program_source.h"
+#include "window/main/main_window.h"
+
+namespace zelmar {
+
+void TForm1::mnuImportTextClick() {
+    RunCommand([this] {
+        OpenDocument(FileRole::TextToOpen, ReadProgramTextFile, DocumentState::Loaded);
+    });
+}
+
+// Writes the program as the screen shows it, as every save does; the
+// document stays as it was.
+void TForm1::mnuExportTextClick() {
+    RunCommand([this] {
+        const std::optional<QString> name = Dialogs->Choose(FileRole::TextToSave);
+        if (!name) return;
+        LoadScreenIfChanged();
+        OnFile(*name, [&](const std::string& path) { SaveProgramTextFile(path, bench().Program); });
+    });
+}
+
+}  // namespace zelmar

@@ -1,0 +1,44 @@
+// The "Язык" menu: the interface in Russian or in English, remembered for
+// the next start and applied at once.
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "window/language/language.h"
+#include "window/main/main_window.h"
+
+namespace zelmar {
+
+void TForm1::CreateLanguageMenu() {
+    QMenu* menu = menuBar()->addMenu(QString());
+    menu->setObjectName(QStringLiteral("mnuLanguage"));
+    auto* group = new QActionGroup(menu);
+    const struct {
+        const char* Name;
+        Language Choice;
+    } choices[] = {{"mnuRussian", Language::Russian}, {"mnuEnglish", Language::English}};
+    for (const auto& choice : choices) {
+        QAction* action = menu->addAction(QString());
+        action->setObjectName(QString::fromLatin1(choice.Name));
+        action->setCheckable(true);
+        action->setActionGroup(group);
+        const Language language = choice.Choice;
+        connect(action, &QAction::triggered, this, [language] {
+            if (language == CurrentLanguage()) return;
+            SaveLanguage(language);
+            UseLanguage(language);
+        });
+    }
+    // The names of the languages are each in its own language.
+    SetTexts([this, menu] {
+        menu->setTitle(tr("&Язык"));
+        findChild<QAction*>(QStringLiteral("mnuRussian"))->setText(QStringLiteral("&Русский"));
+        findChild<QAction*>(QStringLiteral("mnuEnglish"))->setText(QStringLiteral("&English"));
+        findChild<QAction*>(CurrentLanguage() == Language::English ? QStringLiteral("mnuEnglish")
+                                                                    : QStringLiteral("mnuRussian"))
+            ->setChecked(true);
+    });
+}
+
+}  // namespace zelmar

@@ -1,0 +1,278 @@
+#include "window/main/main_window.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTableWidget>
+
+#include "core/bench_state.h"
+#include "window/checking/check_part.h"
+#include "window/main/about_box.h"
+#include "window/bench/accessibility.h"
+#include "window/bench/box_navigation.h"
+#include "window/documents/document_state.h"
+#include "window/bench/field_help.h"
+#include "window/bench/reference_grid.h"
+#include "window/documents/recovery_store.h"
+#include "window/bench/reference_tables.h"
+#include "window/bench/register_help.h"
+#include "window/reports/report_part.h"
+#include "window/running/run_part.h"
+#include "window/view/zoom.h"
+
+namespace zelmar {
+namespace {
+
+// The platform's keys for a standard command. Where it has none (a Windows
+// keyboard scheme has no Save As or Quit keys), the keys GNOME and KDE use.
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey command, QKeyCombination fallback) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(command);
+    if (keys.isEmpty()) keys << QKeySequence(fallback);
+    return keys;
+}
+
+constexpr QKeyCombination kStepKey{Qt::Key_F7};
+constexpr QKeyCombination kLoadKey{Qt::Key_F5};
+constexpr QKeyCombination kResetKey{Qt::CTRL | Qt::Key_R};
+constexpr QKeyCombination kReportKey{Qt::CTRL | Qt::Key_P};
+
+}  // namespace
+
+TForm1::TForm1()
+    : TForm1(std::make_unique<MessageBoxErrorReporter>(this),
+             std::make_unique<QtDocumentDialogs>(this)) {}
+
+TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDialogs> dialogs)
+    : Errors(std::move(errors)), Dialogs(std::move(dialogs)) {
+    setFont(BenchFont());
+    // Built inside the window, so that the controls measure their texts in
+    // the window's font; the scroll area takes it over below.
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    Controls = BuildBenchControls(client);
+    Zoom = std::make_unique<ClientZoom>(client);
+    NameControlsForScreenReaders(Controls);
+    // On a screen smaller than the window, or enlarged, the bench scrolls.
+    ClientScroll = new QScrollArea(this);
+    ClientScroll->setObjectName(QStringLiteral("ClientScroll"));
+    ClientScroll->setFrameShape(QFrame::NoFrame);
+    ClientScroll->setFocusPolicy(Qt::NoFocus);
+    ClientScroll->setAlignment(Qt::AlignCenter);
+    ClientScroll->setWidget(client);
+    setCentralWidget(ClientScroll);
+
+    const QPalette unmarked = client->palette();
+    MarkerPalettes.fill(unmarked);
+    // The marker colours are light: their text is black whatever the
+    // desktop's palette, or a dark desktop's white text would vanish.
+    for (std::size_t marker = 1; marker < MarkerPalettes.size(); ++marker) {
+        MarkerPalettes[marker].setColor(QPalette::Text, Qt::black);
+    }
+    MarkerPalettes[static_cast<std::size_t>(RowMarker::Executed)].setColor(QPalette::Base,
+                                                                         kExecutedRowColour);
+    MarkerPalettes[static_cast<std::size_t>(RowMarker::Next)].setColor(QPalette::Base,
+                                                                     kNextRowColour);
+    SetRegisterToolTips(Controls);
+    CreateMenu();
+    Running = std::make_unique<RunPart>(*this, Session);
+    Checking = std::make_unique<CheckPart>(*this);
+    Reports = std::make_unique<ReportPart>(*this);
+    CreateStatusBar();
+    CreateButtonShortcuts();
+    ConnectCommands();
+    InstallBoxNavigation(Controls);
+    CreateViewMenu();
+    CreateLanguageMenu();
+    SetTexts([this] { ClientScroll->setAccessibleName(tr("Стенд")); });
+    FormCreate();
+    SetUpRecovery();
+    // FormCreate gave the grids and the caption their first texts.
+    TextSetters.push_back([this] {
+        SetCaptions(Controls);
+        InitStringGrids();
+        SetCaption();
+        SetRegisterToolTips(Controls);
+        NameControlsForScreenReaders(Controls);
+        if (!Controls.ListingEdits[0]->text().isEmpty()) ShowCommands();
+        for (QLineEdit* box : ChangedBoxes) RestyleBox(box);
+        for (QLineEdit* box : TypedBoxes) RestyleBox(box);
+        for (int k = 0; k < kProgramBytes; ++k) {
+            ShowFieldHelp(k);
+            RestyleProgramBox(k);
+        }
+    });
+    ApplyRememberedZoom();
+    FitToClient();
+}
+
+// The frame's size and the screen are known once the window shows.
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!FittedOnShow) {
+        FittedOnShow = true;
+        FitToClient();
+    }
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetTexts(std::function<void()> setTexts) {
+    setTexts();
+    TextSetters.push_back(std::move(setTexts));
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        for (const std::function<void()>& setTexts : TextSetters) setTexts();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+// The underlined letters: one for each menu of the bar, and within a menu
+// none twice.
+void TForm1::CreateMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* file = bar->addMenu(QString());
+    file->setObjectName(QStringLiteral("N1"));
+    file->setFont(font());
+    SetTexts([this, bar, file] {
+        bar->setAccessibleName(tr("Главное меню"));
+        file->setTitle(tr("&Файл"));
+    });
+    const auto addItem = [&](const char* name, const char* caption, void (TForm1::*command)(),
+                             const QList<QKeySequence>& keys) {
+        QAction* action = file->addAction(QString());
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, command);
+        SetTexts([this, action, caption] { action->setText(tr(caption)); });
+    };
+    addItem("mnuNew", QT_TR_NOOP("&Новый"), &TForm1::mnuNewClick,
+            StandardKeys(QKeySequence::New, Qt::CTRL | Qt::Key_N));
+    addItem("mnuOpen", QT_TR_NOOP("&Открыть"), &TForm1::mnuOpenClick,
+            StandardKeys(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
+    addItem("mnuSave", QT_TR_NOOP("&Сохранить"), &TForm1::mnuSaveClick,
+            StandardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
+    addItem("mnuSaveAs", QT_TR_NOOP("Сохранить &как"), &TForm1::mnuSaveAsClick,
+            StandardKeys(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    addItem("mnuClose", QT_TR_NOOP("&Выйти"), &TForm1::mnuCloseClick,
+            StandardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
+    file->addAction(QString());  // an empty item that does nothing
+    addItem("mnuImportText", QT_TR_NOOP("&Импорт текста…"), &TForm1::mnuImportTextClick, {});
+    addItem("mnuExportText", QT_TR_NOOP("&Экспорт текста…"), &TForm1::mnuExportTextClick, {});
+    QAction* about = file->addAction(QString());
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    SetTexts([this, about] { about->setText(tr("О про&грамме")); });
+    connect(about, &QAction::triggered, this, [this] { ShowAboutBox(this); });
+    addItem("mnuLabReportPdf", QT_TR_NOOP("О&тчет для сдачи…"), &TForm1::mnuLabReportPdfClick,
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
+    addItem("mnuLabReportHtml", QT_TR_NOOP("Сохранить отчет как &HTML…"), &TForm1::mnuLabReportHtmlClick, {});
+    addItem("mnuLabReportPrint", QT_TR_NOOP("&Печать…"), &TForm1::mnuLabReportPrintClick, {});
+    file->addSeparator();
+    CreateRecentMenu(file);
+
+    // An item on the bar itself: its key works while the window is active,
+    // as the bar is always shown. The bar shows no keys, so its tooltip does.
+    QAction* report = bar->addAction(QString());
+    report->setObjectName(QStringLiteral("mnuReport"));
+    report->setShortcut(QKeySequence(kReportKey));
+    SetTexts([this, report] {
+        report->setText(tr("&Отчет"));
+        report->setToolTip(tr("Записать программу в файл отчета (%1)")
+                               .arg(report->shortcut().toString(QKeySequence::NativeText)));
+    });
+    connect(report, &QAction::triggered, this, &TForm1::mnuReportClick);
+
+    // F10 opens the first menu, as on the desktops that have the key.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName(QStringLiteral("MenuKey"));
+    connect(menuKey, &QShortcut::activated, this, [bar] { bar->setActiveAction(bar->actions().constFirst()); });
+}
+
+// A key runs the command itself rather than clicking the button, so that it
+// acts at once and through the same error report as the click.
+void TForm1::CreateButtonShortcuts() {
+    const auto bind = [this](QPushButton* button, QKeyCombination key, void (TForm1::*command)()) {
+        const QKeySequence keys(key);
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setObjectName(button->objectName() + QStringLiteral("Key"));
+        connect(shortcut, &QShortcut::activated, this, command);
+        button->setToolTip(keys.toString(QKeySequence::NativeText));
+    };
+    bind(Controls.Button5, kStepKey, &TForm1::Button5Click);
+    bind(Controls.Button2, kLoadKey, &TForm1::Button2Click);
+    bind(Controls.Button3, kResetKey, &TForm1::Button3Click);
+}
+
+void TForm1::ConnectCommands() {
+    connect(Controls.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Controls.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Controls.Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    std::vector<QLineEdit*> loaded(Controls.ProgMemEdits.begin(), Controls.ProgMemEdits.end());
+    loaded.insert(loaded.end(), Controls.StackMemEdits.begin(), Controls.StackMemEdits.end());
+    loaded.insert(loaded.end(), Controls.RONEdits.begin(), Controls.RONEdits.end());
+    loaded.insert(loaded.end(), {Controls.SPEdit, Controls.PCEdit, Controls.RQEdit, Controls.FlagsEdit,
+                                 Controls.VS1OutEdit, Controls.VU1OutEdit, Controls.StRegEdit});
+    for (QLineEdit* box : loaded) {
+        connect(box, &QLineEdit::textEdited, this, [this, box] { MarkTypedBox(box, true); });
+    }
+    for (int k = 0; k < kProgramBytes; ++k) {
+        QLineEdit* box = Controls.ProgMemEdits[static_cast<std::size_t>(k)];
+        connect(box, &QLineEdit::textEdited, this, &TForm1::MarkProgramTouched);
+        // The shifts that M1 I (6-8) describes depend on M0 of its row.
+        connect(box, &QLineEdit::textChanged, this, [this, k] {
+            ShowFieldHelp(k);
+            if (k % kFieldsPerRow == field::SrcM0) ShowFieldHelp(k + 1);
+            ShowFieldRanges(k / kFieldsPerRow);
+        });
+    }
+}
+
+void TForm1::FormCreate() {
+    InitStringGrids();
+    ClearAll();
+    Doc = Document{};
+    SetCaption();
+}
+
+void TForm1::InitStringGrids() {
+    for (std::size_t i = 0; i < kReferenceTables.size(); ++i) {
+        FillReferenceGrid(*Controls.StringGrids[i], kReferenceTables[i]);
+    }
+}
+
+void TForm1::ClearAll() {
+    BenchState reset;
+    ResetBench(reset);
+    ShowNewRun(reset);
+}
+
+void TForm1::ReportCellError(const CellError& error) {
+    Errors->ShowError(QString::fromUtf8(error.what()));
+    error.box()->setFocus(Qt::OtherFocusReason);
+    error.box()->selectAll();
+}
+
+}  // namespace zelmar
+
+namespace zelmar {
+
+// The parts' commands, where tests and the menus of "Файл" reach them.
+QString TForm1::reportFileName() const { return Reports->reportFileName(); }
+void TForm1::mnuLabReportPdfClick() { Reports->SaveLabReportPdf(); }
+void TForm1::mnuLabReportHtmlClick() { Reports->SaveLabReportHtml(); }
+void TForm1::mnuLabReportPrintClick() { Reports->PrintLabReport(); }
+void TForm1::StepBackClick() { Running->StepBackClick(); }
+void TForm1::ToggleBreakpoint(int row) { Running->ToggleBreakpoint(row); }
+void TForm1::ShowFailedCase(int index) { Checking->ShowFailedCase(index); }
+HistoryPanel* TForm1::historyPanel() const { return Running->historyPanel(); }
+CheckPanel* TForm1::checkPanel() const { return Checking->panel(); }
+
+}  // namespace zelmar

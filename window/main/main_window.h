@@ -1,0 +1,279 @@
+#pragma once
+
+// The bench window. The edit boxes are both the display and the only input
+// of the one BenchState: a press of "Выполнить команды" reads every box into
+// the bench (LoadAll, all or nothing) unless the boxes were loaded since the
+// last reset, runs one cycle of the bench run, moves the row markers and
+// writes the bench back into the boxes (ShowAll). A load starts a new run
+// from the loaded state. Every button and menu command runs through
+// RunCommand, the one place that turns an error into the error box; the
+// command ends at the error and the window goes on. Questions and file
+// dialogs go through DocumentDialogs, so the document commands run in tests
+// with scripted answers. The keys of the buttons and the menu run the same
+// commands from anywhere in the window, the focus in a box included.
+
+#include <QMainWindow>
+#include <QPalette>
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/bench_state.h"
+#include "session/document.h"
+#include "session/run_session.h"
+#include "window/bench/row_markers.h"
+#include "window/bench/window_layout.h"
+#include "window/documents/document_dialogs.h"
+#include "window/main/error_report.h"
+
+class QAction;
+class QCloseEvent;
+class QShowEvent;
+class QKeySequence;
+class QLabel;
+class QMenu;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QShortcut;
+
+namespace zelmar {
+
+class CheckPanel;
+class CheckPart;
+class ClientZoom;
+class HistoryPanel;
+class ReportPart;
+class RunPart;
+struct RecoveryCopy;
+struct RecoveryKeeper;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The real window: errors in a message box, questions and file names
+    // from Qt's dialogs.
+    TForm1();
+    TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDialogs> dialogs);
+    ~TForm1() override;
+
+    const BenchState& bench() const { return Session.Current(); }
+    const BenchRun& run() const { return Session.Run(); }
+    bool commandsLoaded() const { return Session.CommandsLoaded(); }
+    int prevPC() const { return Session.PrevPC(); }
+    DocumentState docState() const { return Doc.State; }
+    QString currentFileName() const { return QString::fromStdString(Doc.FileName); }
+    QString reportFileName() const;
+
+    // The commands of the buttons and the menu.
+    void Button2Click();
+    void Button3Click();
+    void Button5Click();
+    void mnuNewClick();
+    void mnuOpenClick();
+    void mnuSaveClick();
+    void mnuSaveAsClick();
+    void mnuCloseClick();
+    void mnuReportClick();
+    void mnuImportTextClick();  // a program text on screen, as Open puts a program file
+    void mnuExportTextClick();  // the screen's program as a program text
+    // The lab report to hand in: as a PDF, as an HTML page, on a printer.
+    void mnuLabReportPdfClick();
+    void mnuLabReportHtmlClick();
+    void mnuLabReportPrintClick();
+
+    // The parts of the window that own a menu's state and commands.
+    RunPart& running() const { return *Running; }  // "Выполнение"
+    CheckPart& checking() const { return *Checking; }  // "Проверка"
+    ReportPart& reports() const { return *Reports; }  // the reports
+
+    // Shortcuts into the parts, as the tests ask.
+    void StepBackClick();
+    void ToggleBreakpoint(int row);
+    void ShowFailedCase(int index);
+    bool longRunActive() const { return Session.LongRunActive(); }
+    std::uint16_t breakpointRows() const { return Session.Breakpoints(); }
+    HistoryPanel* historyPanel() const;
+    CheckPanel* checkPanel() const;
+
+    // The "Вид" menu: the window's size in percent, one of kZoomSteps.
+    void SetZoom(int percent);
+    int zoom() const;
+
+    // Where "Выполнить до строки" and "Выполнить до останова" give up.
+    static constexpr std::uint64_t kRunLimit = RunSession::kRunLimit;
+
+    // Recovery copies of the typed boxes, a moment after each change.
+    static constexpr int kRecoveryDelayMilliseconds = 2'000;
+    void OfferRecovery();      // at start: the work of windows that died
+    void WriteRecoveryCopy();  // now, without waiting for the pause
+    QString recoveryFileName() const;
+
+    // Reads the program file `name` into the bench, which is reset first; an
+    // empty name only resets it. A file that cannot be read changes nothing.
+    void InitFromFile(const QString& name);
+
+private:
+    friend class RunPart;
+    friend class CheckPart;
+    friend class ReportPart;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateMenu();
+    void CreateViewMenu();
+    void ApplyRememberedZoom();
+    void FitToClient();
+    void CreateLanguageMenu();
+    // Runs `setTexts` now and again whenever the interface language changes.
+    void SetTexts(std::function<void()> setTexts);
+    // A command of the run or check menu: its key in the menu and its
+    // tooltip, and off while a long run goes on. `caption` and `help` are
+    // source texts, translated with tr().
+    QAction* AddRunAction(QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
+                          const char* help, std::function<void()> command);
+    void EnableRunCommands(bool enabled);
+    void CreateStatusBar();
+    void CreateButtonShortcuts();
+    void ConnectCommands();
+    void FormCreate();
+    void InitStringGrids();
+    void ClearAll();
+
+    // Display and entry.
+    void ShowProgMem();
+    void ShowStackMem();
+    void ShowRON();
+    void ShowSign();
+    void ShowFlags();
+    void ShowCommands();
+    void ShowAll();
+    // Starts a new run from `state` and shows it.
+    void ShowNewRun(const BenchState& state);
+    void LoadProgMem(BenchState& target) const;
+    void LoadStackMem(BenchState& target) const;
+    void LoadRON(BenchState& target) const;
+    void LoadSign(BenchState& target) const;
+    BenchState ReadScreen() const;
+    void LoadAll();
+    void LoadScreenIfChanged();
+    std::uint8_t ReadCell(QLineEdit* box) const;
+    void MarkProgramTouched();
+    void ShowFieldHelp(int k);  // the hover help of program box k
+    // Tints the boxes of program row `row` whose value is beyond its field.
+    void ShowFieldRanges(int row);
+    QPalette ProgramBoxPalette(int k) const;
+    void RestyleProgramBox(int k);
+
+    // Run controls.
+    void test();  // one executed microinstruction, after any load
+    void SetMarker();
+    void ReSetMarker();
+    void PaintMarkers(const RowMarkers& wanted);
+
+    // The run history.
+    void LoadUnlessLoaded();
+    void ShowRunPosition();
+    void ShowRunStatus();
+    void ShowStatusNote(const std::string& note);
+    void MarkChangedBoxes();
+    void MarkTypedBox(QLineEdit* box, bool typed);
+    void ClearTypedMarks();
+    void RestyleBox(QLineEdit* box);
+    void ShowRowNumbers();
+    void UpdateStatus();
+    void ElideExplanation();
+
+    // Document commands.
+    using ProgramReader = ProgramMemory (*)(const std::string& fileName);
+    void LoadFrom(const QString& name, ProgramReader read);
+    void OpenDocument(FileRole role, ProgramReader read, DocumentState opened);
+    bool MayLeaveProgram();
+    void ShowOpenedDocument(const QString& name, ProgramReader read, DocumentState opened);
+    // "Недавние файлы" in the "Файл" menu.
+    void CreateRecentMenu(QMenu* file);
+    void ShowRecentFiles();
+    void RememberRecent(const QString& path);
+    void OpenRecentFile(const QString& path);
+    bool SaveAs();
+    void NewFile();
+    bool FormClose();
+    void SaveScreenTo(const QString& fileName);
+    void ShowAnotherProgram();
+    void SetCaption();
+    bool MaybeSave(const std::optional<LeaveQuestion>& question);
+
+    // Recovery copies.
+    void SetUpRecovery();
+    std::array<QLineEdit*, 7> SignBoxes() const;
+    RecoveryCopy CurrentRecoveryCopy() const;
+    void KeepRecoveryBaseline();
+    void DiscardRecoveryCopy();
+    void RestoreRecoveryCopy(const RecoveryCopy& copy);
+
+    // While a long run goes on, no other command runs: each would change or
+    // read the run under it.
+    template <typename Command>
+    bool RunCommand(Command&& command) {
+        if (Session.LongRunActive()) return false;
+        try {
+            command();
+            return true;
+        } catch (const CellError& error) {
+            ReportCellError(error);
+        } catch (const std::exception& error) {
+            Errors->ShowError(QString::fromUtf8(error.what()));
+        }
+        return false;
+    }
+    void ReportCellError(const CellError& error);
+
+    std::vector<std::function<void()>> TextSetters;
+    std::unique_ptr<ErrorReporter> Errors;
+    std::unique_ptr<DocumentDialogs> Dialogs;
+    BenchControls Controls;
+    QScrollArea* ClientScroll = nullptr;
+    std::unique_ptr<ClientZoom> Zoom;
+    QList<QAction*> ZoomSteps;
+    bool FittedOnShow = false;
+
+    RunSession Session;
+    RowMarkers Markers{};  // as the program boxes show them
+    std::array<QPalette, 3> MarkerPalettes;  // by RowMarker
+    std::bitset<kProgramBytes> BeyondRange;  // program boxes tinted so
+
+    std::vector<QLineEdit*> ChangedBoxes;
+    std::vector<QLineEdit*> TypedBoxes;
+    QLabel* CycleLabel = nullptr;
+    QLabel* ExplanationLabel = nullptr;
+    QLabel* TypedNote = nullptr;
+    QList<QAction*> RunActions;  // off while a long run goes on
+
+    std::unique_ptr<RunPart> Running;
+    std::unique_ptr<CheckPart> Checking;
+    std::unique_ptr<ReportPart> Reports;
+
+    // DocState, CurrentFileName, TitlePrefix and whether the name was chosen.
+    Document Doc;
+    QMenu* RecentMenu = nullptr;
+
+    std::unique_ptr<RecoveryKeeper> Recovery;
+};
+
+// A program file's 128 bytes, read for Open.
+ProgramMemory ReadProgramBytes(const std::string& fileName);
+
+}  // namespace zelmar

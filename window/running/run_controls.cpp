@@ -1,0 +1,86 @@
+// The three run buttons and the row markers.
+#include <QLineEdit>
+
+#include "window/main/main_window.h"
+
+namespace zelmar {
+
+// "Загрузить комады"
+void TForm1::Button2Click() {
+    RunCommand([this] {
+        LoadAll();
+        Session.SetCommandsLoaded(true);
+        ProgramLoaded(Doc);
+    });
+}
+
+// "Сброс регистр. и флаг.": the program stays; the stack is shown cleared
+// too, so that the next load cannot bring old entries back.
+void TForm1::Button3Click() {
+    RunCommand([this] {
+        BenchState cleared = bench();
+        ClearRegisters(cleared);
+        Session.Restart(cleared);
+        ShowSign();
+        ShowRON();
+        ShowStackMem();
+        ReSetMarker();
+        ShowRunStatus();
+    });
+}
+
+// "Выполнить команды": loads the boxes first unless they were loaded since
+// the last reset; a failed load runs no cycle and leaves the next press to
+// load again.
+void TForm1::Button5Click() {
+    RunCommand([this] {
+        LoadUnlessLoaded();
+        test();
+    });
+}
+
+// The first press after a start, a reset or another program loads the
+// screen.
+void TForm1::LoadUnlessLoaded() {
+    if (Session.CommandsLoaded()) return;
+    LoadAll();
+    Session.SetCommandsLoaded(true);
+    MarkProgramTouched();
+}
+
+void TForm1::test() {
+    Session.Step();
+    ShowRunPosition();
+}
+
+// The window as it would be had the cycles up to the current one been
+// executed press by press.
+void TForm1::ShowRunPosition() {
+    if (Session.Run().LastCycle()) {
+        SetMarker();
+    } else {
+        ReSetMarker();
+    }
+    ShowAll();
+    ShowRunStatus();
+}
+
+void TForm1::SetMarker() { PaintMarkers(Session.Markers()); }
+
+void TForm1::ReSetMarker() { PaintMarkers(RowMarkers{}); }
+
+// Repaints only the rows whose marker changes.
+void TForm1::PaintMarkers(const RowMarkers& wanted) {
+    bool changed = false;
+    for (std::size_t row = 0; row < wanted.size(); ++row) {
+        if (Markers[row] == wanted[row]) continue;
+        Markers[row] = wanted[row];
+        for (std::size_t field = 0; field < kFieldsPerRow; ++field) {
+            RestyleProgramBox(static_cast<int>(row * kFieldsPerRow + field));
+        }
+        changed = true;
+    }
+    if (changed) ShowRowNumbers();
+}
+
+}  // namespace zelmar
