@@ -13,9 +13,9 @@ inline BenchState CounterBench() {
     ResetBench(state);
     for (std::uint8_t digit = 0; digit < 5; ++digit) {
         const std::uint8_t row = static_cast<std::uint8_t>(3 * digit);
-        state.Program[row] = {1, digit, digit, 0, 5, 3, 2, 0};            // RON[digit] += 1; Jnxt
+        state.Program[row] = {1, digit, digit, 0, 5, 3, 2, 0};                                // RON[digit] += 1; Jnxt
         state.Program[row + 1] = {0, 0, 0, 4, 7, 1, 15, static_cast<std::uint8_t>(row + 3)};  // Jc4
-        state.Program[row + 2] = {0, 0, 0, 4, 7, 1, 1, 0};                // Jmp 0
+        state.Program[row + 2] = {0, 0, 0, 4, 7, 1, 1, 0};                                    // Jmp 0
     }
     state.Program[15] = {1, 5, 5, 0, 5, 3, 3, 0};  // RON5 += 1; Jadr
     return state;

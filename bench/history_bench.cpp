@@ -43,8 +43,8 @@ void BM_PlainRunTenMillion(benchmark::State& state) {
         run.Run(kLongRun);
         benchmark::DoNotOptimize(run.Current());
     }
-    state.counters["cycles/s"] = benchmark::Counter(static_cast<double>(kLongRun * state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    state.counters["cycles/s"] =
+        benchmark::Counter(static_cast<double>(kLongRun * state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // "Выполнить до останова" with the limit at ten million: the state never
@@ -60,8 +60,8 @@ void BM_RunUntilStopTenMillion(benchmark::State& state) {
         if (result.Reason != StopReason::Limit) state.SkipWithError("the counter repeated");
         historyBytes = run.CheckpointCount() * sizeof(BenchState);
     }
-    state.counters["cycles/s"] = benchmark::Counter(static_cast<double>(kLongRun * state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    state.counters["cycles/s"] =
+        benchmark::Counter(static_cast<double>(kLongRun * state.iterations()), benchmark::Counter::kIsRate);
     state.counters["history bytes"] = static_cast<double>(historyBytes);
 }
 

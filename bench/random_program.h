@@ -29,7 +29,8 @@ inline BenchState RandomProgram(unsigned limit) {
     for (;;) {
         BenchState state;
         ResetBench(state);
-        for (int k = 0; k < kProgramBytes; ++k) ProgramByte(state.Program, k) = static_cast<std::uint8_t>(field(random));
+        for (int k = 0; k < kProgramBytes; ++k)
+            ProgramByte(state.Program, k) = static_cast<std::uint8_t>(field(random));
         for (int row = 0; row < kProgramRows; ++row) {
             MicroWord& word = state.Program[row];
             word.AR = static_cast<std::uint8_t>((word.AR & 0xF0) | ((row + 1) & 15));

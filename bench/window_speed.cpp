@@ -41,8 +41,7 @@ Figures TimeMicroseconds(int runs, Step step, Between between) {
 }
 
 long long NowNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -51,8 +50,7 @@ int Startup(int argc, char* argv[], long long launched) {
     zelmar::TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
-    std::printf("start-up to window shown: %.1f ms\n",
-                static_cast<double>(NowNanoseconds() - launched) / 1e6);
+    std::printf("start-up to window shown: %.1f ms\n", static_cast<double>(NowNanoseconds() - launched) / 1e6);
     return 0;
 }
 
@@ -114,9 +112,11 @@ int main(int argc, char* argv[]) {
     const auto nothing = [] {};
     const Figures withLoad = TimeMicroseconds(
         kRuns, [&] { form.Button5Click(); }, [&] { form.Button3Click(); });
-    const Figures withoutLoad = TimeMicroseconds(kRuns, [&] { form.Button5Click(); }, nothing);
+    const Figures withoutLoad = TimeMicroseconds(
+        kRuns, [&] { form.Button5Click(); }, nothing);
     const Figures repainted = TimeMicroseconds(
-        200, [&] {
+        200,
+        [&] {
             form.Button5Click();
             form.repaint();
         },

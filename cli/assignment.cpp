@@ -13,8 +13,7 @@ Assignment ParseAssignment(const std::string& text, const std::string& option) {
     const std::string name = text.substr(0, equals);
     const std::string value = text.substr(equals + 1);
     if (RegisterByName(BenchState{}, name) == nullptr) {
-        throw UsageError{option + ": unknown register '" + name + "' (" +
-                         RegisterNameSummary(", ") + ")"};
+        throw UsageError{option + ": unknown register '" + name + "' (" + RegisterNameSummary(", ") + ")"};
     }
     const auto byte = ParseCellByte(value);
     if (!byte) throw UsageError{option + " " + name + ": " + InvalidIntegerMessage(value)};

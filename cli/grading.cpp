@@ -23,8 +23,8 @@ std::vector<Mismatch> FindMismatches(const BenchState& state, const std::vector<
 // While the two runs agree their registers are one state; once that state
 // comes back they agree for ever, so Brent's search on it (compared every
 // 64 cycles) ends a run of any length early.
-std::optional<Divergence> FirstDivergence(const BenchState& programStart,
-                                          const BenchState& referenceStart, std::uint64_t steps) {
+std::optional<Divergence> FirstDivergence(const BenchState& programStart, const BenchState& referenceStart,
+                                          std::uint64_t steps) {
     constexpr std::uint64_t kBlock = 64;
     const DecodedProgram programRows = DecodeProgram(programStart.Program);
     const DecodedProgram referenceRows = DecodeProgram(referenceStart.Program);
@@ -67,9 +67,9 @@ std::string Describe(const Mismatch& mismatch) {
 }
 
 std::string Describe(const Divergence& divergence) {
-    return "cycle " + std::to_string(divergence.cycle) + ", row " +
-           std::to_string(divergence.row) + ": " + divergence.name + " " +
-           std::to_string(divergence.actual) + ", reference " + std::to_string(divergence.reference);
+    return "cycle " + std::to_string(divergence.cycle) + ", row " + std::to_string(divergence.row) + ": " +
+           divergence.name + " " + std::to_string(divergence.actual) + ", reference " +
+           std::to_string(divergence.reference);
 }
 
 std::string FormatSummaryTable(const std::vector<GradeRow>& rows) {
@@ -77,8 +77,8 @@ std::string FormatSummaryTable(const std::vector<GradeRow>& rows) {
     for (const GradeRow& row : rows) fileWidth = std::max(fileWidth, row.file.size());
     std::string out = PaddedRight("file", fileWidth) + "  verdict  first difference\n";
     for (const GradeRow& row : rows) {
-        out += PaddedRight(row.file, fileWidth) + "  " + PaddedRight(row.verdict, 7) + "  " +
-               row.firstDifference + "\n";
+        out +=
+            PaddedRight(row.file, fileWidth) + "  " + PaddedRight(row.verdict, 7) + "  " + row.firstDifference + "\n";
     }
     return out;
 }
@@ -86,8 +86,7 @@ std::string FormatSummaryTable(const std::vector<GradeRow>& rows) {
 std::string FormatSummaryCsv(const std::vector<GradeRow>& rows) {
     std::string out = "file,verdict,first difference\r\n";
     for (const GradeRow& row : rows) {
-        out += CsvField(row.file) + "," + CsvField(row.verdict) + "," +
-               CsvField(row.firstDifference) + "\r\n";
+        out += CsvField(row.file) + "," + CsvField(row.verdict) + "," + CsvField(row.firstDifference) + "\r\n";
     }
     return out;
 }

@@ -29,8 +29,8 @@ struct Divergence {
     unsigned reference = 0;
 };
 
-std::optional<Divergence> FirstDivergence(const BenchState& programStart,
-                                          const BenchState& referenceStart, std::uint64_t steps);
+std::optional<Divergence> FirstDivergence(const BenchState& programStart, const BenchState& referenceStart,
+                                          std::uint64_t steps);
 
 std::string Describe(const Mismatch& mismatch);
 std::string Describe(const Divergence& divergence);

@@ -49,11 +49,9 @@ int main(int argc, char** argv) {
     app.add_option("--steps", options.steps, "Cycles to execute (default 16; 0 allowed)")
         ->type_name("N")
         ->check(WholeNumber());
-    const std::string nameValue =
-        "NAME is " + zelmar::RegisterNameSummary(" or ") +
-        "; VALUE is typed as in the window: decimal (-1, 12) or hexadecimal ($1F, 0x1F)";
-    app.add_option("--set", options.assignments,
-                   "Set a register before the run, in the order given; " + nameValue)
+    const std::string nameValue = "NAME is " + zelmar::RegisterNameSummary(" or ") +
+                                  "; VALUE is typed as in the window: decimal (-1, 12) or hexadecimal ($1F, 0x1F)";
+    app.add_option("--set", options.assignments, "Set a register before the run, in the order given; " + nameValue)
         ->type_name("NAME=VALUE")
         ->allow_extra_args(false);
     app.add_option("--expect", options.expectations,
@@ -64,8 +62,7 @@ int main(int argc, char** argv) {
                    "Run REFERENCE beside each PROGRAM from the same start state and report "
                    "the first cycle, row and register where they differ")
         ->type_name("REFERENCE");
-    app.add_option("--csv", options.csv,
-                   "With --expect, --compare or --test, write the summary table as CSV")
+    app.add_option("--csv", options.csv, "With --expect, --compare or --test, write the summary table as CSV")
         ->type_name("FILE");
     CLI::Option* test = app.add_option("--test", options.testFile,
                                        "Run every case of the test file FILE (TOML) on each PROGRAM "
@@ -117,8 +114,7 @@ int main(int argc, char** argv) {
                 runOptions.push_back(option->get_name());
             }
         }
-        return zelmar::ConvertProgram({conversion->get_name(), converted, runOptions}, options.programs,
-                                      std::cerr);
+        return zelmar::ConvertProgram({conversion->get_name(), converted, runOptions}, options.programs, std::cerr);
     }
     return zelmar::RunPrograms(options, std::cout, std::cerr);
 }

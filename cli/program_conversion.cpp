@@ -17,8 +17,7 @@ int ConvertProgram(const Conversion& conversion, const std::vector<std::string>&
         return exit_status::Usage;
     }
     if (programs.size() != 1) {
-        err << "zelmar-run: " << conversion.Option << " converts one PROGRAM; " << programs.size()
-            << " given\n";
+        err << "zelmar-run: " << conversion.Option << " converts one PROGRAM; " << programs.size() << " given\n";
         return exit_status::Usage;
     }
     const LoadedProgram loaded = LoadProgram(programs.front(), err);

@@ -9,8 +9,8 @@ namespace zelmar {
 // --write-rom OUT or --write-text OUT: one program, of either form, saved in
 // the form the option names.
 struct Conversion {
-    std::string Option;                  // "--write-rom" or "--write-text"
-    std::string Output;                  // OUT
+    std::string Option;                   // "--write-rom" or "--write-text"
+    std::string Output;                   // OUT
     std::vector<std::string> RunOptions;  // other options given with it
 };
 

@@ -36,9 +36,10 @@ void CheckCombinations(const RunOptions& options) {
     if (!options.testFile.empty()) {
         if (options.stepsGiven || !options.assignments.empty() || !options.expectations.empty() ||
             !options.reference.empty() || options.trace || options.explain || options.listing) {
-            throw UsageError{"--test takes start values, lengths and expectations from its FILE; "
-                             "it does not combine with --steps, --set, --expect, --compare, --trace, "
-                             "--explain or --listing"};
+            throw UsageError{
+                "--test takes start values, lengths and expectations from its FILE; "
+                "it does not combine with --steps, --set, --expect, --compare, --trace, "
+                "--explain or --listing"};
         }
         return;
     }
@@ -99,9 +100,9 @@ public:
             BenchState reference = start;
             reference.Program = *grading.reference;
             const auto divergence = FirstDivergence(start, reference, options_.steps);
-            const std::string detail = divergence ? Describe(*divergence)
-                                                  : "agrees with the reference for all " +
-                                                        std::to_string(options_.steps) + " cycles";
+            const std::string detail =
+                divergence ? Describe(*divergence)
+                           : "agrees with the reference for all " + std::to_string(options_.steps) + " cycles";
             out_ << (options_.json ? "{\"compare\":" + JsonString(detail) + "}" : "compare: " + detail) << "\n";
             if (divergence && row.firstDifference.empty()) row = {file, "FAIL", Describe(*divergence)};
         }
@@ -185,7 +186,8 @@ int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err)
         if (!options.csv.empty()) {
             const std::string csv = FormatSummaryCsv(rows);
             try {
-                ReplaceFileAtomically(options.csv, std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()));
+                ReplaceFileAtomically(options.csv,
+                                      std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()));
             } catch (const FileError& error) {
                 err << "zelmar-run: " << options.csv << ": " << error.what() << "\n";
                 return exit_status::FileError;

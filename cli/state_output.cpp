@@ -76,16 +76,14 @@ std::string FormatStateText(const BenchState& state, const TraceStep& step) {
     std::string out = "cycle " + std::to_string(step.cycle);
     out += step.row ? ", row " + std::to_string(*step.row) : std::string(", start");
     out += "\n";
-    out += "  PC " + std::to_string(state.PC) + "   SP " + std::to_string(state.SP) +
-           "   PQ " + std::to_string(state.PQ) + "   VS1Out " + std::to_string(state.VS1Out) +
-           "   VU1Out " + std::to_string(state.VU1Out) + "\n";
-    out += "  Flags " + Padded(state.Flags, 3) + Bit("C4", state.Flags, flag::C4) +
-           Bit("OVR", state.Flags, flag::OVR) + Bit("F3", state.Flags, flag::F3) +
-           Bit("Z", state.Flags, flag::Z) + Bit("P", state.Flags, flag::P) +
+    out += "  PC " + std::to_string(state.PC) + "   SP " + std::to_string(state.SP) + "   PQ " +
+           std::to_string(state.PQ) + "   VS1Out " + std::to_string(state.VS1Out) + "   VU1Out " +
+           std::to_string(state.VU1Out) + "\n";
+    out += "  Flags " + Padded(state.Flags, 3) + Bit("C4", state.Flags, flag::C4) + Bit("OVR", state.Flags, flag::OVR) +
+           Bit("F3", state.Flags, flag::F3) + Bit("Z", state.Flags, flag::Z) + Bit("P", state.Flags, flag::P) +
            Bit("G", state.Flags, flag::G) + "\n";
-    out += "  StReg " + Padded(state.StReg, 3) + Bit("C4", state.StReg, flag::C4) +
-           Bit("OVR", state.StReg, flag::OVR) + Bit("F3", state.StReg, flag::F3) +
-           Bit("Z", state.StReg, flag::Z) + "\n";
+    out += "  StReg " + Padded(state.StReg, 3) + Bit("C4", state.StReg, flag::C4) + Bit("OVR", state.StReg, flag::OVR) +
+           Bit("F3", state.StReg, flag::F3) + Bit("Z", state.StReg, flag::Z) + "\n";
     out += "  Stack";
     for (std::uint8_t entry : state.Stack) out += Padded(entry, 4);
     out += "\n  RON  ";

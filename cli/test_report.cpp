@@ -14,8 +14,7 @@ std::string Number(std::uint64_t value) { return std::to_string(value); }
 std::string RegisterName(int index) { return std::string(kRegisterNames[static_cast<std::size_t>(index)]); }
 
 std::string Where(const CheckFailure& failure) {
-    return failure.Cycle ? "at cycle " + Number(*failure.Cycle)
-                         : "at cycle " + Number(failure.EndCycle) + " (the end)";
+    return failure.Cycle ? "at cycle " + Number(*failure.Cycle) : "at cycle " + Number(failure.EndCycle) + " (the end)";
 }
 
 // "циклов", "цикла", "цикл" by the number.
@@ -37,14 +36,15 @@ int ProgramResults::Passed() const {
 std::string DescribeResult(const CaseResult& result) {
     if (!result.Failure) return "pass (" + Number(result.CyclesRun) + " cycles)";
     const CheckFailure& failure = *result.Failure;
-    return "FAIL " + Where(failure) + ": " + RegisterName(failure.Register) + " expected " +
-           Number(failure.Expected) + ", got " + Number(failure.Actual);
+    return "FAIL " + Where(failure) + ": " + RegisterName(failure.Register) + " expected " + Number(failure.Expected) +
+           ", got " + Number(failure.Actual);
 }
 
 std::string FirstFailure(const TestSuite& suite, const ProgramResults& program) {
     if (program.Error) return *program.Error;
     for (std::size_t i = 0; i < program.Cases.size(); ++i) {
-        if (!program.Cases[i].Passed()) return "case '" + suite.Cases[i].Name + "': " + DescribeResult(program.Cases[i]);
+        if (!program.Cases[i].Passed())
+            return "case '" + suite.Cases[i].Name + "': " + DescribeResult(program.Cases[i]);
     }
     return {};
 }
@@ -88,10 +88,11 @@ std::string FormatFeedback(const TestSuite& suite, const std::string& testFile, 
         }
         const CheckFailure& failure = *result.Failure;
         out += "не пройден\n";
-        out += "  " + (failure.Cycle ? "на цикле " + Number(*failure.Cycle)
-                                     : "в конце, на цикле " + Number(failure.EndCycle)) +
-               ": " + RegisterName(failure.Register) + " = " + Number(failure.Actual) + ", ожидалось " +
-               Number(failure.Expected) + "\n";
+        out +=
+            "  " +
+            (failure.Cycle ? "на цикле " + Number(*failure.Cycle) : "в конце, на цикле " + Number(failure.EndCycle)) +
+            ": " + RegisterName(failure.Register) + " = " + Number(failure.Actual) + ", ожидалось " +
+            Number(failure.Expected) + "\n";
         if (!testCase.Message.empty()) out += "  " + testCase.Message + "\n";
     }
     return out;

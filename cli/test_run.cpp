@@ -28,8 +28,7 @@ std::string CaseJson(const std::string& file, const TestCase& testCase, const Ca
     if (const auto& failure = result.Failure) {
         line += ",\"cycle\":" + std::to_string(FailureCycle(*failure)) +
                 ",\"register\":" + JsonString(kRegisterNames[static_cast<std::size_t>(failure->Register)]) +
-                ",\"expected\":" + std::to_string(failure->Expected) +
-                ",\"actual\":" + std::to_string(failure->Actual);
+                ",\"expected\":" + std::to_string(failure->Expected) + ",\"actual\":" + std::to_string(failure->Actual);
     }
     return line + "}\n";
 }

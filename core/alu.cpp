@@ -19,8 +19,7 @@ Operands SelectOperands(const BenchState& state) {
         case 6: stored = {word.D, state.PQ}; break;
         default: stored = {word.D, 0}; break;
     }
-    return {static_cast<std::uint8_t>(stored.R & 15),
-            static_cast<std::uint8_t>(stored.S & 15)};
+    return {static_cast<std::uint8_t>(stored.R & 15), static_cast<std::uint8_t>(stored.S & 15)};
 }
 
 std::uint8_t ComputeAluResult(BenchState& state, std::uint8_t r, std::uint8_t s) {
@@ -48,8 +47,7 @@ std::uint8_t ComputeAluResult(BenchState& state, std::uint8_t r, std::uint8_t s)
         case 6: internalResult = r ^ s; break;
         default: internalResult = (r ^ s) ^ 15u; break;
     }
-    GenerateFlags(state, function, carryIn, r, s,
-                  static_cast<std::uint8_t>(internalResult),
+    GenerateFlags(state, function, carryIn, r, s, static_cast<std::uint8_t>(internalResult),
                   static_cast<std::uint8_t>(partialSum));
     return static_cast<std::uint8_t>(internalResult & 15);
 }

@@ -31,9 +31,7 @@ struct HistorySpacing {
 class BenchRun {
 public:
     BenchRun() { Load(BenchState{}); }
-    explicit BenchRun(const BenchState& start, HistorySpacing spacing = {}) : spacing_(spacing) {
-        Load(start);
-    }
+    explicit BenchRun(const BenchState& start, HistorySpacing spacing = {}) : spacing_(spacing) { Load(start); }
 
     // Starts a new run and history at cycle 0 from `start`.
     void Load(const BenchState& start);

@@ -15,9 +15,7 @@ std::uint8_t& FieldAt(MicroWord& word, int index) {
     }
 }
 
-std::uint8_t FieldAt(const MicroWord& word, int index) {
-    return FieldAt(const_cast<MicroWord&>(word), index);
-}
+std::uint8_t FieldAt(const MicroWord& word, int index) { return FieldAt(const_cast<MicroWord&>(word), index); }
 
 void ResetBench(BenchState& state) {
     state.Program.fill(kDefaultWord);

@@ -64,9 +64,7 @@ inline constexpr std::uint8_t Latched = Z | F3 | OVR | C4;
 inline constexpr MicroWord kDefaultWord{0, 0, 0, 4, 7, 1, 2, 0};
 
 // The microinstruction a cycle executes: the stored PC may hold any byte.
-inline const MicroWord& CurrentWord(const BenchState& state) {
-    return state.Program[state.PC & 15];
-}
+inline const MicroWord& CurrentWord(const BenchState& state) { return state.Program[state.PC & 15]; }
 
 // Program fields by their place in a row, which is also the program byte
 // order.

@@ -10,8 +10,7 @@ int HexDigitValue(char c) {
     return -1;
 }
 
-std::optional<std::uint32_t> ParseDigits(std::string_view digits, unsigned base,
-                                         std::uint64_t maximum) {
+std::optional<std::uint32_t> ParseDigits(std::string_view digits, unsigned base, std::uint64_t maximum) {
     if (digits.empty()) return std::nullopt;
     std::uint64_t value = 0;
     for (char c : digits) {
@@ -51,8 +50,8 @@ std::optional<std::int32_t> ParseCellInteger(std::string_view text) {
     const std::uint64_t maximum = negative ? 2147483648u : 2147483647u;
     const auto magnitude = ParseDigits(text, 10, maximum);
     if (!magnitude) return std::nullopt;
-    const std::int64_t value = negative ? -static_cast<std::int64_t>(*magnitude)
-                                        : static_cast<std::int64_t>(*magnitude);
+    const std::int64_t value =
+        negative ? -static_cast<std::int64_t>(*magnitude) : static_cast<std::int64_t>(*magnitude);
     return static_cast<std::int32_t>(value);
 }
 

@@ -22,8 +22,8 @@ std::string SequencerAccount(const BenchState& before, const BenchState& after, 
 
     const bool holds = ConditionHolds(command, before.StReg);
     if (IsConditional(command)) {
-        text += ", " + std::string(command.TestedFlagName) + "=" + (command.WantedBit ? "1" : "0") +
-                " " + Word(words.InStReg) + " " + Word(holds ? words.Holds : words.Fails);
+        text += ", " + std::string(command.TestedFlagName) + "=" + (command.WantedBit ? "1" : "0") + " " +
+                Word(words.InStReg) + " " + Word(holds ? words.Holds : words.Fails);
     }
     const std::string next = Number((before.PC + 1) & 15);
     const std::string top = Number(before.Stack[(before.SP - 1) & 3]);
@@ -45,10 +45,9 @@ std::string AluAccount(const BenchState& before, const ExplainWords& words) {
     const std::uint8_t f = ComputeAluResult(scratch, operands.R, operands.S);
     const OperandTexts& names = SourceTexts[word.SrcM0 & 7];
     std::string text = Word(words.Alu) + " ";
-    text += std::string(names.R) + "{" + std::string(FunctionTexts[word.FuncCO & 7]) + "}" +
-            std::string(names.S);
-    text += ": R=" + Number(operands.R) + " S=" + Number(operands.S) +
-            " CO=" + Number(CarryIn(word.FuncCO)) + " -> F=" + Number(f);
+    text += std::string(names.R) + "{" + std::string(FunctionTexts[word.FuncCO & 7]) + "}" + std::string(names.S);
+    text += ": R=" + Number(operands.R) + " S=" + Number(operands.S) + " CO=" + Number(CarryIn(word.FuncCO)) +
+            " -> F=" + Number(f);
     return text;
 }
 
@@ -76,8 +75,8 @@ std::string DescribeChanges(const CycleRecord& record) {
     std::string text;
     for (const RegisterChange& change : record.Changes()) {
         if (!text.empty()) text += ", ";
-        text += std::string(kRegisterNames[change.Register]) + " " + Number(change.Before) +
-                "\u2192" + Number(change.After);
+        text += std::string(kRegisterNames[change.Register]) + " " + Number(change.Before) + "\u2192" +
+                Number(change.After);
     }
     return text;
 }

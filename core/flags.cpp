@@ -27,27 +27,26 @@ std::uint8_t GroupFlags(bool p, bool g, bool c4, bool ovr) {
                                      (ovr ? flag::OVR : 0));
 }
 
-std::uint8_t ArithmeticGroup(const CarryTerms& t, std::uint8_t internalResult,
-                             std::uint8_t partialSum) {
+std::uint8_t ArithmeticGroup(const CarryTerms& t, std::uint8_t internalResult, std::uint8_t partialSum) {
     const bool c4 = (internalResult & 16) != 0;
     const bool c3 = (partialSum & 8) != 0;
-    const bool generates = t.G(3) || (t.P(3) && t.G(2)) || (t.P(3) && t.P(2) && t.G(1)) ||
-                           (t.P(3) && t.P(2) && t.P(1) && t.G(0));
+    const bool generates =
+        t.G(3) || (t.P(3) && t.G(2)) || (t.P(3) && t.P(2) && t.G(1)) || (t.P(3) && t.P(2) && t.P(1) && t.G(0));
     return GroupFlags(!t.AllP(), !generates, c4, c4 != c3);
 }
 
 std::uint8_t ExclusiveGroup(const CarryTerms& t, bool carryIn) {
     const bool n = t.G(0) || !carryIn;
-    const bool g = t.G(3) || (t.P(3) && t.G(2)) || (t.P(3) && t.P(2) && t.G(1)) ||
-                   (t.P(3) && t.P(2) && t.P(1) && t.P(0));
-    const bool c4 = !(t.G(3) || (t.P(3) && t.G(2)) || (t.P(3) && t.P(2) && t.G(1)) ||
-                      (t.P(3) && t.P(2) && t.P(1) && t.P(0) && n));
+    const bool g =
+        t.G(3) || (t.P(3) && t.G(2)) || (t.P(3) && t.P(2) && t.G(1)) || (t.P(3) && t.P(2) && t.P(1) && t.P(0));
+    const bool c4 =
+        !(t.G(3) || (t.P(3) && t.G(2)) || (t.P(3) && t.P(2) && t.G(1)) || (t.P(3) && t.P(2) && t.P(1) && t.P(0) && n));
     const bool c3 = !(t.G(2) || (t.P(2) && t.G(1)) || (t.P(2) && t.P(1) && t.P(0) && n));
     return GroupFlags(t.AnyG(), g, c4, c4 != c3);
 }
 
-std::uint8_t GroupOf(std::uint8_t function, const CarryTerms& t, bool carryIn,
-                     std::uint8_t internalResult, std::uint8_t partialSum) {
+std::uint8_t GroupOf(std::uint8_t function, const CarryTerms& t, bool carryIn, std::uint8_t internalResult,
+                     std::uint8_t partialSum) {
     switch (function) {
         case 0:
         case 1:
@@ -71,9 +70,8 @@ CarryTerms FormCarryTerms(std::uint8_t x, std::uint8_t y) {
     return {static_cast<std::uint8_t>((x | y) & 15), static_cast<std::uint8_t>(x & y & 15)};
 }
 
-void GenerateFlags(BenchState& state, std::uint8_t function, std::uint8_t carryIn,
-                   std::uint8_t r, std::uint8_t s, std::uint8_t internalResult,
-                   std::uint8_t partialSum) {
+void GenerateFlags(BenchState& state, std::uint8_t function, std::uint8_t carryIn, std::uint8_t r, std::uint8_t s,
+                   std::uint8_t internalResult, std::uint8_t partialSum) {
     const auto [x, y] = CarryOperands(function & 7, r & 15, s & 15);
     const CarryTerms terms = FormCarryTerms(x, y);
     std::uint8_t flags = GroupOf(function & 7, terms, carryIn != 0, internalResult, partialSum);

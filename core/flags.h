@@ -22,8 +22,7 @@ CarryTerms FormCarryTerms(std::uint8_t x, std::uint8_t y);
 
 // Sets or clears bits 0 to 5 of Flags from one ALU operation; bits 6 and 7
 // keep what they held.
-void GenerateFlags(BenchState& state, std::uint8_t function, std::uint8_t carryIn,
-                   std::uint8_t r, std::uint8_t s, std::uint8_t internalResult,
-                   std::uint8_t partialSum);
+void GenerateFlags(BenchState& state, std::uint8_t function, std::uint8_t carryIn, std::uint8_t r, std::uint8_t s,
+                   std::uint8_t internalResult, std::uint8_t partialSum);
 
 }  // namespace zelmar

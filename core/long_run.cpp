@@ -8,8 +8,7 @@
 namespace zelmar {
 
 LongRun::LongRun(BenchRun& run, const StopRule& rule)
-    : run_(run), rule_(rule), stopRows_(rule.BreakpointRows), firstCycle_(run.Cycle()),
-      tortoise_(run.Current()) {
+    : run_(run), rule_(rule), stopRows_(rule.BreakpointRows), firstCycle_(run.Cycle()), tortoise_(run.Current()) {
     if (rule.UntilRow) stopRows_ |= static_cast<std::uint16_t>(1u << (*rule.UntilRow & 15));
 }
 

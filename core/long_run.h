@@ -31,10 +31,10 @@ struct StopRule {
 
 struct StopResult {
     StopReason Reason = StopReason::CyclesDone;
-    std::uint64_t Cycle = 0;       // the run's cycle when it ended
-    std::uint64_t LoopStart = 0;   // StateRepeats: the earlier cycle with the same state
-    std::uint64_t Period = 0;      // StateRepeats: Cycle - LoopStart
-    std::uint64_t CyclesRun = 0;   // from where the run began to Cycle
+    std::uint64_t Cycle = 0;      // the run's cycle when it ended
+    std::uint64_t LoopStart = 0;  // StateRepeats: the earlier cycle with the same state
+    std::uint64_t Period = 0;     // StateRepeats: Cycle - LoopStart
+    std::uint64_t CyclesRun = 0;  // from where the run began to Cycle
 };
 
 // A run of many cycles on a BenchRun, executed in slices so that a window

@@ -32,9 +32,7 @@ struct Word {
     Place At;
 };
 
-[[noreturn]] void Fail(Place at, const std::string& message) {
-    throw ProgramTextError(at.Line, at.Column, message);
-}
+[[noreturn]] void Fail(Place at, const std::string& message) { throw ProgramTextError(at.Line, at.Column, message); }
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
@@ -54,7 +52,8 @@ bool SameName(std::string_view a, std::string_view b) {
 
 // Names and commands are found whatever the case of their letters.
 std::optional<std::size_t> FindName(std::span<const std::string_view> names, std::string_view text) {
-    const auto found = std::find_if(names.begin(), names.end(), [&](std::string_view name) { return SameName(name, text); });
+    const auto found =
+        std::find_if(names.begin(), names.end(), [&](std::string_view name) { return SameName(name, text); });
     if (found == names.end()) return std::nullopt;
     return static_cast<std::size_t>(found - names.begin());
 }
@@ -293,8 +292,8 @@ private:
             draft.Given[kCa] = true;
             draft.Values[kCa] = *command;
             if (!NamesAR(kSequencerCommands[*command])) continue;
-            const bool targetFollows = i + 1 < items.size() && items[i + 1].Kind == ItemKind::Bare &&
-                                       !FindCommand(items[i + 1].Name.Text);
+            const bool targetFollows =
+                i + 1 < items.size() && items[i + 1].Kind == ItemKind::Bare && !FindCommand(items[i + 1].Name.Text);
             if (targetFollows) {
                 SetRow(draft, items[++i].Name);
             } else {
@@ -346,7 +345,7 @@ private:
     ProgramMemory program_{};
     int rows_ = 0;
     std::map<std::string, Label, std::less<>> labels_;
-    std::vector<Word> pending_;                         // labels waiting for their row
+    std::vector<Word> pending_;                       // labels waiting for their row
     std::vector<std::pair<std::size_t, Word>> uses_;  // a row's AR by a label
 };
 

@@ -40,14 +40,14 @@ std::string FieldsText(const MicroWord& word) {
         if (!text.empty()) text += ' ';
         text += field;
     };
-    if (word.SrcM0 != kDefaultWord.SrcM0 || word.FuncCO != kDefaultWord.FuncCO ||
-        word.DestM1 != kDefaultWord.DestM1) {
+    if (word.SrcM0 != kDefaultWord.SrcM0 || word.FuncCO != kDefaultWord.FuncCO || word.DestM1 != kDefaultWord.DestM1) {
         add(NamedField("src", kSourceNames, word.SrcM0, "m0"));
         add("fn=" + std::string(kFunctionNames[word.FuncCO & 7]));
         if (CarryIn(word.FuncCO) != 0) add("ci=" + std::to_string(CarryIn(word.FuncCO)));
         add(NamedField("dest", kDestinationNames, word.DestM1, "m1"));
     }
-    const std::array<std::pair<const char*, std::uint8_t>, 3> operands{{{"A=", word.A}, {"B=", word.B}, {"D=", word.D}}};
+    const std::array<std::pair<const char*, std::uint8_t>, 3> operands{
+        {{"A=", word.A}, {"B=", word.B}, {"D=", word.D}}};
     for (const auto& [key, value] : operands) {
         if (value != 0) add(key + std::to_string(value));
     }

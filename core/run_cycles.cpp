@@ -19,8 +19,7 @@ inline constexpr std::uint8_t F = 19;        // Y, when Y is F
 inline constexpr std::size_t Size = 20;
 }  // namespace bank
 
-static_assert((flag::Z | flag::F3 | flag::OVR | flag::C4) == 15,
-              "conditions test the low four bits of StReg");
+static_assert((flag::Z | flag::F3 | flag::OVR | flag::C4) == 15, "conditions test the low four bits of StReg");
 
 // F and the flags of every function byte with every R and S, as the model's
 // ALU computes them.
@@ -33,8 +32,8 @@ struct AluTable {
             scratch.Program[0].FuncCO = static_cast<std::uint8_t>(function);
             for (unsigned rs = 0; rs < 256; ++rs) {
                 scratch.Flags = 0;
-                const std::uint8_t f = ComputeAluResult(scratch, static_cast<std::uint8_t>(rs >> 4),
-                                                        static_cast<std::uint8_t>(rs & 15));
+                const std::uint8_t f =
+                    ComputeAluResult(scratch, static_cast<std::uint8_t>(rs >> 4), static_cast<std::uint8_t>(rs & 15));
                 Entries[function * 256 + rs] = static_cast<std::uint16_t>(f | (scratch.Flags << 8));
             }
         }
@@ -100,20 +99,44 @@ void Shift(std::uint8_t code, std::uint8_t& reg, std::uint8_t& storedPQ, unsigne
     const unsigned pq = storedPQ;
     switch (code) {
         // destination 4: right, RON[B] with PQ
-        case 1: reg = Low4(f >> 1); storedPQ = Low4(pq >> 1); break;
-        case 2: reg = Low4((f >> 1) | ((f & 1) << 3)); storedPQ = Low4((pq >> 1) | (pq << 3)); break;
-        case 3: reg = Low4((f >> 1) | ((pq & 1) << 3)); storedPQ = Low4((pq >> 1) | ((f & 1) << 3)); break;
-        case 4: reg = Low4((f >> 1) | (f & 8)); storedPQ = Low4((pq >> 1) | ((f & 1) << 3)); break;
+        case 1:
+            reg = Low4(f >> 1);
+            storedPQ = Low4(pq >> 1);
+            break;
+        case 2:
+            reg = Low4((f >> 1) | ((f & 1) << 3));
+            storedPQ = Low4((pq >> 1) | (pq << 3));
+            break;
+        case 3:
+            reg = Low4((f >> 1) | ((pq & 1) << 3));
+            storedPQ = Low4((pq >> 1) | ((f & 1) << 3));
+            break;
+        case 4:
+            reg = Low4((f >> 1) | (f & 8));
+            storedPQ = Low4((pq >> 1) | ((f & 1) << 3));
+            break;
         // destination 5: right, RON[B] alone
         case 5: reg = Low4(f >> 1); break;
         case 6:
         case 7: reg = Low4((f >> 1) | ((f & 1) << 3)); break;
         case 8: reg = Low4((f >> 1) | (f & 8)); break;
         // destination 6: left, RON[B] with PQ
-        case 9: reg = Low4(f << 1); storedPQ = Low4(pq << 1); break;
-        case 10: reg = Low4((f << 1) | (f >> 3)); storedPQ = Low4((pq << 1) | (pq >> 3)); break;
-        case 11: reg = Low4((f << 1) | ((pq & 8) >> 3)); storedPQ = Low4((pq << 1) | (f >> 3)); break;
-        case 12: reg = Low4((f << 1) | (pq >> 3)); storedPQ = Low4(pq << 1); break;
+        case 9:
+            reg = Low4(f << 1);
+            storedPQ = Low4(pq << 1);
+            break;
+        case 10:
+            reg = Low4((f << 1) | (f >> 3));
+            storedPQ = Low4((pq << 1) | (pq >> 3));
+            break;
+        case 11:
+            reg = Low4((f << 1) | ((pq & 8) >> 3));
+            storedPQ = Low4((pq << 1) | (f >> 3));
+            break;
+        case 12:
+            reg = Low4((f << 1) | (pq >> 3));
+            storedPQ = Low4(pq << 1);
+            break;
         // destination 7: left, RON[B] alone
         case 14:
         case 15: reg = Low4((f << 1) | (f >> 3)); break;
@@ -122,17 +145,16 @@ void Shift(std::uint8_t code, std::uint8_t& reg, std::uint8_t& storedPQ, unsigne
 }
 
 // The registers after a cycle, still in RunCycles' locals, against a state.
-bool SameAs(const BenchState& other, const std::uint8_t* registers, const std::uint8_t* stack, unsigned pc,
-            unsigned sp, unsigned flags, unsigned stReg, unsigned y) {
-    return other.PC == pc && other.VU1Out == pc && other.Flags == flags && other.VS1Out == y &&
-           other.StReg == stReg && other.SP == sp && other.PQ == registers[bank::PQ] &&
+bool SameAs(const BenchState& other, const std::uint8_t* registers, const std::uint8_t* stack, unsigned pc, unsigned sp,
+            unsigned flags, unsigned stReg, unsigned y) {
+    return other.PC == pc && other.VU1Out == pc && other.Flags == flags && other.VS1Out == y && other.StReg == stReg &&
+           other.SP == sp && other.PQ == registers[bank::PQ] &&
            std::memcmp(other.RON.data(), registers, kRegisters) == 0 &&
            std::memcmp(other.Stack.data(), stack, kStackEntries) == 0;
 }
 
 template <bool kWatch>
-WatchedRun Execute(const DecodedProgram& decoded, BenchState& state, std::uint64_t cycles,
-                   const CycleWatch& watch) {
+WatchedRun Execute(const DecodedProgram& decoded, BenchState& state, std::uint64_t cycles, const CycleWatch& watch) {
     WatchedRun run;
     if (cycles == 0) return run;
     // Plain arrays: no call for an index even in a debug build.

@@ -10,17 +10,17 @@ namespace zelmar {
 // One row taken apart once, so that a cycle on it reads no field twice and
 // decides nothing the row alone decides.
 struct DecodedRow {
-    const std::uint16_t* Alu = nullptr;   // by R * 16 + S: F, and the flags in the high byte
-    std::uint8_t Action[16] = {};         // SequencerAction by StReg & 15
-    std::uint8_t Next = 0;                // PC + 1
+    const std::uint16_t* Alu = nullptr;  // by R * 16 + S: F, and the flags in the high byte
+    std::uint8_t Action[16] = {};        // SequencerAction by StReg & 15
+    std::uint8_t Next = 0;               // PC + 1
     std::uint8_t AR = 0;
-    std::uint8_t Latches = 0;             // 0xFF when the command latches StReg
-    std::uint8_t RIndex = 0;              // R = (bank[RIndex] | RConstant) & 15
+    std::uint8_t Latches = 0;  // 0xFF when the command latches StReg
+    std::uint8_t RIndex = 0;   // R = (bank[RIndex] | RConstant) & 15
     std::uint8_t RConstant = 0;
-    std::uint8_t SIndex = 0;              // S = bank[SIndex] & 15
-    std::uint8_t FIndex = 0;              // where F goes in the bank
-    std::uint8_t YIndex = 0;              // where Y comes from in the bank
-    std::uint8_t Shift = 0;               // 0 none, else 1 + (destination - 4) * 4 + ShiftMode
+    std::uint8_t SIndex = 0;  // S = bank[SIndex] & 15
+    std::uint8_t FIndex = 0;  // where F goes in the bank
+    std::uint8_t YIndex = 0;  // where Y comes from in the bank
+    std::uint8_t Shift = 0;   // 0 none, else 1 + (destination - 4) * 4 + ShiftMode
     std::uint8_t B = 0;
 };
 

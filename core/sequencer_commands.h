@@ -34,39 +34,32 @@ struct SequencerCommand {
     SequencerAction WhenHolds;
     SequencerAction WhenFails;
     bool Latches;
-    std::string_view Help;            // what it does, in plain words
+    std::string_view Help;  // what it does, in plain words
 };
 
 inline constexpr std::array<SequencerCommand, 16> kSequencerCommands = [] {
     using enum SequencerAction;
     return std::array<SequencerCommand, 16>{{
-    {"Jnz", " Jnz", flag::Z, "Z", false, JumpToAR, NextRow, false,
-     "jump to AR if Z = 0 in StReg"},
-    {"Jmp", " Jmp", 0, "", true, JumpToAR, JumpToAR, true, "jump to AR"},
-    {"Jnxt", "Jnxt", 0, "", true, NextRow, NextRow, true, "go on to the next row"},
-    {"Jadr", "Jadr", 0, "", true, JumpToZero, JumpToZero, true, "jump to row 0"},
-    {"Clnz", "Clnz", flag::Z, "Z", false, CallAR, NextRow, false, "call AR if Z = 0 in StReg"},
-    {"Call", "Call", 0, "", true, CallAR, CallAR, true,
-     "call AR: push the next row and jump to AR"},
-    {"Ret", "Ret", 0, "", true, ReturnToTop, ReturnToTop, true,
-     "return to the row popped from the stack"},
-    {"Jsp", "Jsp", 0, "", true, JumpToTop, JumpToTop, true,
-     "jump to the row on top of the stack, which stays there"},
-    {"Jsnz", "Jsnz", flag::Z, "Z", false, JumpToTop, DropTop, false,
-     "jump to the row on top of the stack if Z = 0 in StReg, else pop it and go on"},
-    {"Push", "Push", 0, "", true, PushNextRow, PushNextRow, true,
-     "push the next row and go on to it"},
-    {"Pop", "Pop", 0, "", true, DropTop, DropTop, true,
-     "pop the stack, dropping the row, and go on to the next row"},
-    {"Jsnc4", "Jsnc4", flag::C4, "C4", false, JumpToTop, DropTop, false,
-     "jump to the row on top of the stack if C4 = 0 in StReg, else pop it and go on"},
-    {"Jz", "Jz", flag::Z, "Z", true, JumpToAR, NextRow, false, "jump to AR if Z = 1 in StReg"},
-    {"Jf3", "Jf3", flag::F3, "F3", true, JumpToAR, NextRow, false,
-     "jump to AR if F3 = 1 in StReg"},
-    {"Jovr", "Jovr", flag::OVR, "OVR", true, JumpToAR, NextRow, false,
-     "jump to AR if OVR = 1 in StReg"},
-    {"Jc4", "Jc4", flag::C4, "C4", true, JumpToAR, NextRow, false,
-     "jump to AR if C4 = 1 in StReg"},
+        {"Jnz", " Jnz", flag::Z, "Z", false, JumpToAR, NextRow, false, "jump to AR if Z = 0 in StReg"},
+        {"Jmp", " Jmp", 0, "", true, JumpToAR, JumpToAR, true, "jump to AR"},
+        {"Jnxt", "Jnxt", 0, "", true, NextRow, NextRow, true, "go on to the next row"},
+        {"Jadr", "Jadr", 0, "", true, JumpToZero, JumpToZero, true, "jump to row 0"},
+        {"Clnz", "Clnz", flag::Z, "Z", false, CallAR, NextRow, false, "call AR if Z = 0 in StReg"},
+        {"Call", "Call", 0, "", true, CallAR, CallAR, true, "call AR: push the next row and jump to AR"},
+        {"Ret", "Ret", 0, "", true, ReturnToTop, ReturnToTop, true, "return to the row popped from the stack"},
+        {"Jsp", "Jsp", 0, "", true, JumpToTop, JumpToTop, true,
+         "jump to the row on top of the stack, which stays there"},
+        {"Jsnz", "Jsnz", flag::Z, "Z", false, JumpToTop, DropTop, false,
+         "jump to the row on top of the stack if Z = 0 in StReg, else pop it and go on"},
+        {"Push", "Push", 0, "", true, PushNextRow, PushNextRow, true, "push the next row and go on to it"},
+        {"Pop", "Pop", 0, "", true, DropTop, DropTop, true,
+         "pop the stack, dropping the row, and go on to the next row"},
+        {"Jsnc4", "Jsnc4", flag::C4, "C4", false, JumpToTop, DropTop, false,
+         "jump to the row on top of the stack if C4 = 0 in StReg, else pop it and go on"},
+        {"Jz", "Jz", flag::Z, "Z", true, JumpToAR, NextRow, false, "jump to AR if Z = 1 in StReg"},
+        {"Jf3", "Jf3", flag::F3, "F3", true, JumpToAR, NextRow, false, "jump to AR if F3 = 1 in StReg"},
+        {"Jovr", "Jovr", flag::OVR, "OVR", true, JumpToAR, NextRow, false, "jump to AR if OVR = 1 in StReg"},
+        {"Jc4", "Jc4", flag::C4, "C4", true, JumpToAR, NextRow, false, "jump to AR if C4 = 1 in StReg"},
     }};
 }();
 

@@ -55,8 +55,10 @@ void ShiftLeft(BenchState& state, std::uint8_t registerIndex, ShiftWidth width) 
     const std::uint8_t mode = ShiftMode(state.Program, state.PC);
 
     if (width == ShiftWidth::RegisterAlone) {
-        if (mode == 1 || mode == 2) reg = Low4((f << 1) | (f >> 3));
-        else reg = Low4(f << 1);
+        if (mode == 1 || mode == 2)
+            reg = Low4((f << 1) | (f >> 3));
+        else
+            reg = Low4(f << 1);
         return;
     }
     switch (mode) {
@@ -85,19 +87,14 @@ void WriteBack(BenchState& state, std::uint8_t f) {
     f &= 15;
     const std::uint8_t destination = word.DestM1 & 7;
     switch (destination) {
-        case 0:
-            state.PQ = f;
-            break;
-        case 1:
-            break;
+        case 0: state.PQ = f; break;
+        case 1: break;
         case 2:
             state.RON[b] = f;
             // Y is the stored RON[A], read after RON[B] was written.
             state.VS1Out = state.RON[word.A & 15];
             return;
-        case 3:
-            state.RON[b] = f;
-            break;
+        case 3: state.RON[b] = f; break;
         case 4:
             state.RON[b] = f;
             ShiftRight(state, b, ShiftWidth::RegisterWithPQ);

@@ -4,8 +4,7 @@
 
 namespace zelmar {
 
-FileError::FileError(int code, std::string message)
-    : std::runtime_error(std::move(message)), code_(code) {}
+FileError::FileError(int code, std::string message) : std::runtime_error(std::move(message)), code_(code) {}
 
 FileError MakeFileError(int code) {
     switch (code) {

@@ -111,8 +111,8 @@ RecoveryCopy ParseRecovery(std::string_view text) {
     if (!text.starts_with(kVersionLine)) throw RecoveryError("not a recovery file of version 1");
     const std::size_t checksumLength = kChecksumKey.size() + 9;
     const std::size_t checksumAt = text.size() - checksumLength;
-    if (text.size() < kVersionLine.size() + checksumLength || text.substr(checksumAt, kChecksumKey.size()) != kChecksumKey ||
-        text.back() != '\n') {
+    if (text.size() < kVersionLine.size() + checksumLength ||
+        text.substr(checksumAt, kChecksumKey.size()) != kChecksumKey || text.back() != '\n') {
         throw RecoveryError("no checksum at the end");
     }
     if (text.substr(checksumAt) != ChecksumLine(text.substr(0, checksumAt))) {

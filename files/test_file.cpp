@@ -14,8 +14,8 @@ namespace zelmar {
 namespace {
 
 constexpr std::size_t kLargestTestFile = 1 << 20;
-constexpr std::array<std::string_view, 8> kCaseKeys{"name", "start", "cycles", "until_stop",
-                                                   "limit", "expect", "at", "message"};
+constexpr std::array<std::string_view, 8> kCaseKeys{"name",  "start",  "cycles", "until_stop",
+                                                    "limit", "expect", "at",     "message"};
 constexpr std::array<std::string_view, 2> kCheckKeys{"cycle", "expect"};
 
 int LineOf(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
@@ -45,8 +45,7 @@ public:
 
 private:
     template <std::size_t N>
-    void OnlyKeys(const toml::table& table, const std::array<std::string_view, N>& allowed,
-                  const char* where) const {
+    void OnlyKeys(const toml::table& table, const std::array<std::string_view, N>& allowed, const char* where) const {
         for (const auto& [key, value] : table) {
             if (std::find(allowed.begin(), allowed.end(), key.str()) == allowed.end()) {
                 Fail(value, "unknown key '" + std::string(key.str()) + "' in " + where);
@@ -153,8 +152,8 @@ private:
             if (expect == nullptr) Fail(item, "[[case.at]] needs expect = { … }");
             const std::uint64_t when = Count(*cycle, "cycle", 0);
             if (when > testCase.Cycles) {
-                Fail(*cycle, "cycle " + std::to_string(when) + " is beyond the run of case '" + testCase.Name +
-                                 "' (" + std::to_string(testCase.Cycles) + " cycles)");
+                Fail(*cycle, "cycle " + std::to_string(when) + " is beyond the run of case '" + testCase.Name + "' (" +
+                                 std::to_string(testCase.Cycles) + " cycles)");
             }
             testCase.Checks.push_back({when, Registers(*expect, "expect")});
         }

@@ -72,11 +72,16 @@ struct Shape {
 };
 
 bool ShapeOf(std::uint8_t lead, Shape& shape) {
-    if (lead < 0x80) shape = {1, 7, 0, 0x7F};
-    else if ((lead & 0xE0) == 0xC0) shape = {2, 5, 0x80, 0x7FF};
-    else if ((lead & 0xF0) == 0xE0) shape = {3, 4, 0x800, 0xFFFF};
-    else if ((lead & 0xF8) == 0xF0) shape = {4, 3, 0x10000, 0x10FFFF};
-    else return false;
+    if (lead < 0x80)
+        shape = {1, 7, 0, 0x7F};
+    else if ((lead & 0xE0) == 0xC0)
+        shape = {2, 5, 0x80, 0x7FF};
+    else if ((lead & 0xF0) == 0xE0)
+        shape = {3, 4, 0x800, 0xFFFF};
+    else if ((lead & 0xF8) == 0xF0)
+        shape = {4, 3, 0x10000, 0x10FFFF};
+    else
+        return false;
     return true;
 }
 

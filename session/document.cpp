@@ -11,10 +11,12 @@ std::string FileNamePart(std::string_view fileName) {
 
 std::string DocumentCaption(const Document& document, Language language) {
     const std::string name = FileNamePart(document.FileName);
-    const bool untitled = document.FileName == kStartFileNameText.Russian || document.FileName == kNewFileNameText.Russian;
+    const bool untitled =
+        document.FileName == kStartFileNameText.Russian || document.FileName == kNewFileNameText.Russian;
     const std::string_view shownName = !untitled ? std::string_view(name)
-                                       : document.FileName == kStartFileNameText.Russian ? Say(language, kStartFileNameText)
-                                                                                     : Say(language, kNewFileNameText);
+                                       : document.FileName == kStartFileNameText.Russian
+                                           ? Say(language, kStartFileNameText)
+                                           : Say(language, kNewFileNameText);
     return std::string(Say(language, kTitlePrefixText)) + std::string(shownName);
 }
 
@@ -38,10 +40,10 @@ std::optional<LeaveQuestion> QuestionBeforeLeaving(const Document& document, Lea
                 onYes};
         case Leaving::New:
             if (document.State == DocumentState::Loaded) {
-                return LeaveQuestion{
-                    std::string(Say(language, translate("DocumentState", "Открыт Новый файл !\n\rСохранить его "
+                return LeaveQuestion{std::string(Say(language, translate("DocumentState",
+                                                                         "Открыт Новый файл !\n\rСохранить его "
                                                                          "\n\rперед созданием другого файла?"))),
-                    onYes};
+                                     onYes};
             }
             return LeaveQuestion{
                 Fill(Say(language, translate("DocumentState",

@@ -49,9 +49,9 @@ std::string HistorySpan(const BenchRun& run, const HistoryWindow& window, Langua
     if (window.Count == 0) {
         return std::string(Say(language, translate("History", "Циклов ещё нет: выполните программу (F7)")));
     }
-    return Fill(Say(language, translate("History", "Циклы %1–%2 из %3; текущий цикл %4")),
-                {Number(window.First), Number(window.First + window.Count - 1), Number(run.Furthest()),
-                 Number(run.Cycle())});
+    return Fill(
+        Say(language, translate("History", "Циклы %1–%2 из %3; текущий цикл %4")),
+        {Number(window.First), Number(window.First + window.Count - 1), Number(run.Furthest()), Number(run.Cycle())});
 }
 
 }  // namespace zelmar

@@ -22,8 +22,8 @@ std::string Decoded(const ProgramMemory& program, int row) {
 }
 
 // The fields in the order the screen shows a row, left to right.
-constexpr std::array<int, kFieldsPerRow> kScreenFieldOrder{
-    field::AR, field::CA, field::DestM1, field::SrcM0, field::FuncCO, field::A, field::B, field::D};
+constexpr std::array<int, kFieldsPerRow> kScreenFieldOrder{field::AR,     field::CA, field::DestM1, field::SrcM0,
+                                                           field::FuncCO, field::A,  field::B,      field::D};
 
 // The report's own words, in the language it is made in.
 class Words {
@@ -60,7 +60,8 @@ ReportSection ProgramSection(const ProgramMemory& program, const Words& say) {
 std::string Digits(unsigned value, int width, unsigned base) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text(static_cast<std::size_t>(width), '0');
-    for (int at = width - 1; at >= 0 && value != 0; --at, value /= base) text[static_cast<std::size_t>(at)] = kDigits[value % base];
+    for (int at = width - 1; at >= 0 && value != 0; --at, value /= base)
+        text[static_cast<std::size_t>(at)] = kDigits[value % base];
     return text;
 }
 
@@ -82,8 +83,7 @@ ReportCells TraceRow(const ProgramMemory& program, std::uint64_t cycle, const Cy
             changes.empty() ? say(translate("LabReport", "нет")) : changes};
 }
 
-void AddTraceRows(ReportTable& table, const BenchRun& run, std::uint64_t first, std::uint64_t count,
-                  const Words& say) {
+void AddTraceRows(ReportTable& table, const BenchRun& run, std::uint64_t first, std::uint64_t count, const Words& say) {
     const std::vector<CycleRecord> records = run.Records(first, count);
     for (std::uint64_t k = 0; k < records.size(); ++k) {
         table.Rows.push_back(TraceRow(run.Start().Program, first + k, records[k], say));
@@ -115,10 +115,11 @@ ReportSection TraceSection(const BenchRun& run, TraceLimits limits, const Words&
     } else {
         const std::uint64_t tailFirst = cycles - limits.Tail + 1;
         AddTraceRows(table, run, 1, limits.Head, say);
-        table.Rows.push_back({"…", "",
-                              say(translate("LabReport", "пропущено циклов: %1 (%2–%3)"),
-                                  {Number(tailFirst - limits.Head - 1), Number(limits.Head + 1), Number(tailFirst - 1)}),
-                              ""});
+        table.Rows.push_back(
+            {"…", "",
+             say(translate("LabReport", "пропущено циклов: %1 (%2–%3)"),
+                 {Number(tailFirst - limits.Head - 1), Number(limits.Head + 1), Number(tailFirst - 1)}),
+             ""});
         AddTraceRows(table, run, tailFirst, limits.Tail, say);
         section.Blocks.push_back(Paragraph(say(translate("LabReport", "Показаны первые %1 и последние %2 циклов."),
                                                {Number(limits.Head), Number(limits.Tail)})));
@@ -128,18 +129,17 @@ ReportSection TraceSection(const BenchRun& run, TraceLimits limits, const Words&
 }
 
 ReportSection CheckSection(const CheckRun& check, const ProgramMemory& reported, const Words& say) {
-    ReportSection section{say(translate("LabReport", "Проверка по тестам")),
-                          {Paragraph(say(translate("LabReport", "Файл тестов: %1. Пройдено случаев: %2 из %3."),
-                                         {FileNamePart(check.TestFileName),
-                                          Number(static_cast<std::uint64_t>(check.Passed())),
-                                          Number(check.Results.size())}))}};
+    ReportSection section{
+        say(translate("LabReport", "Проверка по тестам")),
+        {Paragraph(say(translate("LabReport", "Файл тестов: %1. Пройдено случаев: %2 из %3."),
+                       {FileNamePart(check.TestFileName), Number(static_cast<std::uint64_t>(check.Passed())),
+                        Number(check.Results.size())}))}};
     if (check.Program != reported) {
-        section.Blocks.push_back(
-            Paragraph(say(translate("LabReport", "Внимание: проверялась другая программа, не та, что в этом отчете."))));
+        section.Blocks.push_back(Paragraph(
+            say(translate("LabReport", "Внимание: проверялась другая программа, не та, что в этом отчете."))));
     }
-    ReportTable table{{CheckHeading(0, say.language()), CheckHeading(1, say.language()),
-                       CheckHeading(2, say.language())},
-                      {}};
+    ReportTable table{
+        {CheckHeading(0, say.language()), CheckHeading(1, say.language()), CheckHeading(2, say.language())}, {}};
     for (CheckRow& row : CheckRows(check, say.language(), ". ")) {
         table.Rows.push_back({std::move(row.Case), std::move(row.Verdict), std::move(row.Detail)});
     }
@@ -167,15 +167,17 @@ LabReport BuildLabReport(const ReportFacts& facts, const BenchRun& run, TraceLim
                       {say(translate("LabReport", "SHA-256 программы")), ProgramSha256(program), true}},
                      {}};
     report.Sections.push_back(ProgramSection(program, say));
-    report.Sections.push_back({say(translate("LabReport", "Начальные значения")),
-                               {Paragraph(say(translate("LabReport", "Регистры и стек при загрузке, до первого цикла."))),
-                                TableBlock(RegisterTable(run.Start(), say))}});
+    report.Sections.push_back(
+        {say(translate("LabReport", "Начальные значения")),
+         {Paragraph(say(translate("LabReport", "Регистры и стек при загрузке, до первого цикла."))),
+          TableBlock(RegisterTable(run.Start(), say))}});
     report.Sections.push_back(TraceSection(run, limits, say));
     report.Sections.push_back({say(translate("LabReport", "Конечное состояние")),
                                {Paragraph(say(translate("LabReport", "После цикла %1."), {Number(run.Cycle())})),
                                 TableBlock(RegisterTable(run.Current(), say))}});
     if (facts.Checks != nullptr) report.Sections.push_back(CheckSection(*facts.Checks, program, say));
-    report.Sections.push_back({say(translate("LabReport", "Окно стенда")), {{ReportBlock::Kind::WindowPicture, {}, {}}}});
+    report.Sections.push_back(
+        {say(translate("LabReport", "Окно стенда")), {{ReportBlock::Kind::WindowPicture, {}, {}}}});
     return report;
 }
 

@@ -62,9 +62,9 @@ struct ReportFacts {
     StudentDetails Student;
     std::string Date;
     std::string ProgramFileName;
-    bool ProgramSaved = false;             // the program came from that file or went to it
-    const CheckRun* Checks = nullptr;      // none when no check was run
-    Language Words = Language::Russian;    // a report for a Russian teacher, as the bench has always made it
+    bool ProgramSaved = false;           // the program came from that file or went to it
+    const CheckRun* Checks = nullptr;    // none when no check was run
+    Language Words = Language::Russian;  // a report for a Russian teacher, as the bench has always made it
 };
 
 // A trace keeps its first and last cycles; those between are left out with

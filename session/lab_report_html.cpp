@@ -24,8 +24,8 @@ constexpr std::string_view kStyle =
 std::string Row(const ReportCells& cells, std::string_view tag, std::string_view attributes) {
     std::string html = "<tr>";
     for (const std::string& cell : cells) {
-        html += "<" + std::string(tag) + std::string(attributes) + ">" + HtmlEscaped(cell) + "</" + std::string(tag) +
-                ">";
+        html +=
+            "<" + std::string(tag) + std::string(attributes) + ">" + HtmlEscaped(cell) + "</" + std::string(tag) + ">";
     }
     return html + "</tr>\n";
 }

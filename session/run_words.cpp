@@ -32,8 +32,7 @@ std::string Explanation(const BenchRun& run, Language language) {
     return ExplainCycleIn(language, run.StateAt(run.Cycle() - 1), run.Current());
 }
 
-std::string DescribeOutcome(const StopResult& result, const BenchState& now, std::uint64_t limit,
-                            Language language) {
+std::string DescribeOutcome(const StopResult& result, const BenchState& now, std::uint64_t limit, Language language) {
     const std::string cycle = Number(result.Cycle);
     const std::string row = Number(now.PC & 15);
     switch (result.Reason) {
@@ -48,8 +47,9 @@ std::string DescribeOutcome(const StopResult& result, const BenchState& now, std
             return Fill(Say(language, translate("Run", "Останов: состояние на цикле %1 повторяет цикл %2, период %3")),
                         {cycle, Number(result.LoopStart), Number(result.Period)});
         case StopReason::Limit:
-            return Fill(Say(language, translate("Run", "Предел %1 циклов исчерпан на цикле %2: условие останова не "
-                                                       "наступило")),
+            return Fill(Say(language, translate("Run",
+                                                "Предел %1 циклов исчерпан на цикле %2: условие останова не "
+                                                "наступило")),
                         {Number(limit), cycle});
         case StopReason::Stopped:
             return Fill(Say(language, translate("Run", "Выполнение остановлено на цикле %1")), {cycle});

@@ -16,8 +16,7 @@ std::string ExplainCycleIn(Language language, const BenchState& before, const Be
 
 // Why a long run ended, with the cycle it ended on. `limit` is the limit
 // it was given.
-std::string DescribeOutcome(const StopResult& result, const BenchState& now, std::uint64_t limit,
-                            Language language);
+std::string DescribeOutcome(const StopResult& result, const BenchState& now, std::uint64_t limit, Language language);
 
 // The notes of the run commands.
 std::string AtFirstCycle(Language language);  // a step back from cycle 0

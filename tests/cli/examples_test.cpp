@@ -36,8 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleCase{"push-loop.rom", {"--steps", "10"}, {"RON0=0", "SP=0", "Stack0=2", "PC=4"}},
         ExampleCase{"pair-shifts.rom", {"--steps", "6"}, {"RON2=6", "PQ=9"}},
         ExampleCase{"pair-shifts.rom", {"--steps", "10"}, {"RON2=12", "PQ=2", "PC=9"}},
-        ExampleCase{"multiply.rom", {"--steps", "30", "--set", "RON1=13", "--set", "PQ=11"}, {"RON0=8", "PQ=15", "PC=9"}},
-        ExampleCase{"multiply.rom", {"--steps", "30", "--set", "RON1=15", "--set", "PQ=15"}, {"RON0=14", "PQ=1", "PC=9"}},
+        ExampleCase{
+            "multiply.rom", {"--steps", "30", "--set", "RON1=13", "--set", "PQ=11"}, {"RON0=8", "PQ=15", "PC=9"}},
+        ExampleCase{
+            "multiply.rom", {"--steps", "30", "--set", "RON1=15", "--set", "PQ=15"}, {"RON0=14", "PQ=1", "PC=9"}},
         ExampleCase{"multiply.rom", {"--steps", "30", "--set", "RON1=6", "--set", "PQ=0"}, {"RON0=0", "PQ=0", "PC=9"}},
         ExampleCase{"max-of-two.rom", {"--steps", "8", "--set", "RON1=3", "--set", "RON2=9"}, {"RON0=9", "PC=4"}},
         ExampleCase{"max-of-two.rom", {"--steps", "8", "--set", "RON1=12", "--set", "RON2=5"}, {"RON0=12", "PC=4"}},
@@ -45,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ExampleCase>& caseInfo) {
         std::string name = caseInfo.param.file;
         name = name.substr(0, name.find('.'));
-        for (char& c : name) if (c == '-') c = '_';
+        for (char& c : name)
+            if (c == '-') c = '_';
         return name + "_" + std::to_string(caseInfo.index);
     });
 

@@ -58,16 +58,16 @@ protected:
 };
 
 TEST_F(Grading, ExpectPassesWhenEveryValueMatches) {
-    const ProcessResult result = Runner({"--steps", "8", "--expect", "RON1=0", "--expect", "Stack0=4",
-                                         "--expect", "PC=$4", kReference});
+    const ProcessResult result =
+        Runner({"--steps", "8", "--expect", "RON1=0", "--expect", "Stack0=4", "--expect", "PC=$4", kReference});
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_EQ(result.out.find("expect "), std::string::npos);
     EXPECT_NE(result.out.find(kReference + "  pass"), std::string::npos) << result.out;
 }
 
 TEST_F(Grading, ExpectPrintsEveryMismatchAndExitsWithThree) {
-    const ProcessResult result = Runner({"--steps", "8", "--expect", "RON1=1", "--expect", "SP=0",
-                                         "--expect", "StReg=9", kReference});
+    const ProcessResult result =
+        Runner({"--steps", "8", "--expect", "RON1=1", "--expect", "SP=0", "--expect", "StReg=9", kReference});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_NE(result.out.find("expect RON1: expected 1, got 0\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("expect StReg: expected 9, got 1\n"), std::string::npos);
@@ -79,8 +79,7 @@ TEST_F(Grading, CompareFindsTheFirstCycleRowAndRegisterThatDiffer) {
     const std::string student = Variant("student.rom", 8 * 2 + 6, 12);
     const ProcessResult result = Runner({"--steps", "8", "--compare", kReference, student});
     EXPECT_EQ(result.exitCode, 3) << result.err;
-    EXPECT_NE(result.out.find("compare: cycle 3, row 2: PC 3, reference 1\n"), std::string::npos)
-        << result.out;
+    EXPECT_NE(result.out.find("compare: cycle 3, row 2: PC 3, reference 1\n"), std::string::npos) << result.out;
 }
 
 TEST_F(Grading, CompareAgreesWithItself) {
@@ -91,19 +90,18 @@ TEST_F(Grading, CompareAgreesWithItself) {
 
 TEST_F(Grading, AFolderOfProgramsGivesASummaryAndACsvGradeSheet) {
     const std::string same = Variant("anna.rom", 8 * 15 + 7, 0);  // an unused byte: same program
-    const std::string wrong = Variant("boris, jr.rom", 0, 3);      // loads 3 instead of 2
+    const std::string wrong = Variant("boris, jr.rom", 0, 3);     // loads 3 instead of 2
     const std::string missing = (folder_ / "vera.rom").string();
     const fs::path sheet = folder_ / "grades.csv";
-    const ProcessResult result = Runner({"--steps", "8", "--compare", kReference, "--csv", sheet.string(),
-                                         same, wrong, missing});
+    const ProcessResult result =
+        Runner({"--steps", "8", "--compare", kReference, "--csv", sheet.string(), same, wrong, missing});
     EXPECT_EQ(result.exitCode, 1) << "an unreadable program outranks a failing one";
     EXPECT_NE(result.err.find("vera.rom: File not found"), std::string::npos);
     EXPECT_NE(result.out.find("== " + wrong + "\n"), std::string::npos);
     EXPECT_NE(result.out.find("file"), std::string::npos);
-    EXPECT_EQ(ReadFile(sheet),
-              "file,verdict,first difference\r\n" + same + ",pass,\r\n\"" + wrong +
-                  "\",FAIL,\"cycle 1, row 0: VS1Out 3, reference 2\"\r\n" + missing +
-                  ",error,File not found\r\n");
+    EXPECT_EQ(ReadFile(sheet), "file,verdict,first difference\r\n" + same + ",pass,\r\n\"" + wrong +
+                                   "\",FAIL,\"cycle 1, row 0: VS1Out 3, reference 2\"\r\n" + missing +
+                                   ",error,File not found\r\n");
 }
 
 TEST_F(Grading, CsvWithoutAGradeIsAUsageError) {
@@ -161,8 +159,11 @@ TEST(Explain, GivesOneLineForEveryCycle) {
         if (line.starts_with("cycle ") && line.find(": row ") != std::string::npos) lines.push_back(line);
     }
     ASSERT_EQ(lines.size(), 8u) << result.out;
-    EXPECT_EQ(lines[0], "cycle 1: row 0: Jnxt -> next 1; ALU D{RvS}0: R=2 S=0 CO=0 -> F=2; Y=2, RON1=2; StReg latched 12");
-    EXPECT_EQ(lines[2], "cycle 3: row 2: Jnz AR=1, Z=0 in StReg holds -> next 1; ALU D{R*S}0: R=0 S=0 CO=0 -> F=0; Y=0, no register written; StReg kept 8");
+    EXPECT_EQ(lines[0],
+              "cycle 1: row 0: Jnxt -> next 1; ALU D{RvS}0: R=2 S=0 CO=0 -> F=2; Y=2, RON1=2; StReg latched 12");
+    EXPECT_EQ(lines[2],
+              "cycle 3: row 2: Jnz AR=1, Z=0 in StReg holds -> next 1; ALU D{R*S}0: R=0 S=0 CO=0 -> F=0; Y=0, no "
+              "register written; StReg kept 8");
     EXPECT_EQ(lines[4].substr(0, 54), "cycle 5: row 2: Jnz AR=1, Z=0 in StReg fails -> next 3");
     EXPECT_EQ(lines[5].substr(0, 40), "cycle 6: row 3: Call AR=6, push 4 -> nex");
     EXPECT_EQ(lines[6].substr(0, 36), "cycle 7: row 6: Ret, pop 4 -> next 4");
@@ -290,7 +291,8 @@ TEST(FirstDivergence, LatePartingsAndLoopsThatAgree) {
     const Case cases[] = {
         {"the third digit counts by 2", Counter(3, -1, 1), Counter(3, 2, 2)},
         {"the fourth digit counts by 3", Counter(4, -1, 1), Counter(4, 3, 3)},
-        {"a row never reached differs", Counter(2, -1, 1), [] {
+        {"a row never reached differs", Counter(2, -1, 1),
+         [] {
              BenchState other = Counter(2, -1, 1);
              other.Program[9].D = 7;
              return other;

@@ -23,9 +23,7 @@ const std::string kMultiplyText = kExamples + "/multiply.zmt";
 const std::string kMultiplyRom = kExamples + "/multiply.rom";
 const std::vector<std::string> kThirteenTimesEleven{"--steps", "30", "--set", "RON1=13", "--set", "PQ=11"};
 
-ProcessResult Runner(std::vector<std::string> arguments) {
-    return testing::RunProcess(ZELMAR_RUN_PATH, arguments);
-}
+ProcessResult Runner(std::vector<std::string> arguments) { return testing::RunProcess(ZELMAR_RUN_PATH, arguments); }
 
 std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& then) {
     first.insert(first.end(), then.begin(), then.end());
@@ -78,8 +76,8 @@ TEST_F(ProgramTextRunner, GradingGivesAMistakeItsRowAndStatus) {
     const std::string bad = Write("anna.zmt", "Jmp end\n");
     const std::string copy = Write("boris.zmt", ReadFile(kMultiplyText));
     const std::string sheet = (folder_ / "grades.csv").string();
-    const std::vector<std::string> grading{"--steps", "30", "--set", "RON1=13", "--set", "PQ=11", "--compare",
-                                           kMultiplyRom, "--csv", sheet};
+    const std::vector<std::string> grading{"--steps", "30",        "--set",      "RON1=13", "--set",
+                                           "PQ=11",   "--compare", kMultiplyRom, "--csv",   sheet};
     ProcessResult result = Runner(Joined(grading, {bad, copy}));
     EXPECT_EQ(result.exitCode, 2) << result.out << result.err;
     EXPECT_NE(result.err.find("zelmar-run: " + bad + ":1:5: метка 'end' не определена\n"), std::string::npos);
@@ -103,8 +101,7 @@ TEST_F(ProgramTextRunner, TestCasesOnATextWithAMistakeExitWithTwo) {
     const std::string bad = Write("bad.zmt", "Ret: Jnxt\n");
     const ProcessResult result = Runner({"--test", kExamples + "/multiply.tests.toml", bad});
     EXPECT_EQ(result.exitCode, 2) << result.out << result.err;
-    EXPECT_NE(result.err.find("zelmar-run: " + bad + ":1:1: метка 'Ret' совпадает с командой\n"),
-              std::string::npos)
+    EXPECT_NE(result.err.find("zelmar-run: " + bad + ":1:1: метка 'Ret' совпадает с командой\n"), std::string::npos)
         << result.err;
 }
 
@@ -135,8 +132,7 @@ struct RefusedConversion {
     const char* Error;  // the start of what the runner says; FOLDER for the test's folder
 };
 
-class RefusesConversion : public ProgramTextRunner,
-                          public ::testing::WithParamInterface<RefusedConversion> {};
+class RefusesConversion : public ProgramTextRunner, public ::testing::WithParamInterface<RefusedConversion> {};
 
 // Nothing is written, and a file already there keeps what it held.
 TEST_P(RefusesConversion, LeavingTheOutputAsItWas) {
@@ -159,18 +155,27 @@ TEST_P(RefusesConversion, LeavingTheOutputAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Conversions, RefusesConversion,
-    ::testing::Values(
-        RefusedConversion{"TextWithAMistake", {"--write-rom", "out", "bad.zmt"}, 2,
-                          "zelmar-run: FOLDER/bad.zmt:1:10: значение 40 вне 0\u201331\n"},
-        RefusedConversion{"MissingProgram", {"--write-text", "out", "/nonexistent/p.rom"}, 1,
-                          "zelmar-run: /nonexistent/p.rom: File not found"},
-        RefusedConversion{"TwoPrograms", {"--write-rom", "out", kMultiplyText, kMultiplyRom}, 2,
-                          "zelmar-run: --write-rom converts one PROGRAM; 2 given"},
-        RefusedConversion{"WithARunOption", {"--steps", "3", "--write-text", "out", kMultiplyRom}, 2,
-                          "zelmar-run: --write-text converts a program and runs nothing; it does not "
-                          "combine with --steps"},
-        RefusedConversion{"BothForms", {"--write-text", "out", "--write-rom", "out", kMultiplyRom}, 2,
-                          "zelmar-run: --write-rom excludes --write-text"}),
+    ::testing::Values(RefusedConversion{"TextWithAMistake",
+                                        {"--write-rom", "out", "bad.zmt"},
+                                        2,
+                                        "zelmar-run: FOLDER/bad.zmt:1:10: значение 40 вне 0\u201331\n"},
+                      RefusedConversion{"MissingProgram",
+                                        {"--write-text", "out", "/nonexistent/p.rom"},
+                                        1,
+                                        "zelmar-run: /nonexistent/p.rom: File not found"},
+                      RefusedConversion{"TwoPrograms",
+                                        {"--write-rom", "out", kMultiplyText, kMultiplyRom},
+                                        2,
+                                        "zelmar-run: --write-rom converts one PROGRAM; 2 given"},
+                      RefusedConversion{"WithARunOption",
+                                        {"--steps", "3", "--write-text", "out", kMultiplyRom},
+                                        2,
+                                        "zelmar-run: --write-text converts a program and runs nothing; it does not "
+                                        "combine with --steps"},
+                      RefusedConversion{"BothForms",
+                                        {"--write-text", "out", "--write-rom", "out", kMultiplyRom},
+                                        2,
+                                        "zelmar-run: --write-rom excludes --write-text"}),
     [](const ::testing::TestParamInfo<RefusedConversion>& refused) { return refused.param.Name; });
 
 }  // namespace

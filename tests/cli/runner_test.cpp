@@ -21,9 +21,7 @@ using testing::RunProcess;
 
 const std::string kCountAndCall = std::string(ZELMAR_EXAMPLES_DIR) + "/count-and-call.rom";
 
-ProcessResult Runner(std::vector<std::string> arguments) {
-    return RunProcess(ZELMAR_RUN_PATH, arguments);
-}
+ProcessResult Runner(std::vector<std::string> arguments) { return RunProcess(ZELMAR_RUN_PATH, arguments); }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -56,9 +54,9 @@ struct TraceRow {
 std::string ExpectedJson(int cycle, int row, const TraceRow& r) {
     std::ostringstream line;
     line << "{\"cycle\":" << cycle << ",\"row\":" << row << ",\"PC\":" << r.pc << ",\"SP\":" << r.sp
-         << ",\"PQ\":0,\"Flags\":" << r.flags << ",\"StReg\":" << r.stReg
-         << ",\"VS1Out\":" << r.vs1Out << ",\"VU1Out\":" << r.pc << ",\"Stack\":[" << r.stack0
-         << ",0,0,0],\"RON\":[0," << r.ron1 << ",0,0,0,0,0,0,0,0,0,0,0,0,0,0]}";
+         << ",\"PQ\":0,\"Flags\":" << r.flags << ",\"StReg\":" << r.stReg << ",\"VS1Out\":" << r.vs1Out
+         << ",\"VU1Out\":" << r.pc << ",\"Stack\":[" << r.stack0 << ",0,0,0],\"RON\":[0," << r.ron1
+         << ",0,0,0,0,0,0,0,0,0,0,0,0,0,0]}";
     return line.str();
 }
 
@@ -67,9 +65,8 @@ TEST(Runner, TracesTheCountCallAndReturnProgramCycleByCycle) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const int rows[] = {0, 1, 2, 1, 2, 3, 6, 4};
     const TraceRow expected[] = {
-        {2, 12, 12, 2, 0, 0, 1}, {1, 8, 8, 1, 0, 0, 2}, {1, 33, 8, 0, 0, 0, 1},
-        {0, 9, 9, 0, 0, 0, 2},   {0, 33, 9, 0, 0, 0, 3}, {0, 33, 1, 0, 1, 4, 6},
-        {0, 33, 1, 0, 0, 4, 4},  {0, 33, 1, 0, 0, 4, 4},
+        {2, 12, 12, 2, 0, 0, 1}, {1, 8, 8, 1, 0, 0, 2},  {1, 33, 8, 0, 0, 0, 1}, {0, 9, 9, 0, 0, 0, 2},
+        {0, 33, 9, 0, 0, 0, 3},  {0, 33, 1, 0, 1, 4, 6}, {0, 33, 1, 0, 0, 4, 4}, {0, 33, 1, 0, 0, 4, 4},
     };
     const std::vector<std::string> lines = Lines(result.out);
     ASSERT_EQ(lines.size(), 8u) << result.out;
@@ -93,9 +90,8 @@ TEST(Runner, ZeroStepsPrintsTheStartStateWithNoRow) {
 }
 
 TEST(Runner, AppliesSettingsInOrderWithTheEntrySyntax) {
-    const ProcessResult result = Runner({"--steps", "0", "--json", "--set", "RON15=7", "--set",
-                                         "RON15=$1F", "--set", "Stack3=-1", "--set", "Flags= 0x40",
-                                         kCountAndCall});
+    const ProcessResult result = Runner({"--steps", "0", "--json", "--set", "RON15=7", "--set", "RON15=$1F", "--set",
+                                         "Stack3=-1", "--set", "Flags= 0x40", kCountAndCall});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("\"Flags\":64"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("\"Stack\":[0,0,0,255]"), std::string::npos) << result.out;
@@ -118,8 +114,7 @@ TEST(Runner, TextOutputNamesTheFlagsAndTheListingDecodesEveryRow) {
     EXPECT_EQ(lines[7], "  6    0   0   0   4   7   1   6   0  Y=F = D{R*S}0  Ret");
     EXPECT_EQ(lines[16], " 15    0   0   0   4   7   1   2   0  Y=F = D{R*S}0  Jnxt");
     EXPECT_NE(result.out.find("cycle 1, row 0"), std::string::npos);
-    EXPECT_NE(result.out.find("Flags  12  C4 1  OVR 1  F3 0  Z 0  P 0  G 0"), std::string::npos)
-        << result.out;
+    EXPECT_NE(result.out.find("Flags  12  C4 1  OVR 1  F3 0  Z 0  P 0  G 0"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("StReg  12  C4 1  OVR 1  F3 0  Z 0"), std::string::npos);
 }
 

@@ -89,11 +89,12 @@ TEST_F(TestRun, GradesAClassWithSummaryCsvAndFeedback) {
     const auto column = [&](const std::string& text) {  // as wide as the longest name, boris's
         return text + std::string(programs[1].size() - text.size(), ' ');
     };
-    const std::string summary = column("file") + "  passed  total  first failure\n" +
-                                column(programs[0]) + "  2       2      \n" +
-                                programs[1] + "  1       2      case 'count': FAIL at cycle 2: RON1 expected 1, got 2\n" +
+    const std::string summary = column("file") + "  passed  total  first failure\n" + column(programs[0]) +
+                                "  2       2      \n" + programs[1] +
+                                "  1       2      case 'count': FAIL at cycle 2: RON1 expected 1, got 2\n" +
                                 column(programs[2]) + "  error          Read beyond end of file\n";
-    EXPECT_NE(result.out.find("== " + programs[1] + "\ncase 'count': FAIL at cycle 2: RON1 expected 1, got 2\n"
+    EXPECT_NE(result.out.find("== " + programs[1] +
+                              "\ncase 'count': FAIL at cycle 2: RON1 expected 1, got 2\n"
                               "case 'stops': pass (10 cycles)\ncases passed: 1 of 2\n"),
               std::string::npos)
         << result.out;
@@ -102,13 +103,12 @@ TEST_F(TestRun, GradesAClassWithSummaryCsvAndFeedback) {
     EXPECT_EQ(Read(csv), "file,passed,total,first failure\r\n" + programs[0] + ",2,2,\r\n" + programs[1] +
                              ",1,2,\"case 'count': FAIL at cycle 2: RON1 expected 1, got 2\"\r\n" + programs[2] +
                              ",,,Read beyond end of file\r\n");
-    EXPECT_EQ(Read(fs::path(feedback) / "boris.rom.txt"),
-              "Программа: " + programs[1] + "\nТесты: " + lab_ +
-                  "\nПройдено случаев: 1 из 2\n"
-                  "\nСлучай «count»: не пройден\n"
-                  "  на цикле 2: RON1 = 2, ожидалось 1\n"
-                  "  РОН1 должен дойти до нуля\n"
-                  "\nСлучай «stops»: пройден (10 циклов)\n");
+    EXPECT_EQ(Read(fs::path(feedback) / "boris.rom.txt"), "Программа: " + programs[1] + "\nТесты: " + lab_ +
+                                                              "\nПройдено случаев: 1 из 2\n"
+                                                              "\nСлучай «count»: не пройден\n"
+                                                              "  на цикле 2: RON1 = 2, ожидалось 1\n"
+                                                              "  РОН1 должен дойти до нуля\n"
+                                                              "\nСлучай «stops»: пройден (10 циклов)\n");
     EXPECT_EQ(Read(fs::path(feedback) / "anna.rom.txt"),
               "Программа: " + programs[0] + "\nТесты: " + lab_ +
                   "\nПройдено случаев: 2 из 2\n\nСлучай «count»: пройден (8 циклов)\n"

@@ -30,8 +30,7 @@ struct SourceCase {
 
 TEST(SelectOperands, FollowsTheSourceTable) {
     constexpr SourceCase kCases[] = {
-        {0, 10, 6}, {1, 10, 12}, {2, 0, 6}, {3, 0, 12},
-        {4, 0, 10}, {5, 5, 10},  {6, 5, 6}, {7, 5, 0},
+        {0, 10, 6}, {1, 10, 12}, {2, 0, 6}, {3, 0, 12}, {4, 0, 10}, {5, 5, 10}, {6, 5, 6}, {7, 5, 0},
     };
     for (const SourceCase& c : kCases) {
         SCOPED_TRACE("source " + std::to_string(c.source));
@@ -53,8 +52,7 @@ TEST(SelectOperands, StoredBytesAboveFifteenGiveTheirLowFourBits) {
         state.PQ = 0x96;
         // Low four bits: D 5, RON[A] 8, RON[B] 15, PQ 6.
         constexpr SourceCase kReduced[] = {
-            {0, 8, 6}, {1, 8, 15}, {2, 0, 6}, {3, 0, 15},
-            {4, 0, 8}, {5, 5, 8},  {6, 5, 6}, {7, 5, 0},
+            {0, 8, 6}, {1, 8, 15}, {2, 0, 6}, {3, 0, 15}, {4, 0, 8}, {5, 5, 8}, {6, 5, 6}, {7, 5, 0},
         };
         const Operands reduced = SelectOperands(state);
         EXPECT_EQ(reduced.R, kReduced[source].r);
@@ -91,10 +89,9 @@ struct FiveAndThreeCase {
 
 TEST(ComputeAluResult, EveryFunctionOnFiveAndThree) {
     constexpr FiveAndThreeCase kExamples[] = {
-        {0, 0, 8, 8, 8},   {0, 1, 9, 9, 9},   {1, 0, 13, 13, 5}, {1, 1, 14, 14, 6},
-        {2, 0, 17, 1, 9},  {2, 1, 18, 2, 10}, {3, 0, 7, 7, 0},   {3, 1, 7, 7, 0},
-        {4, 0, 1, 1, 0},   {4, 1, 1, 1, 0},   {5, 0, 2, 2, 0},   {5, 1, 2, 2, 0},
-        {6, 0, 6, 6, 0},   {6, 1, 6, 6, 0},   {7, 0, 9, 9, 0},   {7, 1, 9, 9, 0},
+        {0, 0, 8, 8, 8}, {0, 1, 9, 9, 9}, {1, 0, 13, 13, 5}, {1, 1, 14, 14, 6}, {2, 0, 17, 1, 9}, {2, 1, 18, 2, 10},
+        {3, 0, 7, 7, 0}, {3, 1, 7, 7, 0}, {4, 0, 1, 1, 0},   {4, 1, 1, 1, 0},   {5, 0, 2, 2, 0},  {5, 1, 2, 2, 0},
+        {6, 0, 6, 6, 0}, {6, 1, 6, 6, 0}, {7, 0, 9, 9, 0},   {7, 1, 9, 9, 0},
     };
     for (const FiveAndThreeCase& e : kExamples) {
         SCOPED_TRACE("function " + std::to_string(e.function) + " CO " + std::to_string(e.carryIn));

@@ -34,9 +34,9 @@ inline void PrintTo(const MicroWord& word, std::ostream* out) {
 }
 
 inline void PrintTo(const BenchState& state, std::ostream* out) {
-    *out << "{PC " << int{state.PC} << ", SP " << int{state.SP} << ", PQ " << int{state.PQ}
-         << ", Flags " << int{state.Flags} << ", StReg " << int{state.StReg} << ", VS1Out "
-         << int{state.VS1Out} << ", VU1Out " << int{state.VU1Out} << ", Stack";
+    *out << "{PC " << int{state.PC} << ", SP " << int{state.SP} << ", PQ " << int{state.PQ} << ", Flags "
+         << int{state.Flags} << ", StReg " << int{state.StReg} << ", VS1Out " << int{state.VS1Out} << ", VU1Out "
+         << int{state.VU1Out} << ", Stack";
     for (auto entry : state.Stack) *out << ' ' << int{entry};
     *out << ", RON";
     for (auto value : state.RON) *out << ' ' << int{value};

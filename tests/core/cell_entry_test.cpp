@@ -98,9 +98,8 @@ TEST(ParseCellByte, StoresTheLowEightBits) {
         std::uint8_t byte;
     };
     constexpr Case kCases[] = {
-        {"300", 44},      {"256", 0},         {"-1", 255},        {"$1FF", 255},          {"0x10", 16},
-        {"-256", 0},      {"-255", 1},        {"2147483647", 255}, {"-2147483648", 0},    {"$FFFFFFFF", 255},
-        {"0x12345678", 0x78},
+        {"300", 44}, {"256", 0},          {"-1", 255},        {"$1FF", 255},      {"0x10", 16},         {"-256", 0},
+        {"-255", 1}, {"2147483647", 255}, {"-2147483648", 0}, {"$FFFFFFFF", 255}, {"0x12345678", 0x78},
     };
     for (const Case& c : kCases) EXPECT_EQ(ParseCellByte(c.text), c.byte) << "'" << c.text << "'";
 }

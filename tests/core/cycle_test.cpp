@@ -107,14 +107,14 @@ TEST(StepCycle, EnteredStatusStaysThroughConditionalCyclesUntilALatch) {
 }
 
 TEST(StepCycle, OnlyUnconditionalCommandsLatchTheirOwnFlags) {
-    constexpr bool kLatches[16] = {false, true, true, true, false, true, true, true,
+    constexpr bool kLatches[16] = {false, true, true, true,  false, true,  true,  true,
                                    false, true, true, false, false, false, false, false};
     // ALU words whose flags differ in Z, F3, OVR and C4.
     constexpr MicroWord kAluWords[] = {
-        {0, 0, 0, 4, 7, 1, 0, 0},   // 0 AND 0
-        {9, 0, 0, 3, 7, 1, 0, 0},   // 9 OR 0
-        {7, 0, 0, 8, 7, 1, 0, 0},   // 7 + 0 + 1
-        {0, 2, 0, 1, 3, 1, 0, 0},   // RON[2] - 0 - 1
+        {0, 0, 0, 4, 7, 1, 0, 0},  // 0 AND 0
+        {9, 0, 0, 3, 7, 1, 0, 0},  // 9 OR 0
+        {7, 0, 0, 8, 7, 1, 0, 0},  // 7 + 0 + 1
+        {0, 2, 0, 1, 3, 1, 0, 0},  // RON[2] - 0 - 1
     };
     constexpr std::uint8_t kEnteredStatus[] = {0, 5, 10, 15, 0xA5};
     for (std::uint8_t command = 0; command < 16; ++command) {
@@ -127,8 +127,7 @@ TEST(StepCycle, OnlyUnconditionalCommandsLatchTheirOwnFlags) {
                 state.StReg = stReg;
                 state.Stack = {1, 2, 3, 4};
                 StepCycle(state);
-                const std::uint8_t expected =
-                    kLatches[command] ? static_cast<std::uint8_t>(state.Flags & 15) : stReg;
+                const std::uint8_t expected = kLatches[command] ? static_cast<std::uint8_t>(state.Flags & 15) : stReg;
                 ASSERT_EQ(state.StReg, expected)
                     << "CA " << int{command} << " D " << int{word.D} << " StReg " << int{stReg};
             }

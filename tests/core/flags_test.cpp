@@ -20,8 +20,8 @@ struct FlagCase {
 };
 
 std::string Describe(const FlagCase& c) {
-    return "function " + std::to_string(c.function) + " CO " + std::to_string(c.carryIn) + " R " +
-           std::to_string(c.r) + " S " + std::to_string(c.s);
+    return "function " + std::to_string(c.function) + " CO " + std::to_string(c.carryIn) + " R " + std::to_string(c.r) +
+           " S " + std::to_string(c.s);
 }
 
 // Runs FuncCO on R and S with `flags` as Flags before; leaves Flags after in
@@ -38,10 +38,9 @@ std::uint8_t RunAlu(std::uint8_t funcCO, std::uint8_t r, std::uint8_t s, std::ui
 
 TEST(GenerateFlags, FlagsOfKnownOperations) {
     constexpr FlagCase kCases[] = {
-        {0, 0, 5, 3, 8, 54},  {0, 1, 15, 0, 0, 41}, {0, 0, 8, 8, 0, 29}, {1, 1, 0, 5, 5, 8},
-        {1, 1, 5, 3, 14, 50}, {1, 0, 0, 0, 15, 34}, {2, 1, 5, 3, 2, 24}, {3, 0, 5, 10, 15, 34},
-        {3, 1, 0, 0, 0, 13},  {4, 0, 0, 0, 0, 33},  {4, 1, 0, 0, 0, 45}, {5, 0, 5, 3, 2, 12},
-        {6, 0, 5, 3, 6, 24},  {7, 0, 5, 3, 9, 30},  {7, 0, 0, 0, 15, 10},
+        {0, 0, 5, 3, 8, 54},  {0, 1, 15, 0, 0, 41}, {0, 0, 8, 8, 0, 29},   {1, 1, 0, 5, 5, 8},  {1, 1, 5, 3, 14, 50},
+        {1, 0, 0, 0, 15, 34}, {2, 1, 5, 3, 2, 24},  {3, 0, 5, 10, 15, 34}, {3, 1, 0, 0, 0, 13}, {4, 0, 0, 0, 0, 33},
+        {4, 1, 0, 0, 0, 45},  {5, 0, 5, 3, 2, 12},  {6, 0, 5, 3, 6, 24},   {7, 0, 5, 3, 9, 30}, {7, 0, 0, 0, 15, 10},
     };
     for (const FlagCase& c : kCases) {
         SCOPED_TRACE(Describe(c));
@@ -110,8 +109,8 @@ TEST(GenerateFlags, LogicFunctionsTreatAnyCarryInAboveOneAsOne) {
                 std::uint8_t withOne = 0, withMore = 0;
                 const std::uint8_t f = RunAlu(function | 8, r, s, withOne);
                 EXPECT_EQ(RunAlu(static_cast<std::uint8_t>(function | carryIn << 3), r, s, withMore), f);
-                ASSERT_EQ(withMore, withOne) << "function " << int{function} << " CO " << carryIn
-                                             << " R " << int{r} << " S " << int{s};
+                ASSERT_EQ(withMore, withOne)
+                    << "function " << int{function} << " CO " << carryIn << " R " << int{r} << " S " << int{s};
             }
         }
     }

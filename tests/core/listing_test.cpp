@@ -12,10 +12,10 @@ namespace {
 
 // The look-alike letters, spelled by code point so that a Latin letter in
 // place of a Cyrillic one (or the reverse) cannot hide in the source.
-#define RON "\u0420\u041E\u041D"     // Cyrillic Er, O, En
-#define CYR_A "\u0410"               // Cyrillic A
-#define CYR_VE "\u0412"              // Cyrillic Ve, looks like B
-#define CYR_ER_Q "\u0420Q"           // Cyrillic Er, Latin Q
+#define RON "\u0420\u041E\u041D"  // Cyrillic Er, O, En
+#define CYR_A "\u0410"            // Cyrillic A
+#define CYR_VE "\u0412"           // Cyrillic Ve, looks like B
+#define CYR_ER_Q "\u0420Q"        // Cyrillic Er, Latin Q
 
 std::string Decode(const MicroWord& word) {
     ProgramMemory program{};
@@ -55,8 +55,8 @@ std::string WithDefaults(std::string_view destination, std::string_view r, std::
 
 TEST(DecodeMicroWord, DestinationTexts) {
     constexpr std::string_view kTexts[] = {
-        "PQ=F",        "Y=F",         RON "(B)=F",       RON "(B)=F", RON "(B)=F/2,PQ=PQ/2",
-        RON "(B)=F/2", RON "(B)=F*2,PQ=PQ*2", RON "(B)=F*2",
+        "PQ=F",        "Y=F", RON "(B)=F", RON "(B)=F", RON "(B)=F/2,PQ=PQ/2", RON "(B)=F/2", RON "(B)=F*2,PQ=PQ*2",
+        RON "(B)=F*2",
     };
     for (std::uint8_t d = 0; d < 8; ++d) {
         MicroWord word = kDefaultWord;
@@ -88,8 +88,7 @@ TEST(DecodeMicroWord, SourceTextsNameTheOperandsWithTheirOwnLetters) {
 }
 
 TEST(DecodeMicroWord, FunctionTexts) {
-    constexpr std::string_view kTexts[] = {"R+S+CO", "S-R-1+CO", "R-S-1+CO", "RvS",
-                                           "R*S",    "/R*S",     "R(+)S",    "/R/(+)/S"};
+    constexpr std::string_view kTexts[] = {"R+S+CO", "S-R-1+CO", "R-S-1+CO", "RvS", "R*S", "/R*S", "R(+)S", "/R/(+)/S"};
     for (std::uint8_t f = 0; f < 8; ++f) {
         MicroWord word = kDefaultWord;
         word.FuncCO = f;
@@ -143,14 +142,20 @@ TEST(DecodeMicroWord, EveryCombinationIsWholeAndWithinFiftyTwoCharacters) {
         for (int s = 0; s < 8; ++s) {
             for (int f = 0; f < 8; ++f) {
                 for (int c = 0; c < 16; ++c) {
-                    const MicroWord word{0, 0, 0, static_cast<std::uint8_t>(f), static_cast<std::uint8_t>(s),
-                                         static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(c), 0};
+                    const MicroWord word{0,
+                                         0,
+                                         0,
+                                         static_cast<std::uint8_t>(f),
+                                         static_cast<std::uint8_t>(s),
+                                         static_cast<std::uint8_t>(d),
+                                         static_cast<std::uint8_t>(c),
+                                         0};
                     const OperandTexts& operands = SourceTexts[s];
-                    const std::string whole = WithDefaults(DestinationTexts[d], operands.R, FunctionTexts[f],
-                                                           operands.S, kCommandTexts[c]);
+                    const std::string whole =
+                        WithDefaults(DestinationTexts[d], operands.R, FunctionTexts[f], operands.S, kCommandTexts[c]);
                     const std::string text = Decode(word);
-                    ASSERT_EQ(text, whole) << "destination " << d << " source " << s << " function " << f
-                                           << " command " << c;
+                    ASSERT_EQ(text, whole)
+                        << "destination " << d << " source " << s << " function " << f << " command " << c;
                     longest = std::max(longest, CountCharacters(text));
                 }
             }

@@ -38,31 +38,29 @@ TEST_P(ReadsRow, AsItsFieldsSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ReadsRow,
-    ::testing::Values(
-        RowCase{"Jnxt", Word(0, 0, 0, 4, 7, 1, 2, 0)},
-        RowCase{"D=9", Word(9, 0, 0, 4, 7, 1, 2, 0)},
-        RowCase{"D=4 B=2 A=1 src=AB fn=add dest=B", Word(4, 2, 1, 0, 1, 3, 2, 0)},
-        RowCase{"src=AQ fn=subr dest=PQ", Word(0, 0, 0, 1, 0, 0, 2, 0)},
-        RowCase{"src=0Q fn=subs dest=B,YA", Word(0, 0, 0, 2, 2, 2, 2, 0)},
-        RowCase{"src=0B fn=or dest=BQ/2", Word(0, 0, 0, 3, 3, 4, 2, 0)},
-        RowCase{"src=0A fn=notrs dest=B/2", Word(0, 0, 0, 5, 4, 5, 2, 0)},
-        RowCase{"src=DA fn=xor dest=BQ*2", Word(0, 0, 0, 6, 5, 6, 2, 0)},
-        RowCase{"src=DQ fn=xnor dest=B*2", Word(0, 0, 0, 7, 6, 7, 2, 0)},
-        RowCase{"src=D0 fn=and dest=none", Word(0, 0, 0, 4, 7, 1, 2, 0)},
-        // Letters in any case, blanks around "=", codes as the tables number them.
-        RowCase{"SRC = dq  FN=XOR  Dest=b*2  d=1 jNZ 0", Word(1, 0, 0, 6, 6, 7, 0, 0)},
-        RowCase{"src=12 fn=12 dest=12", Word(0, 0, 0, 12, 12, 12, 2, 0)},
-        // m0, m1 and ci replace their bits of whatever src, dest and fn gave.
-        RowCase{"src=0A m0=1 dest=BQ/2 m1=1 fn=add ci=1", Word(0, 0, 0, 8, 12, 12, 2, 0)},
-        RowCase{"m0=1 m1=1 ci=31", Word(0, 0, 0, 252, 15, 9, 2, 0)},
-        RowCase{"src=255 m0=0 fn=255 ci=0 dest=8 m1=0", Word(0, 0, 0, 7, 247, 0, 2, 0)},
-        // Whole bytes, in decimal or hexadecimal.
-        RowCase{"D=255 B=0xff A=$10 ca=200 ar=201", Word(255, 255, 16, 4, 7, 1, 200, 201)},
-        RowCase{"ca=Call ar=3", Word(0, 0, 0, 4, 7, 1, 5, 3)},
-        RowCase{"Jmp 200", Word(0, 0, 0, 4, 7, 1, 1, 200)},
-        RowCase{"ar=7 Jz", Word(0, 0, 0, 4, 7, 1, 12, 7)},
-        RowCase{"Ret ar=9", Word(0, 0, 0, 4, 7, 1, 6, 9)},
-        RowCase{"D=3\t\tPush   ; D=4 after the comment is not read", Word(3, 0, 0, 4, 7, 1, 9, 0)}));
+    ::testing::Values(RowCase{"Jnxt", Word(0, 0, 0, 4, 7, 1, 2, 0)}, RowCase{"D=9", Word(9, 0, 0, 4, 7, 1, 2, 0)},
+                      RowCase{"D=4 B=2 A=1 src=AB fn=add dest=B", Word(4, 2, 1, 0, 1, 3, 2, 0)},
+                      RowCase{"src=AQ fn=subr dest=PQ", Word(0, 0, 0, 1, 0, 0, 2, 0)},
+                      RowCase{"src=0Q fn=subs dest=B,YA", Word(0, 0, 0, 2, 2, 2, 2, 0)},
+                      RowCase{"src=0B fn=or dest=BQ/2", Word(0, 0, 0, 3, 3, 4, 2, 0)},
+                      RowCase{"src=0A fn=notrs dest=B/2", Word(0, 0, 0, 5, 4, 5, 2, 0)},
+                      RowCase{"src=DA fn=xor dest=BQ*2", Word(0, 0, 0, 6, 5, 6, 2, 0)},
+                      RowCase{"src=DQ fn=xnor dest=B*2", Word(0, 0, 0, 7, 6, 7, 2, 0)},
+                      RowCase{"src=D0 fn=and dest=none", Word(0, 0, 0, 4, 7, 1, 2, 0)},
+                      // Letters in any case, blanks around "=", codes as the tables number them.
+                      RowCase{"SRC = dq  FN=XOR  Dest=b*2  d=1 jNZ 0", Word(1, 0, 0, 6, 6, 7, 0, 0)},
+                      RowCase{"src=12 fn=12 dest=12", Word(0, 0, 0, 12, 12, 12, 2, 0)},
+                      // m0, m1 and ci replace their bits of whatever src, dest and fn gave.
+                      RowCase{"src=0A m0=1 dest=BQ/2 m1=1 fn=add ci=1", Word(0, 0, 0, 8, 12, 12, 2, 0)},
+                      RowCase{"m0=1 m1=1 ci=31", Word(0, 0, 0, 252, 15, 9, 2, 0)},
+                      RowCase{"src=255 m0=0 fn=255 ci=0 dest=8 m1=0", Word(0, 0, 0, 7, 247, 0, 2, 0)},
+                      // Whole bytes, in decimal or hexadecimal.
+                      RowCase{"D=255 B=0xff A=$10 ca=200 ar=201", Word(255, 255, 16, 4, 7, 1, 200, 201)},
+                      RowCase{"ca=Call ar=3", Word(0, 0, 0, 4, 7, 1, 5, 3)},
+                      RowCase{"Jmp 200", Word(0, 0, 0, 4, 7, 1, 1, 200)},
+                      RowCase{"ar=7 Jz", Word(0, 0, 0, 4, 7, 1, 12, 7)},
+                      RowCase{"Ret ar=9", Word(0, 0, 0, 4, 7, 1, 6, 9)},
+                      RowCase{"D=3\t\tPush   ; D=4 after the comment is not read", Word(3, 0, 0, 4, 7, 1, 9, 0)}));
 
 // Every mnemonic of the sequencer's table, in the case it is written there.
 TEST(ProgramText, ReadsEachCommandByItsMnemonic) {
@@ -126,8 +124,8 @@ TEST_P(FindsMistake, WithItsPlace) {
         EXPECT_EQ(error.Message(), mistake.Message);
         EXPECT_EQ(error.Line(), mistake.Line);
         EXPECT_EQ(error.Column(), mistake.Column);
-        EXPECT_EQ(error.what(), std::to_string(mistake.Line) + ":" + std::to_string(mistake.Column) + ": " +
-                                    mistake.Message);
+        EXPECT_EQ(error.what(),
+                  std::to_string(mistake.Line) + ":" + std::to_string(mistake.Column) + ": " + mistake.Message);
     }
 }
 
@@ -144,38 +142,39 @@ const std::string kSixteenRowsAndALabel = [] {
 
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, FindsMistake,
-    ::testing::Values(
-        MistakeCase{"Jnxt\n  D=1 Jnzz loop", 2, 7, "неизвестная команда 'Jnzz'"},
-        MistakeCase{"loop: Jnxt\n Jnz lop", 2, 6, "метка 'lop' не определена"},
-        MistakeCase{kSeventeenRows.c_str(), 17, 3, "больше 16 строк"},
-        MistakeCase{kSixteenRowsAndALabel.c_str(), 17, 1, "метка 'end' стоит после 16-й строки"},
-        MistakeCase{"D=300", 1, 3, "значение 300 вне 0\u2013255"},
-        MistakeCase{"B = 0x100", 1, 5, "значение 0x100 вне 0\u2013255"},
-        MistakeCase{"A=-1", 1, 3, "значение -1 вне 0\u2013255"},
-        MistakeCase{"Jmp 99999999999999999999", 1, 5, "значение 99999999999999999999 вне 0\u2013255"},
-        MistakeCase{"ci=32", 1, 4, "значение 32 вне 0\u201331"},
-        MistakeCase{"m0=2", 1, 4, "значение 2 вне 0\u20131"},
-        MistakeCase{"m1=1 src=DQ D=x1", 1, 15, "'x1' не число"},
-        MistakeCase{"src=QA", 1, 5, "неизвестный источник 'QA'"},
-        MistakeCase{"fn=sub", 1, 4, "неизвестная функция 'sub'"},
-        MistakeCase{"dest=RON", 1, 6, "неизвестное назначение 'RON'"},
-        MistakeCase{"ca=Jnxtt", 1, 4, "неизвестная команда 'Jnxtt'"},
-        MistakeCase{"shift=3", 1, 1, "неизвестное поле 'shift'"},
-        MistakeCase{"D=1 B=2 d=3", 1, 9, "поле 'D' задано дважды"},
-        MistakeCase{"Jmp 3 ar=4", 1, 7, "поле 'ar' задано дважды"},
-        MistakeCase{"Jnxt Ret", 1, 6, "вторая команда в строке: 'Ret'"},
-        MistakeCase{"  Jnz ; the row is forgotten", 1, 3, "команде 'Jnz' не указана строка перехода"},
-        MistakeCase{"Jmp 4x", 1, 5, "'4x' \u2014 не номер строки и не метка"},
-        MistakeCase{"4x: Jnxt", 1, 1, "неверное имя метки '4x'"},
-        MistakeCase{"jmp: Jnxt", 1, 1, "метка 'jmp' совпадает с командой"},
-        MistakeCase{"a: Jnxt\n\nb: a: Jnxt", 3, 4, "метка 'a' уже определена в строке 1"},
-        MistakeCase{"Jnxt a:", 1, 6, "метка 'a' должна стоять в начале строки"},
-        MistakeCase{"D=1 =2", 1, 5, "перед '=' нет имени поля"},
-        MistakeCase{"D=1 B=", 1, 5, "нет значения поля 'B'"},
-        // Columns count characters, not bytes: each Cyrillic letter is one.
-        MistakeCase{"\u0446\u0438\u043A\u043B: Jmp \u0446\u0438\u043A\u043B D=256", 1, 18,
-                    "значение 256 вне 0\u2013255"},
-        MistakeCase{"\xEF\xBB\xBF" "D=1 X", 1, 5, "неизвестная команда 'X'"}));
+    ::testing::Values(MistakeCase{"Jnxt\n  D=1 Jnzz loop", 2, 7, "неизвестная команда 'Jnzz'"},
+                      MistakeCase{"loop: Jnxt\n Jnz lop", 2, 6, "метка 'lop' не определена"},
+                      MistakeCase{kSeventeenRows.c_str(), 17, 3, "больше 16 строк"},
+                      MistakeCase{kSixteenRowsAndALabel.c_str(), 17, 1, "метка 'end' стоит после 16-й строки"},
+                      MistakeCase{"D=300", 1, 3, "значение 300 вне 0\u2013255"},
+                      MistakeCase{"B = 0x100", 1, 5, "значение 0x100 вне 0\u2013255"},
+                      MistakeCase{"A=-1", 1, 3, "значение -1 вне 0\u2013255"},
+                      MistakeCase{"Jmp 99999999999999999999", 1, 5, "значение 99999999999999999999 вне 0\u2013255"},
+                      MistakeCase{"ci=32", 1, 4, "значение 32 вне 0\u201331"},
+                      MistakeCase{"m0=2", 1, 4, "значение 2 вне 0\u20131"},
+                      MistakeCase{"m1=1 src=DQ D=x1", 1, 15, "'x1' не число"},
+                      MistakeCase{"src=QA", 1, 5, "неизвестный источник 'QA'"},
+                      MistakeCase{"fn=sub", 1, 4, "неизвестная функция 'sub'"},
+                      MistakeCase{"dest=RON", 1, 6, "неизвестное назначение 'RON'"},
+                      MistakeCase{"ca=Jnxtt", 1, 4, "неизвестная команда 'Jnxtt'"},
+                      MistakeCase{"shift=3", 1, 1, "неизвестное поле 'shift'"},
+                      MistakeCase{"D=1 B=2 d=3", 1, 9, "поле 'D' задано дважды"},
+                      MistakeCase{"Jmp 3 ar=4", 1, 7, "поле 'ar' задано дважды"},
+                      MistakeCase{"Jnxt Ret", 1, 6, "вторая команда в строке: 'Ret'"},
+                      MistakeCase{"  Jnz ; the row is forgotten", 1, 3, "команде 'Jnz' не указана строка перехода"},
+                      MistakeCase{"Jmp 4x", 1, 5, "'4x' \u2014 не номер строки и не метка"},
+                      MistakeCase{"4x: Jnxt", 1, 1, "неверное имя метки '4x'"},
+                      MistakeCase{"jmp: Jnxt", 1, 1, "метка 'jmp' совпадает с командой"},
+                      MistakeCase{"a: Jnxt\n\nb: a: Jnxt", 3, 4, "метка 'a' уже определена в строке 1"},
+                      MistakeCase{"Jnxt a:", 1, 6, "метка 'a' должна стоять в начале строки"},
+                      MistakeCase{"D=1 =2", 1, 5, "перед '=' нет имени поля"},
+                      MistakeCase{"D=1 B=", 1, 5, "нет значения поля 'B'"},
+                      // Columns count characters, not bytes: each Cyrillic letter is one.
+                      MistakeCase{"\u0446\u0438\u043A\u043B: Jmp \u0446\u0438\u043A\u043B D=256", 1, 18,
+                                  "значение 256 вне 0\u2013255"},
+                      MistakeCase{"\xEF\xBB\xBF"
+                                  "D=1 X",
+                                  1, 5, "неизвестная команда 'X'"}));
 
 // The words of each line with single blanks between them.
 std::vector<std::string> Words(const std::string& text) {
@@ -195,10 +194,10 @@ TEST(ProgramText, WritesDefaultsAsNothingAndTheRestByName) {
 
     ProgramMemory program = DefaultProgram();
     program[1] = Word(4, 2, 1, 3 + 8, 5 + 8, 4 + 8, 12, 3);  // a jump to a default row
-    program[4] = Word(0, 0, 0, 255, 16, 200, 2, 7);         // bytes no name holds, AR no command reads
-    program[5] = Word(0, 0, 0, 4, 7, 1, 20, 8);             // CA beyond the table: Clnz to row 8
+    program[4] = Word(0, 0, 0, 255, 16, 200, 2, 7);          // bytes no name holds, AR no command reads
+    program[5] = Word(0, 0, 0, 4, 7, 1, 20, 8);              // CA beyond the table: Clnz to row 8
     program[6] = Word(0, 0, 0, 4, 7, 1, 6, 33);
-    program[7] = Word(0, 0, 0, 4, 7, 1, 1, 40);             // a jump to row 8 by an AR above 15
+    program[7] = Word(0, 0, 0, 4, 7, 1, 1, 40);  // a jump to row 8 by an AR above 15
     const std::string text = WriteProgramText(program);
     EXPECT_EQ(Words(text), (std::vector<std::string>{
                                "; ZELMAR microprogram",

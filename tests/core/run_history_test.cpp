@@ -42,7 +42,10 @@ TEST(RunHistory, EveryPathLeadsToTheStateOfAFreshRun) {
             const std::uint64_t furthest = run.Furthest();
             std::string path;
             switch (action(random)) {
-                case 0: run.Step(); path = "step"; break;
+                case 0:
+                    run.Step();
+                    path = "step";
+                    break;
                 case 1:
                     if (run.Cycle() > 0) run.GoTo(run.Cycle() - 1);
                     path = "back";
@@ -76,7 +79,10 @@ TEST(RunHistory, EveryPathLeadsToTheStateOfAFreshRun) {
                     path = "run until it stops";
                     break;
                 }
-                default: run.GoTo(0); path = "to the start"; break;
+                default:
+                    run.GoTo(0);
+                    path = "to the start";
+                    break;
             }
             SCOPED_TRACE("program " + std::to_string(program) + ", move " + std::to_string(move) + ": " + path);
             ASSERT_EQ(run.Current(), Fresh(start, run.Cycle()));
@@ -294,7 +300,8 @@ TEST(LongRun, EndsWhereACycleByCycleRunEnds) {
         BenchRun run(start, kTight);
         LongRun longRun(run, rule);
         std::optional<StopResult> end;
-        while (!(end = longRun.Advance(slice(random)))) {}
+        while (!(end = longRun.Advance(slice(random)))) {
+        }
         SCOPED_TRACE("program " + std::to_string(n));
         ++reasons[end->Reason];
         ASSERT_EQ(end->Reason, expected.reason);
@@ -335,7 +342,8 @@ TEST(LongRun, SlicesAddUpAndStopKeepsTheHistory) {
 
     LongRun rest(run, rule);
     std::optional<StopResult> end;
-    while (!(end = rest.Advance(333))) {}
+    while (!(end = rest.Advance(333))) {
+    }
     EXPECT_EQ(end->Reason, StopReason::CyclesDone);
     EXPECT_EQ(end->Cycle, 1'150u);
 }

@@ -33,22 +33,22 @@ constexpr Branch kToTop{NextAddress::PoppedValue, StackEffect::PopAndPushBack};
 constexpr Branch kDropTop{NextAddress::NextRow, StackEffect::Pop};
 
 constexpr CommandRule kCommands[16] = {
-    {Condition::ZClear, kToTarget, kFallThrough},                                                 // Jnz AR
-    {Condition::Always, kToTarget, kToTarget},                                                     // Jmp AR
-    {Condition::Always, kFallThrough, kFallThrough},                                               // Jnxt
-    {Condition::Always, {NextAddress::RowZero, StackEffect::None}, {}},                            // Jadr
-    {Condition::ZClear, {NextAddress::Target, StackEffect::PushNextRow}, kFallThrough},           // Clnz AR
-    {Condition::Always, {NextAddress::Target, StackEffect::PushNextRow}, {}},                      // Call AR
-    {Condition::Always, {NextAddress::PoppedValue, StackEffect::Pop}, {}},                         // Ret
-    {Condition::Always, kToTop, {}},                                                               // Jsp
-    {Condition::ZClear, kToTop, kDropTop},                                                        // Jsnz
-    {Condition::Always, {NextAddress::NextRow, StackEffect::PushNextRow}, {}},                     // Push
-    {Condition::Always, kDropTop, {}},                                                             // Pop
-    {Condition::C4Clear, kToTop, kDropTop},                                                       // Jsnc4
-    {Condition::ZSet, kToTarget, kFallThrough},                                                   // Jz AR
-    {Condition::F3Set, kToTarget, kFallThrough},                                                  // Jf3 AR
-    {Condition::OvrSet, kToTarget, kFallThrough},                                                 // Jovr AR
-    {Condition::C4Set, kToTarget, kFallThrough},                                                  // Jc4 AR
+    {Condition::ZClear, kToTarget, kFallThrough},                                        // Jnz AR
+    {Condition::Always, kToTarget, kToTarget},                                           // Jmp AR
+    {Condition::Always, kFallThrough, kFallThrough},                                     // Jnxt
+    {Condition::Always, {NextAddress::RowZero, StackEffect::None}, {}},                  // Jadr
+    {Condition::ZClear, {NextAddress::Target, StackEffect::PushNextRow}, kFallThrough},  // Clnz AR
+    {Condition::Always, {NextAddress::Target, StackEffect::PushNextRow}, {}},            // Call AR
+    {Condition::Always, {NextAddress::PoppedValue, StackEffect::Pop}, {}},               // Ret
+    {Condition::Always, kToTop, {}},                                                     // Jsp
+    {Condition::ZClear, kToTop, kDropTop},                                               // Jsnz
+    {Condition::Always, {NextAddress::NextRow, StackEffect::PushNextRow}, {}},           // Push
+    {Condition::Always, kDropTop, {}},                                                   // Pop
+    {Condition::C4Clear, kToTop, kDropTop},                                              // Jsnc4
+    {Condition::ZSet, kToTarget, kFallThrough},                                          // Jz AR
+    {Condition::F3Set, kToTarget, kFallThrough},                                         // Jf3 AR
+    {Condition::OvrSet, kToTarget, kFallThrough},                                        // Jovr AR
+    {Condition::C4Set, kToTarget, kFallThrough},                                         // Jc4 AR
 };
 
 bool Holds(Condition condition, unsigned stReg) {
@@ -86,7 +86,10 @@ BenchState ModelNextAddress(BenchState state, bool& latch) {
         case StackEffect::None: break;
         case StackEffect::PushNextRow: push(nextRow); break;
         case StackEffect::Pop: pop(); break;
-        case StackEffect::PopAndPushBack: pop(); push(popped); break;
+        case StackEffect::PopAndPushBack:
+            pop();
+            push(popped);
+            break;
     }
     switch (branch.next) {
         case NextAddress::NextRow: state.VU1Out = static_cast<std::uint8_t>(nextRow); break;
@@ -129,8 +132,8 @@ TEST(SequencerExhaustive, EveryCommandStatusAndStackPointerMatchesTheTable) {
                     const BenchState expected = ModelNextAddress(state, expectedLatch);
                     const bool latch = ComputeNextAddress(state);
                     ASSERT_EQ(latch, expectedLatch) << "CA " << ca << " PC " << int{setting.pc};
-                    ASSERT_EQ(state, expected) << "CA " << ca << " StReg " << stReg << " SP " << sp << " PC "
-                                               << int{setting.pc};
+                    ASSERT_EQ(state, expected)
+                        << "CA " << ca << " StReg " << stReg << " SP " << sp << " PC " << int{setting.pc};
                 }
             }
         }

@@ -43,21 +43,11 @@ constexpr Stack kSame = kVectorStack;
 constexpr Stack kPushed = kReturnAddressPushed;
 
 constexpr CommandVector kCommandVectors[] = {
-    {0, {9, 2, kSame}, {6, 2, kSame}},
-    {1, {9, 2, kSame}, {9, 2, kSame}},
-    {2, {6, 2, kSame}, {6, 2, kSame}},
-    {3, {0, 2, kSame}, {0, 2, kSame}},
-    {4, {9, 3, kPushed}, {6, 2, kSame}},
-    {5, {9, 3, kPushed}, {9, 3, kPushed}},
-    {6, {12, 1, kSame}, {12, 1, kSame}},
-    {7, {12, 2, kSame}, {12, 2, kSame}},
-    {8, {12, 2, kSame}, {6, 1, kSame}},
-    {9, {6, 3, kPushed}, {6, 3, kPushed}},
-    {10, {6, 1, kSame}, {6, 1, kSame}},
-    {11, {12, 2, kSame}, {6, 1, kSame}},
-    {12, {6, 2, kSame}, {9, 2, kSame}},
-    {13, {6, 2, kSame}, {9, 2, kSame}},
-    {14, {6, 2, kSame}, {9, 2, kSame}},
+    {0, {9, 2, kSame}, {6, 2, kSame}},     {1, {9, 2, kSame}, {9, 2, kSame}},   {2, {6, 2, kSame}, {6, 2, kSame}},
+    {3, {0, 2, kSame}, {0, 2, kSame}},     {4, {9, 3, kPushed}, {6, 2, kSame}}, {5, {9, 3, kPushed}, {9, 3, kPushed}},
+    {6, {12, 1, kSame}, {12, 1, kSame}},   {7, {12, 2, kSame}, {12, 2, kSame}}, {8, {12, 2, kSame}, {6, 1, kSame}},
+    {9, {6, 3, kPushed}, {6, 3, kPushed}}, {10, {6, 1, kSame}, {6, 1, kSame}},  {11, {12, 2, kSame}, {6, 1, kSame}},
+    {12, {6, 2, kSame}, {9, 2, kSame}},    {13, {6, 2, kSame}, {9, 2, kSame}},  {14, {6, 2, kSame}, {9, 2, kSame}},
     {15, {6, 2, kSame}, {9, 2, kSame}},
 };
 
@@ -92,24 +82,15 @@ struct ConditionCase {
 
 // Each conditional command looks at its own bit of StReg and at no other.
 constexpr ConditionCase kConditionCases[] = {
-    {"CarryAlone_JnzJumps", 8, 0, 9, 2},
-    {"CarryAlone_ClnzCalls", 8, 4, 9, 3},
-    {"CarryAlone_JsnzJumpsToTop", 8, 8, 12, 2},
-    {"CarryAlone_Jsnc4Pops", 8, 11, 6, 1},
-    {"CarryAlone_JzFallsThrough", 8, 12, 6, 2},
-    {"CarryAlone_Jf3FallsThrough", 8, 13, 6, 2},
-    {"CarryAlone_JovrFallsThrough", 8, 14, 6, 2},
-    {"CarryAlone_Jc4Jumps", 8, 15, 9, 2},
-    {"SignAlone_JzFallsThrough", 2, 12, 6, 2},
-    {"SignAlone_Jf3Jumps", 2, 13, 9, 2},
-    {"SignAlone_JovrFallsThrough", 2, 14, 6, 2},
-    {"SignAlone_Jc4FallsThrough", 2, 15, 6, 2},
-    {"OverflowAlone_JzFallsThrough", 4, 12, 6, 2},
-    {"OverflowAlone_Jf3FallsThrough", 4, 13, 6, 2},
-    {"OverflowAlone_JovrJumps", 4, 14, 9, 2},
-    {"OverflowAlone_Jc4FallsThrough", 4, 15, 6, 2},
-    {"HighBitsIgnored_JnzJumps", 0xF0, 0, 9, 2},
-    {"HighBitsIgnored_JzFallsThrough", 0xF0, 12, 6, 2},
+    {"CarryAlone_JnzJumps", 8, 0, 9, 2},           {"CarryAlone_ClnzCalls", 8, 4, 9, 3},
+    {"CarryAlone_JsnzJumpsToTop", 8, 8, 12, 2},    {"CarryAlone_Jsnc4Pops", 8, 11, 6, 1},
+    {"CarryAlone_JzFallsThrough", 8, 12, 6, 2},    {"CarryAlone_Jf3FallsThrough", 8, 13, 6, 2},
+    {"CarryAlone_JovrFallsThrough", 8, 14, 6, 2},  {"CarryAlone_Jc4Jumps", 8, 15, 9, 2},
+    {"SignAlone_JzFallsThrough", 2, 12, 6, 2},     {"SignAlone_Jf3Jumps", 2, 13, 9, 2},
+    {"SignAlone_JovrFallsThrough", 2, 14, 6, 2},   {"SignAlone_Jc4FallsThrough", 2, 15, 6, 2},
+    {"OverflowAlone_JzFallsThrough", 4, 12, 6, 2}, {"OverflowAlone_Jf3FallsThrough", 4, 13, 6, 2},
+    {"OverflowAlone_JovrJumps", 4, 14, 9, 2},      {"OverflowAlone_Jc4FallsThrough", 4, 15, 6, 2},
+    {"HighBitsIgnored_JnzJumps", 0xF0, 0, 9, 2},   {"HighBitsIgnored_JzFallsThrough", 0xF0, 12, 6, 2},
 };
 
 TEST(ComputeNextAddress, EachConditionTestsItsOwnStatusBit) {

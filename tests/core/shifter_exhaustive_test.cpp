@@ -56,7 +56,10 @@ Registers ModelWriteBack(int destination, int mode, unsigned f, unsigned ronA, u
     switch (destination) {
         case 0: out.pq = f; break;
         case 1: break;
-        case 2: out.ronB = f; out.y = ronA; break;
+        case 2:
+            out.ronB = f;
+            out.y = ronA;
+            break;
         case 3: out.ronB = f; break;
         case 4:
             out.ronB = ShiftInRight(f, FillBit(kRightPairFill[mode].intoRegister, f, pq));
@@ -94,8 +97,8 @@ TEST(ShifterExhaustive, EveryDestinationShiftModeResultAndPQMatchesTheTables) {
                     state.RON[3] = 200;
                     state.PQ = static_cast<std::uint8_t>(pq);
 
-                    const Registers model = ModelWriteBack(destination, mode, f, state.RON[word.A & 15],
-                                                           state.RON[kB], pq);
+                    const Registers model =
+                        ModelWriteBack(destination, mode, f, state.RON[word.A & 15], state.RON[kB], pq);
                     BenchState expected = state;
                     expected.RON[kB] = static_cast<std::uint8_t>(model.ronB);
                     expected.PQ = static_cast<std::uint8_t>(model.pq);
@@ -104,8 +107,8 @@ TEST(ShifterExhaustive, EveryDestinationShiftModeResultAndPQMatchesTheTables) {
                     if (destination == 2 && aIsB) expected.VS1Out = static_cast<std::uint8_t>(f);
 
                     WriteBack(state, static_cast<std::uint8_t>(f));
-                    ASSERT_EQ(state, expected) << "destination " << destination << " ShiftMode " << mode
-                                               << " F " << f << " PQ " << pq << (aIsB ? " A = B" : "");
+                    ASSERT_EQ(state, expected) << "destination " << destination << " ShiftMode " << mode << " F " << f
+                                               << " PQ " << pq << (aIsB ? " A = B" : "");
                 }
             }
         }

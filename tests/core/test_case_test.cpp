@@ -42,8 +42,8 @@ TEST(RunCase, ChecksAtTheEndAndAlongTheRun) {
         {"along the run passes", Case(8, {{2, {Value("RON1", 1)}}, {1, {Value("RON1", 2)}}}), true, {}, 8, 0},
         {"the earliest failing cycle is reported, whatever the order written",
          Case(8, {{4, {Value("RON1", 9)}}, {2, {Value("RON1", 9)}}}), false, 2, 8, 1},
-        {"along the run before the end", Case(8, {{std::nullopt, {Value("PC", 0)}}, {3, {Value("RON1", 5)}}}), false,
-         3, 8, 1},
+        {"along the run before the end", Case(8, {{std::nullopt, {Value("PC", 0)}}, {3, {Value("RON1", 5)}}}), false, 3,
+         8, 1},
         {"until it stops ends at the first repeat", untilStop, true, {}, 8, 0},
         {"start values on a reset bench", startValues, true, {}, 0, 0},
     };

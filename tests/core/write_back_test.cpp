@@ -137,8 +137,7 @@ TEST(ShiftMode, TakesBitThreeOfDestM1AndSrcM0Only) {
         std::uint8_t srcM0, destM1, mode;
     };
     constexpr Case kCases[] = {
-        {7, 1, 0},     {15, 1, 1},    {7, 9, 2},     {15, 9, 3},
-        {23, 12, 2},   {0xF7, 0xF7, 0}, {0x08, 0x08, 3}, {0xF0, 0x70, 0},
+        {7, 1, 0}, {15, 1, 1}, {7, 9, 2}, {15, 9, 3}, {23, 12, 2}, {0xF7, 0xF7, 0}, {0x08, 0x08, 3}, {0xF0, 0x70, 0},
     };
     for (const Case& c : kCases) {
         ProgramMemory program{};

@@ -43,8 +43,7 @@ TEST_P(ExampleSource, CanonicalTextGivesTheProgramBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleSource,
-                         ::testing::Values("count-and-call", "push-loop", "pair-shifts", "multiply",
-                                           "max-of-two"),
+                         ::testing::Values("count-and-call", "push-loop", "pair-shifts", "multiply", "max-of-two"),
                          [](const ::testing::TestParamInfo<const char*>& example) {
                              std::string name = example.param;
                              for (char& c : name) c = c == '-' ? '_' : c;

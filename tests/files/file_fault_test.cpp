@@ -64,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReadProgramFault,
     ::testing::Values(
         ReadFault{"MissingFile", [](const TempFolder& f) { return f / "absent.rom"; }, 2, "File not found"},
-        ReadFault{"FileInAMissingFolder", [](const TempFolder& f) { return f / "absent/p.rom"; }, 2,
-                  "File not found"},
+        ReadFault{"FileInAMissingFolder", [](const TempFolder& f) { return f / "absent/p.rom"; }, 2, "File not found"},
         ReadFault{"DanglingLink",
                   [](const TempFolder& f) {
                       fs::create_symlink("absent.rom", f.path() / "link.rom");
@@ -91,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return f / "pipe.rom";
                   },
                   5, "File access denied"},
-        ReadFault{"DevZero", [](const TempFolder&) { return std::string("/dev/zero"); }, 5,
-                  "File access denied"},
+        ReadFault{"DevZero", [](const TempFolder&) { return std::string("/dev/zero"); }, 5, "File access denied"},
         ReadFault{"LinkToAFolder",
                   [](const TempFolder& f) {
                       fs::create_directory(f.path() / "sub");
@@ -106,8 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return f / "p.rom/q.rom";
                   },
                   3, "Invalid filename"},
-        ReadFault{"NameTooLong", [](const TempFolder& f) { return f / std::string(300, 'n'); }, 3,
-                  "Invalid filename"},
+        ReadFault{"NameTooLong", [](const TempFolder& f) { return f / std::string(300, 'n'); }, 3, "Invalid filename"},
         ReadFault{"LinksInACircle",
                   [](const TempFolder& f) {
                       fs::create_symlink("b.rom", f.path() / "a.rom");
@@ -330,8 +327,7 @@ TEST(FileNames, CyrillicLettersAndBlanksWorkLikeAnyOther) {
     const ReportRecord composed = ComposeReport(SomeCells());
     EXPECT_EQ(ReadBytes(report), Bytes(composed.begin(), composed.end()));
 
-    EXPECT_TRUE(FailsWith([&] { ReadProgramFile(folder / "Мои программы/Программа 2.rom"); }, 2,
-                          "File not found"));
+    EXPECT_TRUE(FailsWith([&] { ReadProgramFile(folder / "Мои программы/Программа 2.rom"); }, 2, "File not found"));
     EXPECT_EQ(LeftoverTemporaries(folder / "Мои программы"), std::vector<std::string>{});
 }
 

@@ -41,8 +41,8 @@ bool SetCapabilities(__user_cap_data_struct (&data)[2]) {
 }
 
 bool EnterPrivateMountNamespace() {
-    static const bool entered = ::unshare(CLONE_NEWNS) == 0 &&
-                                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    static const bool entered =
+        ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     return entered;
 }
 
@@ -82,20 +82,17 @@ std::vector<std::string> LeftoverTemporaries(const fs::path& folder) {
     return names;
 }
 
-::testing::AssertionResult FailsWith(const std::function<void()>& action, int code,
-                                     const std::string& message) {
+::testing::AssertionResult FailsWith(const std::function<void()>& action, int code, const std::string& message) {
     try {
         action();
     } catch (const FileError& error) {
         if (error.code() == code && error.what() == message) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "failed with code " << error.code() << " \""
-                                             << error.what() << "\", expected code " << code
-                                             << " \"" << message << "\"";
+        return ::testing::AssertionFailure() << "failed with code " << error.code() << " \"" << error.what()
+                                             << "\", expected code " << code << " \"" << message << "\"";
     } catch (const std::exception& error) {
         return ::testing::AssertionFailure() << "threw a non-file error: " << error.what();
     }
-    return ::testing::AssertionFailure() << "succeeded, expected code " << code << " \""
-                                         << message << "\"";
+    return ::testing::AssertionFailure() << "succeeded, expected code " << code << " \"" << message << "\"";
 }
 
 FileRightsEnforced::FileRightsEnforced() {
@@ -137,8 +134,7 @@ PrivateTmpfs::~PrivateTmpfs() {
 }
 
 bool PrivateTmpfs::RemountReadOnly() {
-    return ::mount("zelmar-test", mountPoint_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY,
-                   options_.c_str()) == 0;
+    return ::mount("zelmar-test", mountPoint_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, options_.c_str()) == 0;
 }
 
 HangGuard::HangGuard(unsigned seconds) {

@@ -35,8 +35,7 @@ void WriteBytes(const std::string& name, const Bytes& bytes);
 std::vector<std::string> LeftoverTemporaries(const std::filesystem::path& folder);
 
 // Passes when `action` throws FileError with exactly this code and message.
-::testing::AssertionResult FailsWith(const std::function<void()>& action, int code,
-                                     const std::string& message);
+::testing::AssertionResult FailsWith(const std::function<void()>& action, int code, const std::string& message);
 
 // Runs with the rights checks that root normally bypasses: while alive, the
 // process has no CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH in effect, so file

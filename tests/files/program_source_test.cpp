@@ -25,7 +25,8 @@ using testing_support::WriteBytes;
 Bytes TextBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 TEST(ProgramSource, TheNameAloneTellsTheForm) {
-    for (const char* text : {"a.zmt", "A.ZMT", "folder.rom/b.Zmt", ".zmt"}) EXPECT_TRUE(IsProgramTextName(text)) << text;
+    for (const char* text : {"a.zmt", "A.ZMT", "folder.rom/b.Zmt", ".zmt"})
+        EXPECT_TRUE(IsProgramTextName(text)) << text;
     for (const char* text : {"a.rom", "a.zmt.rom", "a.txt", "zmt", "a.zmt ", "a_zmt", ""}) {
         EXPECT_FALSE(IsProgramTextName(text)) << text;
     }

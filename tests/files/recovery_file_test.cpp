@@ -111,8 +111,7 @@ TEST(RecoveryFile, WellSealedNonsenseIsRefusedWithItsReason) {
             ParseRecovery(c.Text);
             ADD_FAILURE() << c.Name << ": accepted";
         } catch (const RecoveryError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.Reason), std::string::npos)
-                << c.Name << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.Reason), std::string::npos) << c.Name << ": " << error.what();
         }
     }
 }

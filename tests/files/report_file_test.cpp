@@ -117,15 +117,14 @@ TEST_P(ReportLineLimit, KeepsFiftyCharactersAndAsMuchOfTheLineBreakAsFits) {
     EXPECT_EQ(Element(ComposeReport(cells), 1), ExpectedElement(line));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReportLineLimit,
-    ::testing::Values(LineCase{"Cells44GiveA49CharacterLine", 44, "\r\n"},
-                      LineCase{"Cells45GiveA50CharacterLineWithBothBreaks", 45, "\r\n"},
-                      LineCase{"Cells46EndInACarriageReturnOnly", 46, "\r"},
-                      LineCase{"Cells47FillTheLineWithoutABreak", 47, ""},
-                      LineCase{"Cells49AreCutWithoutABreak", 49, ""},
-                      LineCase{"Cells60AreCutAtFiftyCharacters", 60, ""}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ReportLineLimit,
+                         ::testing::Values(LineCase{"Cells44GiveA49CharacterLine", 44, "\r\n"},
+                                           LineCase{"Cells45GiveA50CharacterLineWithBothBreaks", 45, "\r\n"},
+                                           LineCase{"Cells46EndInACarriageReturnOnly", 46, "\r"},
+                                           LineCase{"Cells47FillTheLineWithoutABreak", 47, ""},
+                                           LineCase{"Cells49AreCutWithoutABreak", 49, ""},
+                                           LineCase{"Cells60AreCutAtFiftyCharacters", 60, ""}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ComposeReport, KeepsCellTextsAsTheyReadOnScreen) {
     CellTexts cells = StartUpCells();
@@ -138,8 +137,8 @@ TEST(ComposeReport, KeepsCellTextsAsTheyReadOnScreen) {
 
 TEST(ComposeReport, EncodesCyrillicCellsInWindows1251OneByteACharacter) {
     CellTexts cells = StartUpCells();
-    cells[8] = "Жё№";      // row 1
-    cells[9] = "→x";       // no Windows-1251 form
+    cells[8] = "Жё№";                                                               // row 1
+    cells[9] = "→x";                                                                // no Windows-1251 form
     for (std::size_t field = 0; field < 8; ++field) cells[16 + field] = "ЯяЯяЯяЯ";  // row 2: 56 letters
     const ReportRecord record = ComposeReport(cells);
 

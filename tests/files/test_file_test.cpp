@@ -119,9 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "message must be a string"}),
     [](const ::testing::TestParamInfo<BadFile>& row) { return std::string(row.param.name); });
 
-TEST(TestFile, MissingFileIsAFileError) {
-    EXPECT_THROW(ReadTestFile("/nonexistent/lab.toml"), std::runtime_error);
-}
+TEST(TestFile, MissingFileIsAFileError) { EXPECT_THROW(ReadTestFile("/nonexistent/lab.toml"), std::runtime_error); }
 
 }  // namespace
 }  // namespace zelmar

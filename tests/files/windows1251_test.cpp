@@ -45,8 +45,8 @@ TEST(EncodeWindows1251, AgreesWithTheSystemConverterOnEveryCharacter) {
         std::size_t inLeft = in.size();
         std::size_t outLeft = sizeof out;
         ::iconv(converter, nullptr, nullptr, nullptr, nullptr);
-        const bool converted = ::iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == 0 &&
-                               outPointer == out + 1;
+        const bool converted =
+            ::iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == 0 && outPointer == out + 1;
         const std::string expected = converted ? std::string(1, out[0]) : "?";
         if (EncodeWindows1251(in) != expected && ++disagreements <= 10) {
             ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(codePoint);
@@ -70,18 +70,24 @@ TEST_P(EncodeMalformed, GivesOneQuestionMarkForEachBrokenPiece) {
     EXPECT_EQ(EncodeWindows1251(GetParam().utf8), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EncodeMalformed,
-    ::testing::Values(MalformedCase{"CutAtTheEnd", "A\xD0", "A?"},
-                      MalformedCase{"CutThreeByteSequence", "\xE2\x82", "?"},
-                      MalformedCase{"CutBeforeALetter", "\xE2\x82" "A\xD0\x96", "?A\xC6"},
-                      MalformedCase{"LoneContinuation", "\x80" "B", "?B"},
-                      MalformedCase{"InvalidLead", "\xFF\xC0\xAF", "???"},
-                      MalformedCase{"OverlongThreeBytes", "\xE0\x80\xAF", "???"},
-                      MalformedCase{"Surrogate", "\xED\xA0\x80", "???"},
-                      MalformedCase{"BeyondUnicode", "\xF4\x90\x80\x80", "????"},
-                      MalformedCase{"ZeroByteKept", std::string("a\0b", 3), std::string("a\0b", 3)}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EncodeMalformed,
+                         ::testing::Values(MalformedCase{"CutAtTheEnd", "A\xD0", "A?"},
+                                           MalformedCase{"CutThreeByteSequence", "\xE2\x82", "?"},
+                                           MalformedCase{"CutBeforeALetter",
+                                                         "\xE2\x82"
+                                                         "A\xD0\x96",
+                                                         "?A\xC6"},
+                                           MalformedCase{"LoneContinuation",
+                                                         "\x80"
+                                                         "B",
+                                                         "?B"},
+                                           MalformedCase{"InvalidLead", "\xFF\xC0\xAF", "???"},
+                                           MalformedCase{"OverlongThreeBytes", "\xE0\x80\xAF", "???"},
+                                           MalformedCase{"Surrogate", "\xED\xA0\x80", "???"},
+                                           MalformedCase{"BeyondUnicode", "\xF4\x90\x80\x80", "????"},
+                                           MalformedCase{"ZeroByteKept", std::string("a\0b", 3),
+                                                         std::string("a\0b", 3)}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace zelmar

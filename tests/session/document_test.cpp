@@ -7,8 +7,11 @@ namespace {
 
 TEST(Document, FileNamePartIsTheTextAfterTheLastSeparator) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Общий", "Общий"}, {"c:\\labs\\a.rom", "a.rom"}, {"/home/anna/Программа 1.rom", "Программа 1.rom"},
-        {"d:a.rom", "a.rom"}, {"dir/", ""},
+        {"Общий", "Общий"},
+        {"c:\\labs\\a.rom", "a.rom"},
+        {"/home/anna/Программа 1.rom", "Программа 1.rom"},
+        {"d:a.rom", "a.rom"},
+        {"dir/", ""},
     };
     for (const auto& [name, part] : cases) EXPECT_EQ(FileNamePart(name), part) << name;
 }
@@ -20,8 +23,9 @@ TEST(Document, CaptionNamesTheFileAndSaysAnUntitledOneInTheLanguage) {
     EXPECT_EQ(DocumentCaption(document, Language::Russian), "Лабораторный стенд ЗЕЛМАР(ВЕЛ1) - Общий.rom");
     EXPECT_EQ(DocumentCaption(document, Language::English).find("Общий"), std::string::npos);
     Opened(document, "/tmp/Общий", DocumentState::TiedToFile);
-    EXPECT_EQ(DocumentCaption(document, Language::English).substr(DocumentCaption(document, Language::English).size() - 10),
-              "Общий");
+    EXPECT_EQ(
+        DocumentCaption(document, Language::English).substr(DocumentCaption(document, Language::English).size() - 10),
+        "Общий");
 }
 
 // Which question a command asks, in which state, and where Yes saves.
@@ -36,8 +40,8 @@ TEST(Document, QuestionBeforeLeavingByStateAndCommand) {
         {DocumentState::New, Leaving::Open, nullptr, SaveFirst::ToChosenName},
         {DocumentState::New, Leaving::New, nullptr, SaveFirst::ToChosenName},
         {DocumentState::New, Leaving::Exit, nullptr, SaveFirst::ToChosenName},
-        {DocumentState::Loaded, Leaving::Open,
-         " Открыт Файл a.rom !\n\rСохранить его перед открытием другого файла ?", SaveFirst::ToChosenName},
+        {DocumentState::Loaded, Leaving::Open, " Открыт Файл a.rom !\n\rСохранить его перед открытием другого файла ?",
+         SaveFirst::ToChosenName},
         {DocumentState::Loaded, Leaving::Exit, " Открыт Файл a.rom !\n\rСохранить его перед выходом ?",
          SaveFirst::ToChosenName},
         {DocumentState::Loaded, Leaving::New, "Открыт Новый файл !\n\rСохранить его \n\rперед созданием другого файла?",

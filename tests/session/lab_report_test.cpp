@@ -22,8 +22,8 @@ TEST(Sha256, KnownDigests) {
 
 TEST(LabReportHtml, EscapesTextAndEncodesThePicture) {
     EXPECT_EQ(HtmlEscaped("<a href=\"x\">&</a>"), "&lt;a href=&quot;x&quot;&gt;&amp;&lt;/a&gt;");
-    const std::pair<const char*, const char*> base64[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-                                                          {"foob", "Zm9vYg=="}, {"\xff\xfe", "//4="}};
+    const std::pair<const char*, const char*> base64[] = {{"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+                                                          {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xff\xfe", "//4="}};
     for (const auto& [plain, encoded] : base64) EXPECT_EQ(Base64(Bytes(plain)), encoded) << plain;
 }
 

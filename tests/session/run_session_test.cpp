@@ -118,7 +118,8 @@ TEST(HistoryRows, TheWindowOfRowsHoldsTheCurrentCycle) {
     EXPECT_EQ(around.Count, 10u);
     run.GoTo(100);
     EXPECT_EQ(HistoryWindowAround(run, 10).First, 91u) << "the last rows end at the furthest cycle";
-    EXPECT_EQ(HistorySpan(run, HistoryWindowAround(run, 10), Language::Russian), "Циклы 91–100 из 100; текущий цикл 100");
+    EXPECT_EQ(HistorySpan(run, HistoryWindowAround(run, 10), Language::Russian),
+              "Циклы 91–100 из 100; текущий цикл 100");
 }
 
 }  // namespace

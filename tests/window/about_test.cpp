@@ -54,8 +54,7 @@ private slots:
         bench.trigger("mnuAbout");
         QCOMPARE(title, QStringLiteral("О программе"));
         QCOMPARE(text, AboutText());
-        QVERIFY2(text.contains(QStringLiteral("версия ") + QString::fromLatin1(release::kVersion)),
-                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("версия ") + QString::fromLatin1(release::kVersion)), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("GNU GPL версии 3 или более поздней")));
         QVERIFY(text.contains(QStringLiteral("Лабораторный стенд для обучения микропрограммированию")));
         QVERIFY(text.contains(QString::fromLatin1(release::kCopyright)));
@@ -69,12 +68,10 @@ private slots:
         QTest::newRow("-h") << QStringList{"zelmar", "-h"} << Answer::Help;
         QTest::newRow("--version") << QStringList{"zelmar", "--version"} << Answer::Version;
         QTest::newRow("-v") << QStringList{"zelmar", "-v"} << Answer::Version;
-        QTest::newRow("after a Qt option") << QStringList{"zelmar", "-style", "Fusion", "--version"}
-                                           << Answer::Version;
+        QTest::newRow("after a Qt option") << QStringList{"zelmar", "-style", "Fusion", "--version"} << Answer::Version;
         QTest::newRow("Qt option") << QStringList{"zelmar", "-platform", "offscreen"} << Answer::Window;
         // Qt's words hold the letters h and v: they are not -h or -v.
-        QTest::newRow("word with h") << QStringList{"zelmar", "-platformpluginpath", "/opt"}
-                                     << Answer::Window;
+        QTest::newRow("word with h") << QStringList{"zelmar", "-platformpluginpath", "/opt"} << Answer::Window;
         QTest::newRow("word with v") << QStringList{"zelmar", "-reverse"} << Answer::Window;
         QTest::newRow("after --") << QStringList{"zelmar", "--", "--help"} << Answer::Window;
     }
@@ -87,8 +84,8 @@ private slots:
 
     void helpNamesVersionLicenceAndEveryOption() {
         const QString help = CommandLineAnswer({"zelmar", "--help"}).value();
-        for (const char* part : {release::kVersion, release::kSummary, release::kLicence, "-h, --help",
-                                 "-v, --version", "-platform NAME", "-style NAME", "Exit status:"}) {
+        for (const char* part : {release::kVersion, release::kSummary, release::kLicence, "-h, --help", "-v, --version",
+                                 "-platform NAME", "-style NAME", "Exit status:"}) {
             QVERIFY2(help.contains(QString::fromLatin1(part)), part);
         }
     }

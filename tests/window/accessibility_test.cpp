@@ -21,10 +21,8 @@ bool IsControl(QAccessible::Role role) {
         case QAccessible::MenuBar:
         case QAccessible::CheckBox:
         case QAccessible::ComboBox:
-        case QAccessible::SpinBox:
-            return true;
-        default:
-            return false;
+        case QAccessible::SpinBox: return true;
+        default: return false;
     }
 }
 
@@ -37,8 +35,9 @@ void Walk(QAccessibleInterface* node, QStringList& unnamed, int& controls, int d
         if (node->text(QAccessible::Name).trimmed().isEmpty()) {
             const QObject* object = node->object();
             unnamed << QStringLiteral("%1 (role %2)")
-                           .arg(object != nullptr ? object->objectName() + QLatin1Char(' ') + object->metaObject()->className()
-                                                  : QStringLiteral("?"))
+                           .arg(object != nullptr
+                                    ? object->objectName() + QLatin1Char(' ') + object->metaObject()->className()
+                                    : QStringLiteral("?"))
                            .arg(node->role());
         }
     }
@@ -47,9 +46,7 @@ void Walk(QAccessibleInterface* node, QStringList& unnamed, int& controls, int d
     for (int i = 0; i < node->childCount(); ++i) Walk(node->child(i), unnamed, controls, depth + 1);
 }
 
-QString Name(QWidget* widget) {
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-}
+QString Name(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); }
 QString Description(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
@@ -77,15 +74,24 @@ private slots:
     void namesSayWhatABoxHolds_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("name");
-        QTest::newRow("program field") << "Edit31" << "Строка 3, поле CA";
-        QTest::newRow("first field") << "Edit1" << "Строка 0, поле D";
-        QTest::newRow("register") << "Edit138" << "РОН 5";
-        QTest::newRow("stack") << "Edit131" << "Стек, ячейка 2";
-        QTest::newRow("listing") << "Edit149" << "Строка 0, расшифровка";
-        QTest::newRow("PQ") << "RQEdit" << "PQ";
-        QTest::newRow("flag bit") << "OVRStRegEdit" << "StReg, бит OVR";
-        QTest::newRow("button") << "Button5" << "Выполнить команды";
-        QTest::newRow("table") << "StringGrid4" << "Таблица переходов, поле CA";
+        QTest::newRow("program field") << "Edit31"
+                                       << "Строка 3, поле CA";
+        QTest::newRow("first field") << "Edit1"
+                                     << "Строка 0, поле D";
+        QTest::newRow("register") << "Edit138"
+                                  << "РОН 5";
+        QTest::newRow("stack") << "Edit131"
+                               << "Стек, ячейка 2";
+        QTest::newRow("listing") << "Edit149"
+                                 << "Строка 0, расшифровка";
+        QTest::newRow("PQ") << "RQEdit"
+                            << "PQ";
+        QTest::newRow("flag bit") << "OVRStRegEdit"
+                                  << "StReg, бит OVR";
+        QTest::newRow("button") << "Button5"
+                                << "Выполнить команды";
+        QTest::newRow("table") << "StringGrid4"
+                               << "Таблица переходов, поле CA";
     }
     void namesSayWhatABoxHolds() {
         QFETCH(QString, box);

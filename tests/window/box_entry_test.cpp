@@ -102,12 +102,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("destM1");
         QTest::addColumn<bool>("tinted");
-        QTest::newRow("CA 15") << field::CA << "15" << "1" << false;
-        QTest::newRow("CA 16") << field::CA << "16" << "1" << true;
-        QTest::newRow("hex AR $1F") << field::AR << "$1F" << "1" << true;
-        QTest::newRow("M0 9, no shift") << field::SrcM0 << "9" << "1" << true;
-        QTest::newRow("M0 9, shifting row") << field::SrcM0 << "9" << "5" << false;
-        QTest::newRow("not a number") << field::D << "x" << "1" << false;
+        QTest::newRow("CA 15") << field::CA << "15"
+                               << "1" << false;
+        QTest::newRow("CA 16") << field::CA << "16"
+                               << "1" << true;
+        QTest::newRow("hex AR $1F") << field::AR << "$1F"
+                                    << "1" << true;
+        QTest::newRow("M0 9, no shift") << field::SrcM0 << "9"
+                                        << "1" << true;
+        QTest::newRow("M0 9, shifting row") << field::SrcM0 << "9"
+                                            << "5" << false;
+        QTest::newRow("not a number") << field::D << "x"
+                                      << "1" << false;
     }
     void valuesBeyondAFieldAreTinted() {
         QFETCH(int, field);

@@ -64,8 +64,7 @@ private slots:
         const BenchState before = bench.form().bench();
         bench.click("Button2");
         QCOMPARE(bench.errors().Messages, QStringList{"'" + typed + "' is not a valid integer value"});
-        QCOMPARE(ErrorBoxText(bench.errors().Messages.first()),
-                 "'" + typed + "' is not a valid integer value.");
+        QCOMPARE(ErrorBoxText(bench.errors().Messages.first()), "'" + typed + "' is not a valid integer value.");
         QCOMPARE(QApplication::focusWidget(), bad);
         QCOMPARE(bad->selectedText(), typed);
         QCOMPARE(bad->text(), typed);
@@ -165,9 +164,8 @@ private slots:
         QCOMPARE(bench.box("FlagsEdit")->text(), QStringLiteral("241"));
         QCOMPARE(bench.box("StRegEdit")->text(), QStringLiteral("10"));
         const std::pair<const char*, const char*> shown[] = {
-            {"C4FlagEdit", "0"},  {"OVRFlagEdit", "0"},  {"F3FlagEdit", "0"},  {"ZFlagEdit", "1"},
-            {"PFlagEdit", "1"},   {"GFlagEdit", "1"},    {"C4StRegEdit", "1"}, {"OVRStRegEdit", "0"},
-            {"F3StRegEdit", "1"}, {"ZStRegEdit", "0"},
+            {"C4FlagEdit", "0"}, {"OVRFlagEdit", "0"}, {"F3FlagEdit", "0"},   {"ZFlagEdit", "1"},   {"PFlagEdit", "1"},
+            {"GFlagEdit", "1"},  {"C4StRegEdit", "1"}, {"OVRStRegEdit", "0"}, {"F3StRegEdit", "1"}, {"ZStRegEdit", "0"},
         };
         for (const auto& [name, text] : shown) {
             QVERIFY2(bench.box(name)->text() == QLatin1String(text), name);

@@ -30,7 +30,6 @@ void CheckReadable(const QColor& text, const QColor& background, const char* wha
     QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(what)).arg(contrast)));
 }
 
-
 }  // namespace
 
 class DarkPaletteTest : public QObject {

@@ -70,8 +70,7 @@ const std::vector<QuestionPath> kQuestionPaths{
 QString ExpectedQuestion(Command command, DocumentState state) {
     const QString name = state == Loaded ? QStringLiteral("Общий") : QStringLiteral("tied.rom");
     switch (command) {
-        case Command::Open:
-            return " Открыт Файл " + name + " !\n\rСохранить его перед открытием другого файла ?";
+        case Command::Open: return " Открыт Файл " + name + " !\n\rСохранить его перед открытием другого файла ?";
         case Command::Exit: return " Открыт Файл " + name + " !\n\rСохранить его перед выходом ?";
         case Command::New:
             return state == Loaded
@@ -163,11 +162,36 @@ class DocumentCommandsTest : public QObject {
             {"typing a program box", NewDoc, [](BenchWindow& b) { b.type(b.programBox(15, 7), "1"); }, Loaded},
             {"typing a program box when tied", Tied, [](BenchWindow& b) { b.type(b.programBox(0, 0), "1"); }, Tied},
             {"typing the stack", NewDoc, [](BenchWindow& b) { b.type(b.edit(130), "1"); }, NewDoc},
-            {"new when loaded", Loaded, [](BenchWindow& b) { b.dialogs().Answers.push_back(No); b.trigger("mnuNew"); }, NewDoc},
-            {"save as", NewDoc, [this](BenchWindow& b) { b.dialogs().NamesFor(FileRole::ProgramToSave).push_back(Path("saved.rom")); b.trigger("mnuSaveAs"); }, Tied},
-            {"open", NewDoc, [this](BenchWindow& b) { b.dialogs().NamesFor(FileRole::ProgramToOpen).push_back(Path("other.rom")); b.trigger("mnuOpen"); }, Tied},
-            {"report", NewDoc, [this](BenchWindow& b) { b.dialogs().NamesFor(FileRole::ReportToSave).push_back(Path("r.txt")); b.trigger("mnuReport"); }, NewDoc},
-            {"report when loaded", Loaded, [this](BenchWindow& b) { b.dialogs().NamesFor(FileRole::ReportToSave).push_back(Path("r.txt")); b.trigger("mnuReport"); }, Loaded},
+            {"new when loaded", Loaded,
+             [](BenchWindow& b) {
+                 b.dialogs().Answers.push_back(No);
+                 b.trigger("mnuNew");
+             },
+             NewDoc},
+            {"save as", NewDoc,
+             [this](BenchWindow& b) {
+                 b.dialogs().NamesFor(FileRole::ProgramToSave).push_back(Path("saved.rom"));
+                 b.trigger("mnuSaveAs");
+             },
+             Tied},
+            {"open", NewDoc,
+             [this](BenchWindow& b) {
+                 b.dialogs().NamesFor(FileRole::ProgramToOpen).push_back(Path("other.rom"));
+                 b.trigger("mnuOpen");
+             },
+             Tied},
+            {"report", NewDoc,
+             [this](BenchWindow& b) {
+                 b.dialogs().NamesFor(FileRole::ReportToSave).push_back(Path("r.txt"));
+                 b.trigger("mnuReport");
+             },
+             NewDoc},
+            {"report when loaded", Loaded,
+             [this](BenchWindow& b) {
+                 b.dialogs().NamesFor(FileRole::ReportToSave).push_back(Path("r.txt"));
+                 b.trigger("mnuReport");
+             },
+             Loaded},
         };
     }
 
@@ -194,10 +218,12 @@ private slots:
             ScriptedDialogs& dialogs = bench.dialogs();
             dialogs.Answers.assign(path.Answers.begin(), path.Answers.end());
             for (bool confirm : path.SaveDialog) {
-                dialogs.NamesFor(FileRole::ProgramToSave).push_back(confirm ? std::optional(Path("saved.rom")) : std::nullopt);
+                dialogs.NamesFor(FileRole::ProgramToSave)
+                    .push_back(confirm ? std::optional(Path("saved.rom")) : std::nullopt);
             }
             for (bool confirm : path.OpenDialog) {
-                dialogs.NamesFor(FileRole::ProgramToOpen).push_back(confirm ? std::optional(Path("other.rom")) : std::nullopt);
+                dialogs.NamesFor(FileRole::ProgramToOpen)
+                    .push_back(confirm ? std::optional(Path("other.rom")) : std::nullopt);
             }
 
             Run(bench, path.Run);
@@ -305,8 +331,7 @@ private slots:
             bench.dialogs().NamesFor(FileRole::ProgramToSave).push_back(Path("saved.rom"));
             bench.trigger("mnuSave");
             QCOMPARE(bench.dialogs().Shown, QStringList{S});
-            QCOMPARE(ReadBytes(Path("saved.rom")),
-                     ProgramBytes(state == NewDoc ? DefaultProgram() : ScreenProgram()));
+            QCOMPARE(ReadBytes(Path("saved.rom")), ProgramBytes(state == NewDoc ? DefaultProgram() : ScreenProgram()));
             QCOMPARE(bench.form().docState(), DocumentState::TiedToFile);
             QCOMPARE(bench.form().currentFileName(), Path("saved.rom"));
             QCOMPARE(bench.form().windowTitle(), kTitlePrefix + "saved.rom");

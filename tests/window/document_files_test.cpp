@@ -76,8 +76,8 @@ private slots:
     // registers; the listing, markers and CommandsLoaded stay as they were.
     void openReadsTheWholeProgram() {
         QByteArray bytes = ProgramBytes(CountAndCallProgram());
-        bytes[6] = char(200);    // row 0 CA
-        bytes[127] = char(255);  // row 15 AR
+        bytes[6] = char(200);                                       // row 0 CA
+        bytes[127] = char(255);                                     // row 15 AR
         WriteBytes(Path("wide.rom"), bytes + QByteArray(72, 'x'));  // a longer file: the rest is ignored
 
         BenchWindow bench;
@@ -110,13 +110,20 @@ private slots:
     void failedOpenChangesNothing_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "missing.rom" << "File not found";
-        QTest::newRow("empty") << "empty.rom" << "Read beyond end of file";
-        QTest::newRow("127 bytes") << "short.rom" << "Read beyond end of file";
-        QTest::newRow("folder") << "folder.rom" << "File access denied";
-        QTest::newRow("FIFO") << "fifo.rom" << "File access denied";
-        QTest::newRow("device") << "/dev/zero" << "File access denied";
-        QTest::newRow("inside a file") << "short.rom/x.rom" << "Invalid filename";
+        QTest::newRow("missing") << "missing.rom"
+                                 << "File not found";
+        QTest::newRow("empty") << "empty.rom"
+                               << "Read beyond end of file";
+        QTest::newRow("127 bytes") << "short.rom"
+                                   << "Read beyond end of file";
+        QTest::newRow("folder") << "folder.rom"
+                                << "File access denied";
+        QTest::newRow("FIFO") << "fifo.rom"
+                              << "File access denied";
+        QTest::newRow("device") << "/dev/zero"
+                                << "File access denied";
+        QTest::newRow("inside a file") << "short.rom/x.rom"
+                                       << "Invalid filename";
     }
 
     void failedOpenChangesNothing() {
@@ -125,7 +132,8 @@ private slots:
         WriteBytes(Path("empty.rom"), {});
         WriteBytes(Path("short.rom"), ProgramBytes(CountAndCallProgram()).left(127));
         QDir(folder_.path()).mkdir("folder.rom");
-        if (!QFile::exists(Path("fifo.rom"))) QCOMPARE(::mkfifo(QFile::encodeName(Path("fifo.rom")).constData(), 0600), 0);
+        if (!QFile::exists(Path("fifo.rom")))
+            QCOMPARE(::mkfifo(QFile::encodeName(Path("fifo.rom")).constData(), 0600), 0);
 
         BenchWindow bench;
         for (const ProgramRow& row : kCountAndCallRows) bench.typeRow(row.Row, row.Fields);
@@ -199,9 +207,12 @@ private slots:
         bench.trigger("mnuReport");
         const QByteArray first = ReadBytes(Path("first.txt"));
         QCOMPARE(first.size(), kReportBytes);
-        QCOMPARE(first.left(32), QByteArray("\x1F") + QByteArray("\xD0\xE5\xE4\xE0\xEA\xF2\xEE\xF0 \xEE\xF2\xF7\xE5\xF2\xE0 "
-                                                                 "\xE5\xF9\xE5 \xED\xE5 \xE3\xEE\xF2\xEE\xE2 \r\n"));
-        QCOMPARE(first.mid(51, 51), QByteArray("\x0D" "00 00047120\r\n") + QByteArray(37, '\0'));
+        QCOMPARE(first.left(32),
+                 QByteArray("\x1F") + QByteArray("\xD0\xE5\xE4\xE0\xEA\xF2\xEE\xF0 \xEE\xF2\xF7\xE5\xF2\xE0 "
+                                                 "\xE5\xF9\xE5 \xED\xE5 \xE3\xEE\xF2\xEE\xE2 \r\n"));
+        QCOMPARE(first.mid(51, 51), QByteArray("\x0D"
+                                               "00 00047120\r\n") +
+                                        QByteArray(37, '\0'));
         QCOMPARE(ReportLine(first, 10), QByteArray("10 00047120\r\n"));
         QCOMPARE(ReportLine(first, 15), QByteArray("15 00047120\r\n"));
         QCOMPARE(first.mid(32, 19), QByteArray(19, '\0'));

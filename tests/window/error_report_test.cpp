@@ -15,17 +15,28 @@ private slots:
     void fullStop_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("letter") << "File not found" << "File not found.";
-        QTest::newRow("full stop already") << "Done." << "Done.";
-        QTest::newRow("quote") << "'' is not a valid integer value" << "'' is not a valid integer value.";
-        QTest::newRow("digit") << "I/O error 28" << "I/O error 28.";
-        QTest::newRow("slash sorts after") << "a/" << "a/.";
-        QTest::newRow("hyphen sorts before") << "a-" << "a-";
-        QTest::newRow("exclamation sorts before") << "a!" << "a!";
-        QTest::newRow("blank sorts before") << "a " << "a ";
-        QTest::newRow("Cyrillic") << "Ошибка" << "Ошибка.";
-        QTest::newRow("file name below") << "File not found\n/home/st/x.rom" << "File not found.\n/home/st/x.rom";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("letter") << "File not found"
+                                << "File not found.";
+        QTest::newRow("full stop already") << "Done."
+                                           << "Done.";
+        QTest::newRow("quote") << "'' is not a valid integer value"
+                               << "'' is not a valid integer value.";
+        QTest::newRow("digit") << "I/O error 28"
+                               << "I/O error 28.";
+        QTest::newRow("slash sorts after") << "a/"
+                                           << "a/.";
+        QTest::newRow("hyphen sorts before") << "a-"
+                                             << "a-";
+        QTest::newRow("exclamation sorts before") << "a!"
+                                                  << "a!";
+        QTest::newRow("blank sorts before") << "a "
+                                            << "a ";
+        QTest::newRow("Cyrillic") << "Ошибка"
+                                  << "Ошибка.";
+        QTest::newRow("file name below") << "File not found\n/home/st/x.rom"
+                                         << "File not found.\n/home/st/x.rom";
     }
 
     void fullStop() {

@@ -180,15 +180,13 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<bool>("closes");
         QTest::newRow("New") << "mnuNew" << QKeySequence(Qt::CTRL | Qt::Key_N) << QStringList{} << false;
-        QTest::newRow("Open") << "mnuOpen" << QKeySequence(Qt::CTRL | Qt::Key_O)
-                              << QStringList{"OpenDialog1"} << false;
-        QTest::newRow("Save") << "mnuSave" << QKeySequence(Qt::CTRL | Qt::Key_S)
-                              << QStringList{"SaveDialog1"} << false;
+        QTest::newRow("Open") << "mnuOpen" << QKeySequence(Qt::CTRL | Qt::Key_O) << QStringList{"OpenDialog1"} << false;
+        QTest::newRow("Save") << "mnuSave" << QKeySequence(Qt::CTRL | Qt::Key_S) << QStringList{"SaveDialog1"} << false;
         QTest::newRow("Save As") << "mnuSaveAs" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
                                  << QStringList{"SaveDialog1"} << false;
         QTest::newRow("Quit") << "mnuClose" << QKeySequence(Qt::CTRL | Qt::Key_Q) << QStringList{} << true;
-        QTest::newRow("Report") << "mnuReport" << QKeySequence(Qt::CTRL | Qt::Key_P)
-                                << QStringList{"SaveDialog2"} << false;
+        QTest::newRow("Report") << "mnuReport" << QKeySequence(Qt::CTRL | Qt::Key_P) << QStringList{"SaveDialog2"}
+                                << false;
     }
     void menuKeysRunTheirItems() {
         QFETCH(QString, item);
@@ -219,7 +217,8 @@ private slots:
         QCOMPARE(bench.form().reportFileName(), report);
         const QByteArray bytes = ReadBytes(report);
         QCOMPARE(bytes.size(), 1581);
-        QCOMPARE(bytes.mid(51, 14), QByteArray("\x0D" "00 21037320\r\n"));
+        QCOMPARE(bytes.mid(51, 14), QByteArray("\x0D"
+                                               "00 21037320\r\n"));
         QCOMPARE(int{bench.form().bench().Program[0].D}, 2);
     }
 };

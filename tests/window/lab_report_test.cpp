@@ -110,8 +110,8 @@ QString RegisterLine(const char* name, int value) {
 // trace.
 std::vector<std::pair<const char*, int>> FinalRegisters() {
     const CountAndCallStep& last = kCountAndCallTrace[kSteps - 1];
-    return {{"PC", last.PC},         {"SP", last.SP},         {"Flags", last.Flags}, {"StReg", last.StReg},
-            {"VS1Out", last.VS1Out}, {"RON1", last.RON1},     {"Stack0", last.Stack0}, {"PQ", 0}};
+    return {{"PC", last.PC},         {"SP", last.SP},     {"Flags", last.Flags},   {"StReg", last.StReg},
+            {"VS1Out", last.VS1Out}, {"RON1", last.RON1}, {"Stack0", last.Stack0}, {"PQ", 0}};
 }
 
 }  // namespace
@@ -143,8 +143,8 @@ class LabReportTest : public QObject {
         const QStringList pages = PdfPages(pdf);
         QVERIFY2(!pages.isEmpty(), "pdftotext read nothing");
         const QString text = pages.join(QLatin1Char('\n'));
-        for (const QString& fact : {ToQString(kStudent.Name), ToQString(kStudent.Group), ToQString(kStudent.LabTitle), QStringLiteral("count.rom"),
-                                    ProgramHash()}) {
+        for (const QString& fact : {ToQString(kStudent.Name), ToQString(kStudent.Group), ToQString(kStudent.LabTitle),
+                                    QStringLiteral("count.rom"), ProgramHash()}) {
             QVERIFY2(text.contains(fact), qPrintable(fact));
         }
         const ProgramMemory program = CountAndCallProgram();
@@ -243,11 +243,17 @@ private slots:
         QCOMPARE(rows.size(), std::size_t{1 + kProgramRows});
         for (int row = 0; row < kProgramRows; ++row) {
             const MicroWord& word = program[static_cast<std::size_t>(row)];
-            const QStringList expected{QString::number(row), QString::number(word.AR), QString::number(word.CA),
-                                       QString::number(word.DestM1), QString::number(word.SrcM0),
-                                       QString::number(word.FuncCO), QString::number(word.A),
-                                       QString::number(word.B), QString::number(word.D),
-                                       QString::fromStdString(DecodeMicroWord(program, static_cast<std::uint8_t>(row)))};
+            const QStringList expected{
+                QString::number(row),
+                QString::number(word.AR),
+                QString::number(word.CA),
+                QString::number(word.DestM1),
+                QString::number(word.SrcM0),
+                QString::number(word.FuncCO),
+                QString::number(word.A),
+                QString::number(word.B),
+                QString::number(word.D),
+                QString::fromStdString(DecodeMicroWord(program, static_cast<std::uint8_t>(row)))};
             QCOMPARE(rows[static_cast<std::size_t>(row) + 1], expected);
         }
 
@@ -267,9 +273,9 @@ private slots:
 
         const std::vector<QStringList>& final = tables[QStringLiteral("Конечное состояние")];
         for (const auto& [name, value] : FinalRegisters()) {
-            QVERIFY2(std::find(final.begin(), final.end(), RegisterLine(name, value).split(QLatin1Char(' '))) !=
-                         final.end(),
-                     name);
+            QVERIFY2(
+                std::find(final.begin(), final.end(), RegisterLine(name, value).split(QLatin1Char(' '))) != final.end(),
+                name);
         }
 
         const std::vector<QStringList>& checks = tables[QStringLiteral("Проверка по тестам")];
@@ -309,8 +315,9 @@ private slots:
         const int last = pageOf(QStringLiteral("\n150 4 %1 нет\n").arg(Simple(DecodeMicroWord(program, 4))));
         QVERIFY2(first >= 0 && last > first, qPrintable(QStringLiteral("pages %1 and %2").arg(first).arg(last)));
         for (int page = first; page <= last; ++page) {
-            QVERIFY2(pages[page].split(QLatin1Char('\n')).contains(QStringLiteral("Цикл Строка Микрокоманда Изменения")),
-                     qPrintable(QStringLiteral("page %1").arg(page + 1)));
+            QVERIFY2(
+                pages[page].split(QLatin1Char('\n')).contains(QStringLiteral("Цикл Строка Микрокоманда Изменения")),
+                qPrintable(QStringLiteral("page %1").arg(page + 1)));
         }
     }
 
@@ -371,17 +378,18 @@ private slots:
         QTest::addColumn<QStringList>("errors");
         const QStringList pdfShown{"StudentDialog", "ReportPdfDialog"};
         const QStringList htmlShown{"StudentDialog", "ReportHtmlDialog"};
-        QTest::newRow("pdf: no student") << "mnuLabReportPdf" << false << "" << QStringList{"StudentDialog"} << QStringList{};
+        QTest::newRow("pdf: no student") << "mnuLabReportPdf" << false << "" << QStringList{"StudentDialog"}
+                                         << QStringList{};
         QTest::newRow("pdf: no file") << "mnuLabReportPdf" << true << "" << pdfShown << QStringList{};
         QTest::newRow("pdf: a folder") << "mnuLabReportPdf" << true << "folder" << pdfShown
                                        << QStringList{"File access denied"};
-        QTest::newRow("pdf: no such folder") << "mnuLabReportPdf" << true << "missing/r.pdf" << pdfShown
-                                             << QStringList{"Invalid filename"};
+        QTest::newRow("pdf: no such folder")
+            << "mnuLabReportPdf" << true << "missing/r.pdf" << pdfShown << QStringList{"Invalid filename"};
         QTest::newRow("html: no file") << "mnuLabReportHtml" << true << "" << htmlShown << QStringList{};
         QTest::newRow("html: a folder") << "mnuLabReportHtml" << true << "folder" << htmlShown
                                         << QStringList{"File access denied"};
-        QTest::newRow("print: cancelled") << "mnuLabReportPrint" << true << "" << QStringList{"StudentDialog", "PrintDialog"}
-                                          << QStringList{};
+        QTest::newRow("print: cancelled")
+            << "mnuLabReportPrint" << true << "" << QStringList{"StudentDialog", "PrintDialog"} << QStringList{};
     }
     void cancelledOrFailedSaves() {
         QFETCH(QString, item);
@@ -393,8 +401,7 @@ private slots:
         QVERIFY(QDir(place.path()).mkdir(QStringLiteral("folder")));
         BenchWindow bench;
         bench.dialogs().Students.push_back(studentGiven ? std::optional(kStudent) : std::nullopt);
-        const std::optional<QString> name =
-            target.isEmpty() ? std::nullopt : std::optional(place.filePath(target));
+        const std::optional<QString> name = target.isEmpty() ? std::nullopt : std::optional(place.filePath(target));
         bench.dialogs().NamesFor(FileRole::ReportPdfToSave).push_back(name);
         bench.dialogs().NamesFor(FileRole::ReportHtmlToSave).push_back(name);
         bench.dialogs().PrintFiles.push_back(name);

@@ -39,7 +39,8 @@ expect = { RON1 = 9 }
 )";
 
 bool HasCyrillic(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x052F; });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x052F; });
 }
 
 void Check(QStringList& found, const QString& where, const QString& text) {
@@ -205,7 +206,8 @@ private slots:
         bench.dialogs().Answers.push_back(Answer::Cancel);
         bench.trigger("mnuNew");
         QCOMPARE(bench.dialogs().Questions.size(), 1);
-        QCOMPARE(bench.dialogs().Questions.first(), QStringLiteral("A new file is open.\n\rSave it\n\rbefore creating another file?"));
+        QCOMPARE(bench.dialogs().Questions.first(),
+                 QStringLiteral("A new file is open.\n\rSave it\n\rbefore creating another file?"));
         QCOMPARE(bench.dialogs().Unexpected, QStringList());
     }
 
@@ -308,12 +310,18 @@ private slots:
         QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("letter");
         QTest::addColumn<QString>("menu");
-        QTest::newRow("Alt+Ф") << false << "Ф" << "N1";
-        QTest::newRow("Alt+В") << false << "В" << "mnuRun";
-        QTest::newRow("Alt+Я") << false << "Я" << "mnuLanguage";
-        QTest::newRow("Alt+F") << true << "F" << "N1";
-        QTest::newRow("Alt+C") << true << "C" << "mnuCheck";
-        QTest::newRow("Alt+L") << true << "L" << "mnuLanguage";
+        QTest::newRow("Alt+Ф") << false << "Ф"
+                               << "N1";
+        QTest::newRow("Alt+В") << false << "В"
+                               << "mnuRun";
+        QTest::newRow("Alt+Я") << false << "Я"
+                               << "mnuLanguage";
+        QTest::newRow("Alt+F") << true << "F"
+                               << "N1";
+        QTest::newRow("Alt+C") << true << "C"
+                               << "mnuCheck";
+        QTest::newRow("Alt+L") << true << "L"
+                               << "mnuLanguage";
     }
     void menusOpenFromTheKeyboard() {
         QFETCH(bool, english);
@@ -323,8 +331,8 @@ private slots:
         BenchWindow bench;
         bench.edit(5)->setFocus();
         // Qt's key code of a letter is its upper-case code point.
-        QTest::sendKeyEvent(QTest::Click, bench.edit(5), static_cast<Qt::Key>(letter.at(0).unicode()),
-                            letter.toLower(), Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Click, bench.edit(5), static_cast<Qt::Key>(letter.at(0).unicode()), letter.toLower(),
+                            Qt::AltModifier);
         auto* opened = bench.form().findChild<QMenu*>(menu);
         QTRY_VERIFY(opened->isVisible());
         opened->close();

@@ -54,18 +54,19 @@ struct Regression {
 };
 const std::vector<Regression> kRegressions = {
     // Found with a save that skipped loading the screen.
-    {"a save with a box that is not a number writes nothing", {
-        {"type", "Edit63", "-Жc", ""},
-        {"saveas", "short", "yes", "b.rom"},
-    }},
+    {"a save with a box that is not a number writes nothing",
+     {
+         {"type", "Edit63", "-Жc", ""},
+         {"saveas", "short", "yes", "b.rom"},
+     }},
 };
 
 const char* const kFiles[] = {"good", "long", "short", "missing", "folder", "cancel"};
 const char* const kSaves[] = {"a.rom", "b.rom", "no-folder", "file-as-folder", "cancel"};
 const char* const kAnswers[] = {"yes", "no", "cancel"};
 const char* const kTests[] = {"tests", "bad-tests", "missing", "cancel"};
-const char* const kRunMenu[] = {"mnuStepBack", "mnuRunSteps", "mnuRunToRow", "mnuRunUntilStop", "mnuToStart",
-                                "mnuGoToCycle", "mnuHistory", "mnuSaveHistory", "mnuCheckByTests", "mnuCheckAgain"};
+const char* const kRunMenu[] = {"mnuStepBack",  "mnuRunSteps", "mnuRunToRow",    "mnuRunUntilStop", "mnuToStart",
+                                "mnuGoToCycle", "mnuHistory",  "mnuSaveHistory", "mnuCheckByTests", "mnuCheckAgain"};
 
 QString Quoted(const std::string& text) {
     QString out = QStringLiteral("\"");
@@ -86,7 +87,8 @@ QString Pasteable(const std::vector<Action>& actions) {
 }
 
 std::string BoxName(QRandomGenerator& random) {
-    static const char* const kSign[] = {"SPEdit", "PCEdit", "RQEdit", "FlagsEdit", "VS1OutEdit", "VU1OutEdit", "StRegEdit"};
+    static const char* const kSign[] = {"SPEdit",     "PCEdit",     "RQEdit",   "FlagsEdit",
+                                        "VS1OutEdit", "VU1OutEdit", "StRegEdit"};
     const int pick = random.bounded(kFirstListingEditNumber - 1 + 7);
     if (pick < kFirstListingEditNumber - 1) return "Edit" + std::to_string(pick + 1);
     return kSign[pick - (kFirstListingEditNumber - 1)];
@@ -196,12 +198,14 @@ public:
         const bool failed = bench_.errors().Messages.size() > errorsBefore;
 
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->isVisible() && top->isModal()) return QStringLiteral("a modal window is left open: ") + top->objectName();
+            if (top->isVisible() && top->isModal())
+                return QStringLiteral("a modal window is left open: ") + top->objectName();
         }
         if (QApplication::activeModalWidget() != nullptr) return QStringLiteral("a modal dialog is left open");
 
         if (!(fresh_.StateAt(bench_.form().run().Start(), bench_.form().run().Cycle()) == bench_.form().bench())) {
-            return QStringLiteral("the bench at cycle %1 is not a fresh run from its start").arg(bench_.form().run().Cycle());
+            return QStringLiteral("the bench at cycle %1 is not a fresh run from its start")
+                .arg(bench_.form().run().Cycle());
         }
 
         const std::map<QString, QByteArray> after = Files();
@@ -278,13 +282,20 @@ private:
         } else if (action.Verb == "breakpoint") {
             form.ToggleBreakpoint(std::stoi(action.Target));
         } else {
-            dialogs.Answers.push_back(action.Answer == "yes" ? Answer::Yes : action.Answer == "no" ? Answer::No : Answer::Cancel);
-            dialogs.NamesFor(FileRole::ProgramToOpen).push_back(action.Target == "cancel" ? std::nullopt : std::optional(Path(action.Target)));
-            const std::optional<QString> saveName = action.Save == "cancel" ? std::nullopt : std::optional(Path(action.Save));
+            dialogs.Answers.push_back(action.Answer == "yes"  ? Answer::Yes
+                                      : action.Answer == "no" ? Answer::No
+                                                              : Answer::Cancel);
+            dialogs.NamesFor(FileRole::ProgramToOpen)
+                .push_back(action.Target == "cancel" ? std::nullopt : std::optional(Path(action.Target)));
+            const std::optional<QString> saveName =
+                action.Save == "cancel" ? std::nullopt : std::optional(Path(action.Save));
             dialogs.NamesFor(FileRole::ProgramToSave).push_back(saveName);
             const QString fileBefore = form.currentFileName();
-            static const std::map<std::string, const char*> kCommands = {
-                {"new", "mnuNew"}, {"open", "mnuOpen"}, {"save", "mnuSave"}, {"saveas", "mnuSaveAs"}, {"close", "mnuClose"}};
+            static const std::map<std::string, const char*> kCommands = {{"new", "mnuNew"},
+                                                                         {"open", "mnuOpen"},
+                                                                         {"save", "mnuSave"},
+                                                                         {"saveas", "mnuSaveAs"},
+                                                                         {"close", "mnuClose"}};
             bench_.trigger(kCommands.at(action.Verb));
             if (dialogs.NamesFor(FileRole::ProgramToSave).empty()) {
                 savedTo = saveName;
@@ -383,7 +394,8 @@ std::vector<Action> Shrink(std::vector<Action> actions, const QString& fault, qi
         bool reduced = false;
         for (std::size_t start = 0; start < actions.size() && clock.elapsed() < budgetMilliseconds; start += size) {
             std::vector<Action> without(actions.begin(), actions.begin() + static_cast<std::ptrdiff_t>(start));
-            without.insert(without.end(), actions.begin() + static_cast<std::ptrdiff_t>(std::min(start + size, actions.size())),
+            without.insert(without.end(),
+                           actions.begin() + static_cast<std::ptrdiff_t>(std::min(start + size, actions.size())),
                            actions.end());
             if (stillFails(without)) {
                 actions = without;
@@ -424,7 +436,9 @@ private slots:
         const auto seed = static_cast<quint32>(
             FromEnvironment("ZELMAR_PROPERTY_SEED", static_cast<qint64>(QRandomGenerator::global()->generate())));
         const qint64 seconds = FromEnvironment("ZELMAR_PROPERTY_SECONDS", 15);
-        Say(QStringLiteral("property test: seed %1 (ZELMAR_PROPERTY_SEED), %2 s (ZELMAR_PROPERTY_SECONDS)").arg(seed).arg(seconds));
+        Say(QStringLiteral("property test: seed %1 (ZELMAR_PROPERTY_SEED), %2 s (ZELMAR_PROPERTY_SECONDS)")
+                .arg(seed)
+                .arg(seconds));
         QRandomGenerator random(seed);
         QElapsedTimer clock;
         clock.start();
@@ -442,7 +456,8 @@ private slots:
                 if (!fault) continue;
                 actions.resize(i + 1);
                 Say(QStringLiteral("fault after %1 actions: %2; shrinking").arg(actions.size()).arg(*fault));
-                const std::vector<Action> shrunk = Shrink(actions, *fault, FromEnvironment("ZELMAR_PROPERTY_SHRINK_SECONDS", 60) * 1000);
+                const std::vector<Action> shrunk =
+                    Shrink(actions, *fault, FromEnvironment("ZELMAR_PROPERTY_SHRINK_SECONDS", 60) * 1000);
                 Say(QStringLiteral("shrunk to %1 actions; paste into kRegressions:\n{%2, {\n%3\n}},")
                         .arg(shrunk.size())
                         .arg(Quoted(fault->toStdString()), Pasteable(shrunk)));

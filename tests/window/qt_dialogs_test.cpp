@@ -34,8 +34,12 @@ void AnswerFileDialog(SeenDialog& seen, const QString& name) {
         QVERIFY(dialog != nullptr);
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(edit != nullptr);
-        seen = {dialog->objectName(), dialog->directory().absolutePath(), edit->text(),
-                dialog->nameFilters(),  dialog->defaultSuffix(),           dialog->acceptMode() == QFileDialog::AcceptSave};
+        seen = {dialog->objectName(),
+                dialog->directory().absolutePath(),
+                edit->text(),
+                dialog->nameFilters(),
+                dialog->defaultSuffix(),
+                dialog->acceptMode() == QFileDialog::AcceptSave};
         if (name.isEmpty()) {
             dialog->reject();
             return;
@@ -185,7 +189,8 @@ private slots:
         QFETCH(QString, press);
         QFETCH(int, answer);
         QtDocumentDialogs dialogs(nullptr);
-        const QString question = QStringLiteral("Открыт Новый файл !\n\rСохранить его \n\rперед созданием другого файла?");
+        const QString question =
+            QStringLiteral("Открыт Новый файл !\n\rСохранить его \n\rперед созданием другого файла?");
         QString title, text, defaultButton, escapeButton;
         QStringList buttons;
         QMessageBox::Icon icon = QMessageBox::NoIcon;

@@ -43,8 +43,8 @@ private slots:
         QStringList recent;
         for (int i = 0; i < 10; ++i) recent = WithRecentFile(recent, QStringLiteral("/p/%1.rom").arg(i));
         recent = WithRecentFile(recent, QStringLiteral("/p/5.rom"));
-        QCOMPARE(recent, (QStringList{"/p/5.rom", "/p/9.rom", "/p/8.rom", "/p/7.rom", "/p/6.rom",
-                                      "/p/4.rom", "/p/3.rom", "/p/2.rom"}));
+        QCOMPARE(recent, (QStringList{"/p/5.rom", "/p/9.rom", "/p/8.rom", "/p/7.rom", "/p/6.rom", "/p/4.rom",
+                                      "/p/3.rom", "/p/2.rom"}));
     }
 
     void openedAndSavedProgramsComeBackFromTheMenu() {
@@ -62,8 +62,8 @@ private slots:
         }
         // Another window, as after a restart, offers them newest first.
         BenchWindow bench;
-        QCOMPARE(Captions(bench), (QStringList{"&1 saved.rom", "&2 p9.rom", "&3 p8.rom", "&4 p7.rom",
-                                                "&5 p6.rom", "&6 p5.rom", "&7 p4.rom", "&8 p3.rom"}));
+        QCOMPARE(Captions(bench), (QStringList{"&1 saved.rom", "&2 p9.rom", "&3 p8.rom", "&4 p7.rom", "&5 p6.rom",
+                                               "&6 p5.rom", "&7 p4.rom", "&8 p3.rom"}));
         bench.trigger("mnuRecent6");
         QVERIFY(bench.errors().Messages.isEmpty());
         QCOMPARE(bench.programBox(0, 0)->text(), QStringLiteral("5"));

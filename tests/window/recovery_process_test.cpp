@@ -27,7 +27,8 @@ Boxes ReadDump(const QString& path) {
     for (const QByteArray& line : ReadBytes(path).split('\n')) {
         const qsizetype blank = line.indexOf(' ');
         if (blank < 0) continue;
-        boxes.insert(QString::fromUtf8(line.left(blank)), QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(blank + 1))));
+        boxes.insert(QString::fromUtf8(line.left(blank)),
+                     QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(blank + 1))));
     }
     return boxes;
 }
@@ -36,8 +37,9 @@ Boxes ReadDump(const QString& path) {
 QStringList KeptBoxes() {
     QStringList names;
     for (int number = 1; number < kFirstListingEditNumber; ++number) names << QStringLiteral("Edit%1").arg(number);
-    names << QStringLiteral("SPEdit") << QStringLiteral("PCEdit") << QStringLiteral("RQEdit") << QStringLiteral("FlagsEdit")
-          << QStringLiteral("VS1OutEdit") << QStringLiteral("VU1OutEdit") << QStringLiteral("StRegEdit");
+    names << QStringLiteral("SPEdit") << QStringLiteral("PCEdit") << QStringLiteral("RQEdit")
+          << QStringLiteral("FlagsEdit") << QStringLiteral("VS1OutEdit") << QStringLiteral("VU1OutEdit")
+          << QStringLiteral("StRegEdit");
     return names;
 }
 
@@ -49,10 +51,11 @@ struct Typed {
 const QString kLong = QString(300, QLatin1Char('9')) + QStringLiteral("$-x");
 
 const Typed kTyped[] = {
-    {"Edit1", QStringLiteral("12")},      {"Edit8", QStringLiteral("$1F")},  {"Edit64", QStringLiteral("7 ")},
-    {"Edit100", kLong},                   {"Edit128", QStringLiteral("-1")}, {"Edit130", QStringLiteral("x2")},
-    {"Edit140", QStringLiteral("абв")},   {"SPEdit", QStringLiteral("3")},   {"RQEdit", QStringLiteral("0x0B")},
-    {"StRegEdit", QStringLiteral("$")},
+    {"Edit1", QStringLiteral("12")},    {"Edit8", QStringLiteral("$1F")},
+    {"Edit64", QStringLiteral("7 ")},   {"Edit100", kLong},
+    {"Edit128", QStringLiteral("-1")},  {"Edit130", QStringLiteral("x2")},
+    {"Edit140", QStringLiteral("абв")}, {"SPEdit", QStringLiteral("3")},
+    {"RQEdit", QStringLiteral("0x0B")}, {"StRegEdit", QStringLiteral("$")},
 };
 
 }  // namespace
@@ -63,12 +66,15 @@ class RecoveryProcessTest : public QObject {
     QTemporaryDir home_;
 
     QString Path(const QString& name) const { return home_.filePath(name); }
-    QString RecoveryFolder() const { return Path(QStringLiteral("data/") + QString::fromLatin1(kApplicationTitle) + QStringLiteral("/recovery")); }
+    QString RecoveryFolder() const {
+        return Path(QStringLiteral("data/") + QString::fromLatin1(kApplicationTitle) + QStringLiteral("/recovery"));
+    }
 
     QStringList Copies() const {
         QStringList copies;
-        QDirIterator found(Path(QStringLiteral("data")), {QStringLiteral("*") + QString::fromLatin1(RecoveryStore::kSuffix)},
-                           QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator found(Path(QStringLiteral("data")),
+                           {QStringLiteral("*") + QString::fromLatin1(RecoveryStore::kSuffix)}, QDir::Files,
+                           QDirIterator::Subdirectories);
         while (found.hasNext()) copies << found.next();
         return copies;
     }
@@ -132,7 +138,9 @@ private slots:
                QStringLiteral("key Return"), QStringLiteral("dump ") + Path(QStringLiteral("restored")),
                QStringLiteral("exit")});
         Finish(second);
-        QVERIFY(ReadDump(Path(QStringLiteral("asked"))).value(QStringLiteral("modal")).contains(QStringLiteral("Восстановить")));
+        QVERIFY(ReadDump(Path(QStringLiteral("asked")))
+                    .value(QStringLiteral("modal"))
+                    .contains(QStringLiteral("Восстановить")));
         const Boxes restored = ReadDump(Path(QStringLiteral("restored")));
         for (const QString& name : KeptBoxes()) QCOMPARE(restored.value(name), typed.value(name));
         QVERIFY(Copies().isEmpty());  // adopted, then gone with the normal end
@@ -140,15 +148,19 @@ private slots:
 
     void aDamagedCopyIsToldAndKeptAside() {
         QDir().mkpath(RecoveryFolder());
-        const QString damaged = RecoveryFolder() + QStringLiteral("/recovery-1-1-1") + QString::fromLatin1(RecoveryStore::kSuffix);
+        const QString damaged =
+            RecoveryFolder() + QStringLiteral("/recovery-1-1-1") + QString::fromLatin1(RecoveryStore::kSuffix);
         const QByteArray bytes("ZELMAR recovery 1\ndocument 1:1\nnamed 1:0\nfile 5:abc");
         WriteBytes(damaged, bytes);
         QProcess window;
         Start(window, QStringLiteral("damaged"),
-              {QStringLiteral("wait-modal"), QStringLiteral("dump ") + Path(QStringLiteral("told")), QStringLiteral("key Return"),
-               QStringLiteral("dump ") + Path(QStringLiteral("after")), QStringLiteral("exit")});
+              {QStringLiteral("wait-modal"), QStringLiteral("dump ") + Path(QStringLiteral("told")),
+               QStringLiteral("key Return"), QStringLiteral("dump ") + Path(QStringLiteral("after")),
+               QStringLiteral("exit")});
         Finish(window);
-        QVERIFY(ReadDump(Path(QStringLiteral("told"))).value(QStringLiteral("modal")).contains(QStringLiteral("повреждена")));
+        QVERIFY(ReadDump(Path(QStringLiteral("told")))
+                    .value(QStringLiteral("modal"))
+                    .contains(QStringLiteral("повреждена")));
         QCOMPARE(ReadDump(Path(QStringLiteral("after"))).value(QStringLiteral("Edit1")), QStringLiteral("0"));
         QCOMPARE(ReadBytes(damaged + QStringLiteral(".damaged")), bytes);
         QVERIFY(Copies().isEmpty());

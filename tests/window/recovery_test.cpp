@@ -24,9 +24,8 @@ struct TypedText {
     const char* Text;
 };
 const TypedText kTyped[] = {
-    {"Edit1", "12"},   {"Edit8", "$1F"},   {"Edit64", "7 "},  {"Edit128", "-1"}, {"Edit129", "3"},
-    {"Edit133", "x2"}, {"Edit148", "abc"}, {"SPEdit", "2"},   {"PCEdit", "0x5"}, {"RQEdit", "11"},
-    {"FlagsEdit", ""}, {"StRegEdit", "$"},
+    {"Edit1", "12"},    {"Edit8", "$1F"}, {"Edit64", "7 "},  {"Edit128", "-1"}, {"Edit129", "3"},  {"Edit133", "x2"},
+    {"Edit148", "abc"}, {"SPEdit", "2"},  {"PCEdit", "0x5"}, {"RQEdit", "11"},  {"FlagsEdit", ""}, {"StRegEdit", "$"},
 };
 
 // Every box a recovery copy holds, by name, with its text.
@@ -58,16 +57,15 @@ class RecoveryTest : public QObject {
     // live window holds, with no lock beside it.
     QString LeaveAsOrphan(BenchWindow& bench, const char* name = "recovery-1-1-1") {
         bench.form().WriteRecoveryCopy();
-        const QString orphan = QDir(folder_).filePath(QString::fromLatin1(name) + QString::fromLatin1(RecoveryStore::kSuffix));
+        const QString orphan =
+            QDir(folder_).filePath(QString::fromLatin1(name) + QString::fromLatin1(RecoveryStore::kSuffix));
         QFile::remove(orphan);
         if (!QFile::copy(bench.form().recoveryFileName(), orphan)) qFatal("cannot copy the recovery file");
         return orphan;
     }
 
 private slots:
-    void init() {
-        QDir(folder_).removeRecursively();
-    }
+    void init() { QDir(folder_).removeRecursively(); }
 
     void aPauseInTypingWritesTheCopy() {
         BenchWindow bench;
@@ -188,7 +186,8 @@ private slots:
     void damagedCopiesAreReportedAndKeptAside() {
         QFETCH(QByteArray, bytes);
         QDir().mkpath(folder_);
-        const QString damaged = QDir(folder_).filePath(QStringLiteral("recovery-2-2-2") + QString::fromLatin1(RecoveryStore::kSuffix));
+        const QString damaged =
+            QDir(folder_).filePath(QStringLiteral("recovery-2-2-2") + QString::fromLatin1(RecoveryStore::kSuffix));
         WriteBytes(damaged, bytes);
         BenchWindow bench;
         const QStringList fresh = BoxTexts(bench);

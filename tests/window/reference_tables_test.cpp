@@ -16,48 +16,35 @@ namespace {
 using Table = std::vector<QStringList>;
 
 const Table kFunctions{
-    {"I3-5", "Функция АЛУ(F)", "C0=0", "C0=1"},
-    {"000", " R + S + CO", "    0", "    8"},
-    {"001", " S - R -1 + CO", "    1", "    9"},
-    {"010", " R - S -1 + CO", "    2", "  10"},
-    {"011", " R v S", "    3", "  11"},
-    {"100", " R * S", "    4", "  12"},
-    {"101", "/R * S", "    5", "  13"},
-    {"110", " R(+)S", "    6", "  14"},
+    {"I3-5", "Функция АЛУ(F)", "C0=0", "C0=1"},  {"000", " R + S + CO", "    0", "    8"},
+    {"001", " S - R -1 + CO", "    1", "    9"}, {"010", " R - S -1 + CO", "    2", "  10"},
+    {"011", " R v S", "    3", "  11"},          {"100", " R * S", "    4", "  12"},
+    {"101", "/R * S", "    5", "  13"},          {"110", " R(+)S", "    6", "  14"},
     {"111", "/R/(+)/S", "    7", "  15"},
 };
 
 const Table kSources{
-    {"I0-2", "Опер.R", "Опер.S", "М0=0", "М0=1"},
-    {"000", "РОН(А)", "  PQ", "   0", "  8"},
-    {"001", "РОН(А)", "POH(B)", "   1", "  9"},
-    {"010", "  0", "  PQ", "   2", " 10"},
-    {"011", "  0", "POH(B)", "   3", " 11"},
-    {"100", "  0", "POH(A)", "   4", " 12"},
-    {"101", "  D", "POH(A)", "   5", " 13"},
-    {"110", "  D", "  PQ", "   6", " 14"},
+    {"I0-2", "Опер.R", "Опер.S", "М0=0", "М0=1"}, {"000", "РОН(А)", "  PQ", "   0", "  8"},
+    {"001", "РОН(А)", "POH(B)", "   1", "  9"},   {"010", "  0", "  PQ", "   2", " 10"},
+    {"011", "  0", "POH(B)", "   3", " 11"},      {"100", "  0", "POH(A)", "   4", " 12"},
+    {"101", "  D", "POH(A)", "   5", " 13"},      {"110", "  D", "  PQ", "   6", " 14"},
     {"111", "  D", "   0", "   7", " 15"},
 };
 
 const Table kDestinations{
-    {"I6-8", "Тип загрузки", "M1=0", "M1=1"},
-    {"000", "  F->PQ", "   0", "    8"},
-    {"001", "Нет загрузки", "   1", "    9"},
-    {"010", " F->POH(B)", "   2", "  10"},
-    {"011", " F->POH(B)", "   3", "  11"},
-    {"100", "F/2->POH(B),Q/2-PQ", "   4", " 12"},
-    {"101", "F/2-POH(B)", "   5", "  13"},
-    {"110", "2F-POH(B),2Q-PQ", "   6", "  14"},
+    {"I6-8", "Тип загрузки", "M1=0", "M1=1"}, {"000", "  F->PQ", "   0", "    8"},
+    {"001", "Нет загрузки", "   1", "    9"}, {"010", " F->POH(B)", "   2", "  10"},
+    {"011", " F->POH(B)", "   3", "  11"},    {"100", "F/2->POH(B),Q/2-PQ", "   4", " 12"},
+    {"101", "F/2-POH(B)", "   5", "  13"},    {"110", "2F-POH(B),2Q-PQ", "   6", "  14"},
     {"111", "2F-POH(B)", "   7", "  15"},
 };
 
 const Table kCommands{
-    {"CA", "Переход", "№"},    {"0000", " Jnz", " 0"},   {"0001", " Jmp", " 1"},
-    {"0010", "Jnxt", " 2"},    {"0011", "Jadr", " 3"},   {"0100", "Clnz", " 4"},
-    {"0101", "Call", " 5"},    {"0110", "Ret", " 6"},    {"0111", "Jsp", " 7"},
-    {"1000", "Jsnz", " 8"},    {"1001", "Push", " 9"},   {"1010", "Pop", " 10"},
-    {"1011", "Jsnc4", " 11"},  {"1100", "Jz", " 12"},    {"1101", "Jf3", " 13"},
-    {"1110", "Jovr", " 14"},   {"1111", "Jc4", " 15"},
+    {"CA", "Переход", "№"},   {"0000", " Jnz", " 0"}, {"0001", " Jmp", " 1"}, {"0010", "Jnxt", " 2"},
+    {"0011", "Jadr", " 3"},   {"0100", "Clnz", " 4"}, {"0101", "Call", " 5"}, {"0110", "Ret", " 6"},
+    {"0111", "Jsp", " 7"},    {"1000", "Jsnz", " 8"}, {"1001", "Push", " 9"}, {"1010", "Pop", " 10"},
+    {"1011", "Jsnc4", " 11"}, {"1100", "Jz", " 12"},  {"1101", "Jf3", " 13"}, {"1110", "Jovr", " 14"},
+    {"1111", "Jc4", " 15"},
 };
 
 const Table* const kTables[] = {&kFunctions, &kSources, &kDestinations, &kCommands};
@@ -88,9 +75,7 @@ private slots:
 
     void lookAlikeLetters() {
         BenchWindow bench;
-        const auto cell = [&](int grid, int row, int column) {
-            return bench.grid(grid)->item(row, column)->text();
-        };
+        const auto cell = [&](int grid, int row, int column) { return bench.grid(grid)->item(row, column)->text(); };
         QCOMPARE(CodePoints(cell(2, 0, 3)), (QVector<uint>{0x041C, '0', '=', '0'}));
         QCOMPARE(CodePoints(cell(3, 0, 2)), (QVector<uint>{'M', '1', '=', '0'}));
         QVERIFY(cell(2, 0, 3) != QLatin1String("M0=0"));
@@ -144,8 +129,8 @@ private slots:
                 for (int row = 0; row < grid->rowCount(); ++row) {
                     widest = std::max(widest, metrics.horizontalAdvance(grid->item(row, column)->text()));
                 }
-                const int expected = std::max(designed[static_cast<std::size_t>(number - 1)][static_cast<std::size_t>(column)],
-                                              2 + widest);
+                const int expected = std::max(
+                    designed[static_cast<std::size_t>(number - 1)][static_cast<std::size_t>(column)], 2 + widest);
                 QCOMPARE(grid->columnWidth(column) - 1, expected);
             }
         }

@@ -40,8 +40,7 @@ private slots:
                 dialog->reject();
             }
         });
-        const std::optional<StudentDetails> answer = dialogs.AskStudent(
-            {"Иванова Мария", "ИВТ-21", "Работа 3"});
+        const std::optional<StudentDetails> answer = dialogs.AskStudent({"Иванова Мария", "ИВТ-21", "Работа 3"});
         QCOMPARE(offered, (QStringList{"Иванова Мария", "ИВТ-21", "Работа 3"}));
         if (accepted) {
             QVERIFY(answer.has_value());

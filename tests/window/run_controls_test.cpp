@@ -49,9 +49,12 @@ class RunControlsTest : public QObject {
         QStringList marked;
         for (int row = 0; row < 16; ++row) {
             const QColor colour = RowColour(bench, row);
-            if (colour == kGreen) marked << QStringLiteral("%1:green").arg(row);
-            else if (colour == kYellow) marked << QStringLiteral("%1:yellow").arg(row);
-            else if (colour != unmarked) marked << QStringLiteral("%1:other").arg(row);
+            if (colour == kGreen)
+                marked << QStringLiteral("%1:green").arg(row);
+            else if (colour == kYellow)
+                marked << QStringLiteral("%1:yellow").arg(row);
+            else if (colour != unmarked)
+                marked << QStringLiteral("%1:other").arg(row);
         }
         return marked;
     }
@@ -127,8 +130,8 @@ private slots:
 
         bench.click("Button3");
         QCOMPARE(bench.edit(129)->text(), QStringLiteral("0"));
-        for (const char* name : {"SPEdit", "PCEdit", "RQEdit", "FlagsEdit", "VS1OutEdit", "VU1OutEdit",
-                                 "StRegEdit", "ZFlagEdit", "GFlagEdit", "ZStRegEdit"}) {
+        for (const char* name : {"SPEdit", "PCEdit", "RQEdit", "FlagsEdit", "VS1OutEdit", "VU1OutEdit", "StRegEdit",
+                                 "ZFlagEdit", "GFlagEdit", "ZStRegEdit"}) {
             QVERIFY2(bench.box(name)->text() == QLatin1String("0"), name);
         }
         QCOMPARE(bench.edit(133)->text(), QStringLiteral("0"));

@@ -23,9 +23,9 @@ namespace zelmar::test {
 namespace {
 
 // The words of the status bar's explanation in the Russian interface.
-const ExplainWords kRussianWords{"строка",   "в StReg", "выполнено", "не выполнено", "в стек",
-                                 "из стека", "вершина стека", "отброшено", "далее", "АЛУ",
-                                 "регистр не записан", "StReg защелкнут", "StReg сохранен"};
+const ExplainWords kRussianWords{
+    "строка",    "в StReg", "выполнено", "не выполнено",       "в стек",          "из стека",      "вершина стека",
+    "отброшено", "далее",   "АЛУ",       "регистр не записан", "StReg защелкнут", "StReg сохранен"};
 
 BenchState FreshRun(BenchState state, std::uint64_t cycles) {
     for (std::uint64_t i = 0; i < cycles; ++i) StepCycle(state);
@@ -280,14 +280,16 @@ private slots:
         bench.dialogs().NamesFor(FileRole::HistoryToSave).push_back(file);
         bench.trigger("mnuSaveHistory");
         QVERIFY(bench.errors().Messages.isEmpty());
-        const QByteArray expected = QStringLiteral(
-            "cycle,row,listing,command,condition,changes,PC,SP,PQ,Flags,StReg,VS1Out,VU1Out,"
-            "RON0,RON1,RON2,RON3,RON4,RON5,RON6,RON7,RON8,RON9,RON10,RON11,RON12,RON13,RON14,RON15,"
-            "Stack0,Stack1,Stack2,Stack3\r\n"
-            "1,0,РОН(B)=F = D{RvS}0  Jnxt,Jnxt,,\"PC 0→1, Flags 0→12, StReg 0→12, VS1Out 0→2, VU1Out 0→1, "
-            "RON1 0→2\",1,0,0,12,12,2,1,0,2,0,0,0,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
-            "2,1,РОН(B)=F = 0{S-R-1+CO}РОН(B)  Jnxt,Jnxt,,\"PC 1→2, Flags 12→8, StReg 12→8, VS1Out 2→1, "
-            "VU1Out 1→2, RON1 2→1\",2,0,0,8,8,1,2,0,1,0,0,0,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n").toUtf8();
+        const QByteArray expected =
+            QStringLiteral(
+                "cycle,row,listing,command,condition,changes,PC,SP,PQ,Flags,StReg,VS1Out,VU1Out,"
+                "RON0,RON1,RON2,RON3,RON4,RON5,RON6,RON7,RON8,RON9,RON10,RON11,RON12,RON13,RON14,RON15,"
+                "Stack0,Stack1,Stack2,Stack3\r\n"
+                "1,0,РОН(B)=F = D{RvS}0  Jnxt,Jnxt,,\"PC 0→1, Flags 0→12, StReg 0→12, VS1Out 0→2, VU1Out 0→1, "
+                "RON1 0→2\",1,0,0,12,12,2,1,0,2,0,0,0,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
+                "2,1,РОН(B)=F = 0{S-R-1+CO}РОН(B)  Jnxt,Jnxt,,\"PC 1→2, Flags 12→8, StReg 12→8, VS1Out 2→1, "
+                "VU1Out 1→2, RON1 2→1\",2,0,0,8,8,1,2,0,1,0,0,0,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n")
+                .toUtf8();
         QCOMPARE(ReadBytes(file), expected);
         QDir leftovers(folder_.path());
         QCOMPARE(leftovers.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("история.csv")});
@@ -308,7 +310,8 @@ private slots:
         bench.trigger("mnuOpen");
         QCOMPARE(StatusText(bench, "CycleLabel"), QStringLiteral("Цикл 0"));
         QCOMPARE(bench.form().run().Furthest(), 0u);
-        for (const char* name : {"PCEdit", "FlagsEdit", "StRegEdit", "VU1OutEdit"}) QVERIFY2(!bench.box(name)->font().bold(), name);
+        for (const char* name : {"PCEdit", "FlagsEdit", "StRegEdit", "VU1OutEdit"})
+            QVERIFY2(!bench.box(name)->font().bold(), name);
         QVERIFY(!bench.form().commandsLoaded());
         bench.type(bench.edit(138), QStringLiteral("7"));
         bench.click("Button5");

@@ -21,8 +21,7 @@ namespace {
 const QString kStartCaption = QStringLiteral("Лабораторный стенд ЗЕЛМАР(ВЕЛ1) - Общий");
 
 // Row tops of the program area: groups of four rows 8 pixels apart.
-constexpr std::array<int, 16> kRowTops{35,  59,  83,  107, 139, 163, 187, 211,
-                                       243, 267, 291, 315, 347, 371, 395, 419};
+constexpr std::array<int, 16> kRowTops{35, 59, 83, 107, 139, 163, 187, 211, 243, 267, 291, 315, 347, 371, 395, 419};
 // Field D … AR: left and width.
 constexpr std::array<int, 8> kFieldLefts{504, 472, 440, 393, 342, 290, 253, 221};
 constexpr std::array<int, 8> kFieldWidths{33, 33, 33, 45, 48, 49, 33, 33};
@@ -33,15 +32,12 @@ struct NamedPlace {
 };
 
 const NamedPlace kSinglePlaces[] = {
-    {"SPEdit", {613, 35, 21, 21}},        {"PCEdit", {549, 35, 25, 21}},
-    {"RQEdit", {2, 468, 38, 21}},         {"FlagsEdit", {739, 216, 38, 21}},
-    {"VS1OutEdit", {600, 155, 44, 21}},   {"VU1OutEdit", {552, 155, 42, 21}},
-    {"StRegEdit", {739, 240, 38, 21}},    {"C4FlagEdit", {577, 216, 24, 21}},
-    {"OVRFlagEdit", {604, 216, 24, 21}},  {"F3FlagEdit", {630, 216, 23, 21}},
-    {"ZFlagEdit", {654, 216, 22, 21}},    {"PFlagEdit", {684, 216, 26, 21}},
-    {"GFlagEdit", {712, 216, 25, 21}},    {"C4StRegEdit", {577, 240, 24, 21}},
-    {"OVRStRegEdit", {604, 240, 24, 21}}, {"F3StRegEdit", {630, 240, 23, 21}},
-    {"ZStRegEdit", {654, 240, 22, 21}},
+    {"SPEdit", {613, 35, 21, 21}},       {"PCEdit", {549, 35, 25, 21}},       {"RQEdit", {2, 468, 38, 21}},
+    {"FlagsEdit", {739, 216, 38, 21}},   {"VS1OutEdit", {600, 155, 44, 21}},  {"VU1OutEdit", {552, 155, 42, 21}},
+    {"StRegEdit", {739, 240, 38, 21}},   {"C4FlagEdit", {577, 216, 24, 21}},  {"OVRFlagEdit", {604, 216, 24, 21}},
+    {"F3FlagEdit", {630, 216, 23, 21}},  {"ZFlagEdit", {654, 216, 22, 21}},   {"PFlagEdit", {684, 216, 26, 21}},
+    {"GFlagEdit", {712, 216, 25, 21}},   {"C4StRegEdit", {577, 240, 24, 21}}, {"OVRStRegEdit", {604, 240, 24, 21}},
+    {"F3StRegEdit", {630, 240, 23, 21}}, {"ZStRegEdit", {654, 240, 22, 21}},
 };
 
 QString Name(const QWidget* widget) { return widget->objectName(); }
@@ -89,8 +85,7 @@ private slots:
         for (int k = 0; k < 128; ++k) {
             const auto field = static_cast<std::size_t>(k % 8);
             QCOMPARE(bench.edit(k + 1)->geometry(),
-                     QRect(kFieldLefts[field], kRowTops[static_cast<std::size_t>(k / 8)],
-                           kFieldWidths[field], 21));
+                     QRect(kFieldLefts[field], kRowTops[static_cast<std::size_t>(k / 8)], kFieldWidths[field], 21));
         }
         for (int row = 0; row < 16; ++row) {
             QCOMPARE(bench.edit(149 + row)->geometry(), QRect(2, kRowTops[static_cast<std::size_t>(row)], 202, 21));
@@ -143,8 +138,7 @@ private slots:
         QVERIFY(client->height() >= 660);
         for (const QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const QRect place = child->geometry();
-            QVERIFY2(place.right() < client->width() && place.bottom() < client->height(),
-                     qPrintable(Name(child)));
+            QVERIFY2(place.right() < client->width() && place.bottom() < client->height(), qPrintable(Name(child)));
         }
         // The window opens showing all of it, with no scroll bar.
         auto* scroll = bench.form().findChild<QScrollArea*>(QStringLiteral("ClientScroll"));
@@ -170,18 +164,19 @@ private slots:
             QVERIFY2(label->height() >= QFontMetrics(label->font()).height(), qPrintable(label->text()));
             captions << label->text();
         }
-        for (const char* caption : {"D", "B", "A", "CO I (3-5)", "M0 I (0-2)", "M1 I (6-8)", "CA", "AR",
-                                    "F(АЛУ)", "Откуда", "Куда", "Расшифровка команды", "Стек", "SP",
-                                    "PC", "VU1Out", "VS1Out", "C4", "OVR", "F3", "Z", "P", "G",
-                                    "Flags", "StReg", "PQ", "РОН", "0", "9", "10", "15"}) {
+        for (const char* caption : {"D",     "B",  "A",      "CO I (3-5)", "M0 I (0-2)", "M1 I (6-8)",
+                                    "CA",    "AR", "F(АЛУ)", "Откуда",     "Куда",       "Расшифровка команды",
+                                    "Стек",  "SP", "PC",     "VU1Out",     "VS1Out",     "C4",
+                                    "OVR",   "F3", "Z",      "P",          "G",          "Flags",
+                                    "StReg", "PQ", "РОН",    "0",          "9",          "10",
+                                    "15"}) {
             QVERIFY2(captions.contains(QString::fromUtf8(caption)), caption);
         }
         const struct {
             const char* Name;
             const char* Caption;
-        } buttons[] = {{"Button5", "Выполнить команды"},
-                       {"Button3", "Сброс регистр. и флаг."},
-                       {"Button2", "Загрузить комады"}};
+        } buttons[] = {
+            {"Button5", "Выполнить команды"}, {"Button3", "Сброс регистр. и флаг."}, {"Button2", "Загрузить комады"}};
         for (const auto& expected : buttons) {
             const QPushButton* button = bench.button(expected.Name);
             QCOMPARE(button->text(), QString::fromUtf8(expected.Caption));
@@ -236,12 +231,31 @@ private slots:
         BenchWindow bench;
         QStringList expected;
         for (int n = 1; n <= 148; ++n) expected << QStringLiteral("Edit%1").arg(n);
-        expected << "SPEdit" << "PCEdit" << "RQEdit" << "FlagsEdit" << "VS1OutEdit" << "VU1OutEdit"
-                 << "StRegEdit" << "Button2" << "C4FlagEdit" << "OVRFlagEdit" << "F3FlagEdit"
-                 << "ZFlagEdit" << "PFlagEdit" << "GFlagEdit" << "C4StRegEdit" << "OVRStRegEdit"
-                 << "F3StRegEdit" << "ZStRegEdit" << "Button3" << "Button5";
+        expected << "SPEdit"
+                 << "PCEdit"
+                 << "RQEdit"
+                 << "FlagsEdit"
+                 << "VS1OutEdit"
+                 << "VU1OutEdit"
+                 << "StRegEdit"
+                 << "Button2"
+                 << "C4FlagEdit"
+                 << "OVRFlagEdit"
+                 << "F3FlagEdit"
+                 << "ZFlagEdit"
+                 << "PFlagEdit"
+                 << "GFlagEdit"
+                 << "C4StRegEdit"
+                 << "OVRStRegEdit"
+                 << "F3StRegEdit"
+                 << "ZStRegEdit"
+                 << "Button3"
+                 << "Button5";
         for (int n = 149; n <= 164; ++n) expected << QStringLiteral("Edit%1").arg(n);
-        expected << "StringGrid1" << "StringGrid2" << "StringGrid3" << "StringGrid4";
+        expected << "StringGrid1"
+                 << "StringGrid2"
+                 << "StringGrid3"
+                 << "StringGrid4";
 
         // Press Tab from the first box through the whole window.
         bench.edit(1)->setFocus();

@@ -47,73 +47,73 @@ private slots:
         QTest::newRow("D above 15") << field::D << "21" << seven << "D 21 (only bits 0 to 3 act: 5): " + dOperand;
         QTest::newRow("D in hexadecimal")
             << field::D << "$F" << seven << "D 15: the constant 15, operand R of sources 5, 6 and 7";
-        QTest::newRow("B after blanks")
-            << field::B << "  3" << seven
-            << "B 3: register RON 3, operand S of sources 1 and 3 and the register that "
-               "destinations 2 to 7 write";
+        QTest::newRow("B after blanks") << field::B << "  3" << seven
+                                        << "B 3: register RON 3, operand S of sources 1 and 3 and the register that "
+                                           "destinations 2 to 7 write";
         QTest::newRow("A above 15") << field::A << "20" << seven << "A 20 (only bits 0 to 3 act: 4): " + aRegister;
 
-        QTest::newRow("CO logic function")
-            << field::FuncCO << "4" << seven
-            << "CO I (3-5) 4: R*S — F = R AND S\n"
-               "function 4 (bits 0 to 2), carry-in CO = 0 (bit 3)" + logicCarry;
-        QTest::newRow("CO subtraction with carry")
-            << field::FuncCO << "9" << seven
-            << "CO I (3-5) 9: S-R-1+CO — F = S - R\n"
-               "function 1 (bits 0 to 2), carry-in CO = 1 (bit 3)";
-        QTest::newRow("CO subtraction without carry")
-            << field::FuncCO << "2" << seven
-            << "CO I (3-5) 2: R-S-1+CO — F = R - S - 1\n"
-               "function 2 (bits 0 to 2), carry-in CO = 0 (bit 3)";
-        QTest::newRow("CO 16 adds 2")
-            << field::FuncCO << "16" << seven
-            << "CO I (3-5) 16: R+S+CO — F = R + S + 2\n"
-               "function 0 (bits 0 to 2), carry-in CO = 2 (bits 3 to 7)";
-        QTest::newRow("CO -1")
-            << field::FuncCO << "-1" << seven
-            << "CO I (3-5) 255: /R/(+)/S — F = NOT (R XOR S)\n"
-               "function 7 (bits 0 to 2), carry-in CO = 31 (bits 3 to 7)" + logicCarry;
+        QTest::newRow("CO logic function") << field::FuncCO << "4" << seven
+                                           << "CO I (3-5) 4: R*S — F = R AND S\n"
+                                              "function 4 (bits 0 to 2), carry-in CO = 0 (bit 3)" +
+                                                  logicCarry;
+        QTest::newRow("CO subtraction with carry") << field::FuncCO << "9" << seven
+                                                   << "CO I (3-5) 9: S-R-1+CO — F = S - R\n"
+                                                      "function 1 (bits 0 to 2), carry-in CO = 1 (bit 3)";
+        QTest::newRow("CO subtraction without carry") << field::FuncCO << "2" << seven
+                                                      << "CO I (3-5) 2: R-S-1+CO — F = R - S - 1\n"
+                                                         "function 2 (bits 0 to 2), carry-in CO = 0 (bit 3)";
+        QTest::newRow("CO 16 adds 2") << field::FuncCO << "16" << seven
+                                      << "CO I (3-5) 16: R+S+CO — F = R + S + 2\n"
+                                         "function 0 (bits 0 to 2), carry-in CO = 2 (bits 3 to 7)";
+        QTest::newRow("CO -1") << field::FuncCO << "-1" << seven
+                               << "CO I (3-5) 255: /R/(+)/S — F = NOT (R XOR S)\n"
+                                  "function 7 (bits 0 to 2), carry-in CO = 31 (bits 3 to 7)" +
+                                      logicCarry;
 
         QTest::newRow("M0 with the shift bit")
             << field::SrcM0 << "9" << seven
             << "M0 I (0-2) 9: R = RON(A), S = RON(B)\n"
                "source 1 (bits 0 to 2), shift bit M0 = 1 (bit 3), the low bit of ShiftMode";
-        QTest::newRow("M0 above 15")
-            << field::SrcM0 << "23" << seven
-            << "M0 I (0-2) 23 (only bits 0 to 3 act: 7): R = D, S = 0\n"
-               "source 7 (bits 0 to 2), shift bit M0 = 0 (bit 3), the low bit of ShiftMode";
+        QTest::newRow("M0 above 15") << field::SrcM0 << "23" << seven
+                                     << "M0 I (0-2) 23 (only bits 0 to 3 act: 7): R = D, S = 0\n"
+                                        "source 7 (bits 0 to 2), shift bit M0 = 0 (bit 3), the low bit of ShiftMode";
 
         QTest::newRow("M1 that does not shift")
-            << field::DestM1 << "9" << "15"
+            << field::DestM1 << "9"
+            << "15"
             << "M1 I (6-8) 9: Y=F — no register written; Y = F\n"
                "destination 1 (bits 0 to 2), shift bit M1 = 1 (bit 3), which this destination does not use";
         QTest::newRow("M1 pair right, ShiftMode 2") << field::DestM1 << "12" << seven << "M1 I (6-8) 12: " + pairRight;
-        QTest::newRow("M1 above 15")
-            << field::DestM1 << "28" << seven << "M1 I (6-8) 28 (only bits 0 to 3 act: 12): " + pairRight;
+        QTest::newRow("M1 above 15") << field::DestM1 << "28" << seven
+                                     << "M1 I (6-8) 28 (only bits 0 to 3 act: 12): " + pairRight;
         QTest::newRow("M1 right alone, ShiftMode 3")
-            << field::DestM1 << "13" << "15"
+            << field::DestM1 << "13"
+            << "15"
             << "M1 I (6-8) 13: RON(B)=F/2 — F into RON(B), then RON(B) shifts right; Y = F\n"
                "destination 5 (bits 0 to 2), shift bit M1 = 1 (bit 3)\n"
                "with M0 = 1 in this row, ShiftMode 3: the sign bit stays (arithmetic shift)";
         QTest::newRow("M1 left alone, ShiftMode 3")
-            << field::DestM1 << "15" << "8"
+            << field::DestM1 << "15"
+            << "8"
             << "M1 I (6-8) 15: RON(B)=F*2 — F into RON(B), then RON(B) shifts left; Y = F\n"
                "destination 7 (bits 0 to 2), shift bit M1 = 1 (bit 3)\n"
                "with M0 = 1 in this row, ShiftMode 3: a zero enters bit 0, as with ShiftMode 0";
         QTest::newRow("M1 pair left, ShiftMode 1")
-            << field::DestM1 << "6" << "8"
+            << field::DestM1 << "6"
+            << "8"
             << "M1 I (6-8) 6: RON(B)=F*2,PQ=PQ*2 — F into RON(B), then RON(B) and PQ shift left together; "
                "Y = F\n"
                "destination 6 (bits 0 to 2), shift bit M1 = 0 (bit 3)\n"
                "with M0 = 1 in this row, ShiftMode 1: RON(B) and PQ each rotate by themselves";
         QTest::newRow("M1 beside an M0 that is not a number")
-            << field::DestM1 << "7" << "x"
+            << field::DestM1 << "7"
+            << "x"
             << "M1 I (6-8) 7: RON(B)=F*2 — F into RON(B), then RON(B) shifts left; Y = F\n"
                "destination 7 (bits 0 to 2), shift bit M1 = 0 (bit 3)\n"
                "ShiftMode also needs M0 of this row, which is not a number";
 
-        QTest::newRow("CA conditional call") << field::CA << "4" << seven
-                                             << "CA 4: Clnz AR — call AR if Z = 0 in StReg";
+        QTest::newRow("CA conditional call")
+            << field::CA << "4" << seven << "CA 4: Clnz AR — call AR if Z = 0 in StReg";
         QTest::newRow("CA stack loop")
             << field::CA << "8" << seven
             << "CA 8: Jsnz — jump to the row on top of the stack if Z = 0 in StReg, else pop it and go on";
@@ -121,8 +121,7 @@ private slots:
                                      << "CA 18 (only bits 0 to 3 act: 2): Jnxt — go on to the next row";
         QTest::newRow("CA -1") << field::CA << "-1" << seven
                                << "CA 255 (only bits 0 to 3 act: 15): Jc4 AR — jump to AR if C4 = 1 in StReg";
-        QTest::newRow("AR") << field::AR << "9" << seven
-                            << "AR 9: jump address, row 9 (for the commands that name AR)";
+        QTest::newRow("AR") << field::AR << "9" << seven << "AR 9: jump address, row 9 (for the commands that name AR)";
         QTest::newRow("AR above 15")
             << field::AR << "0x1A" << seven
             << "AR 26 (only bits 0 to 3 act: 10): jump address, row 10 (for the commands that name AR)";
@@ -130,8 +129,8 @@ private slots:
         QTest::newRow("not a number") << field::CA << "Jz" << seven << "CA: not a number: 'Jz'" + kLoadStops;
         QTest::newRow("empty") << field::AR << "" << seven << "AR: not a number: ''" + kLoadStops;
         QTest::newRow("trailing blank") << field::D << "7 " << seven << "D: not a number: '7 '" + kLoadStops;
-        QTest::newRow("signed hexadecimal") << field::FuncCO << "-$1" << seven
-                                            << "CO I (3-5): not a number: '-$1'" + kLoadStops;
+        QTest::newRow("signed hexadecimal")
+            << field::FuncCO << "-$1" << seven << "CO I (3-5): not a number: '-$1'" + kLoadStops;
     }
     void fieldHelp() {
         QFETCH(int, field);
@@ -164,8 +163,8 @@ private slots:
         bench.type(m1, QStringLiteral("12"));
         QVERIFY(m1->toolTip().endsWith(QStringLiteral("ShiftMode 2: the 8-bit pair RON(B):PQ rotates")));
         bench.type(bench.programBox(0, field::SrcM0), QStringLiteral("15"));
-        QVERIFY(m1->toolTip().endsWith(QStringLiteral(
-            "ShiftMode 3: the 8-bit pair shifts arithmetically, the sign bit of RON(B) stays")));
+        QVERIFY(m1->toolTip().endsWith(
+            QStringLiteral("ShiftMode 3: the 8-bit pair shifts arithmetically, the sign bit of RON(B) stays")));
         bench.type(bench.programBox(0, field::SrcM0), QStringLiteral("?"));
         QVERIFY(m1->toolTip().endsWith(QStringLiteral("which is not a number")));
         // Another row's M0 leaves this row's M1 alone.
@@ -201,8 +200,9 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("help");
-        QTest::newRow("D above 15") << field::D << "21"
-                                    << "D 21 (действуют только биты 0–3: 5): константа 5, операнд R источников 5, 6 и 7";
+        QTest::newRow("D above 15")
+            << field::D << "21"
+            << "D 21 (действуют только биты 0–3: 5): константа 5, операнд R источников 5, 6 и 7";
         QTest::newRow("CO logic function")
             << field::FuncCO << "4"
             << "CO I (3-5) 4: R*S — F = R И S\n"
@@ -217,7 +217,8 @@ private slots:
             << field::CA << "8"
             << "CA 8: Jsnz — переход к строке с вершины стека, если Z = 0 в StReg, иначе снять ее со стека и "
                "идти дальше";
-        QTest::newRow("not a number") << field::AR << "x" << "AR: не число: 'x' — загрузка остановится на этом поле";
+        QTest::newRow("not a number") << field::AR << "x"
+                                      << "AR: не число: 'x' — загрузка остановится на этом поле";
     }
     void fieldHelpInRussian() {
         QFETCH(int, field);
@@ -234,31 +235,56 @@ private slots:
     void registerBoxesNameTheirRegister_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("start");
-        QTest::newRow("stack entry 0") << "Edit129" << "Стек 0: ";
-        QTest::newRow("stack entry 3") << "Edit132" << "Стек 3: ";
-        QTest::newRow("RON 0") << "Edit133" << "РОН 0: ";
-        QTest::newRow("RON 15") << "Edit148" << "РОН 15: ";
-        QTest::newRow("SP") << "SPEdit" << "SP: ";
-        QTest::newRow("PC") << "PCEdit" << "PC: ";
-        QTest::newRow("PQ") << "RQEdit" << "PQ: ";
-        QTest::newRow("Flags") << "FlagsEdit" << "Flags: ";
-        QTest::newRow("VS1Out") << "VS1OutEdit" << "VS1Out: ";
-        QTest::newRow("VU1Out") << "VU1OutEdit" << "VU1Out: ";
-        QTest::newRow("StReg") << "StRegEdit" << "StReg: ";
-        QTest::newRow("C4 of Flags") << "C4FlagEdit" << "C4 в Flags: ";
-        QTest::newRow("OVR of Flags") << "OVRFlagEdit" << "OVR в Flags: ";
-        QTest::newRow("F3 of Flags") << "F3FlagEdit" << "F3 в Flags: ";
-        QTest::newRow("Z of Flags") << "ZFlagEdit" << "Z в Flags: ";
-        QTest::newRow("P of Flags") << "PFlagEdit" << "P в Flags: ";
-        QTest::newRow("G of Flags") << "GFlagEdit" << "G в Flags: ";
-        QTest::newRow("C4 of StReg") << "C4StRegEdit" << "C4 в StReg: ";
-        QTest::newRow("OVR of StReg") << "OVRStRegEdit" << "OVR в StReg: ";
-        QTest::newRow("F3 of StReg") << "F3StRegEdit" << "F3 в StReg: ";
-        QTest::newRow("Z of StReg") << "ZStRegEdit" << "Z в StReg: ";
-        QTest::newRow("listing row 0") << "Edit149" << "Расшифровка команды, строка 0: ";
-        QTest::newRow("listing row 15") << "Edit164" << "Расшифровка команды, строка 15: ";
-        QTest::newRow("D of row 0") << "Edit1" << "D 0: ";
-        QTest::newRow("AR of row 15") << "Edit128" << "AR 0: ";
+        QTest::newRow("stack entry 0") << "Edit129"
+                                       << "Стек 0: ";
+        QTest::newRow("stack entry 3") << "Edit132"
+                                       << "Стек 3: ";
+        QTest::newRow("RON 0") << "Edit133"
+                               << "РОН 0: ";
+        QTest::newRow("RON 15") << "Edit148"
+                                << "РОН 15: ";
+        QTest::newRow("SP") << "SPEdit"
+                            << "SP: ";
+        QTest::newRow("PC") << "PCEdit"
+                            << "PC: ";
+        QTest::newRow("PQ") << "RQEdit"
+                            << "PQ: ";
+        QTest::newRow("Flags") << "FlagsEdit"
+                               << "Flags: ";
+        QTest::newRow("VS1Out") << "VS1OutEdit"
+                                << "VS1Out: ";
+        QTest::newRow("VU1Out") << "VU1OutEdit"
+                                << "VU1Out: ";
+        QTest::newRow("StReg") << "StRegEdit"
+                               << "StReg: ";
+        QTest::newRow("C4 of Flags") << "C4FlagEdit"
+                                     << "C4 в Flags: ";
+        QTest::newRow("OVR of Flags") << "OVRFlagEdit"
+                                      << "OVR в Flags: ";
+        QTest::newRow("F3 of Flags") << "F3FlagEdit"
+                                     << "F3 в Flags: ";
+        QTest::newRow("Z of Flags") << "ZFlagEdit"
+                                    << "Z в Flags: ";
+        QTest::newRow("P of Flags") << "PFlagEdit"
+                                    << "P в Flags: ";
+        QTest::newRow("G of Flags") << "GFlagEdit"
+                                    << "G в Flags: ";
+        QTest::newRow("C4 of StReg") << "C4StRegEdit"
+                                     << "C4 в StReg: ";
+        QTest::newRow("OVR of StReg") << "OVRStRegEdit"
+                                      << "OVR в StReg: ";
+        QTest::newRow("F3 of StReg") << "F3StRegEdit"
+                                     << "F3 в StReg: ";
+        QTest::newRow("Z of StReg") << "ZStRegEdit"
+                                    << "Z в StReg: ";
+        QTest::newRow("listing row 0") << "Edit149"
+                                       << "Расшифровка команды, строка 0: ";
+        QTest::newRow("listing row 15") << "Edit164"
+                                        << "Расшифровка команды, строка 15: ";
+        QTest::newRow("D of row 0") << "Edit1"
+                                    << "D 0: ";
+        QTest::newRow("AR of row 15") << "Edit128"
+                                      << "AR 0: ";
     }
     void registerBoxesNameTheirRegister() {
         QFETCH(QString, box);
@@ -277,9 +303,8 @@ private slots:
         int registerBoxes = 0;
         for (const QLineEdit* box : boxes) {
             QVERIFY2(!box->toolTip().isEmpty(), qPrintable(box->objectName()));
-            const int number = box->objectName().startsWith(QStringLiteral("Edit"))
-                                   ? box->objectName().mid(4).toInt()
-                                   : 0;
+            const int number =
+                box->objectName().startsWith(QStringLiteral("Edit")) ? box->objectName().mid(4).toInt() : 0;
             if (number == 0 || number > 128) {
                 registerHelp.insert(box->toolTip());
                 ++registerBoxes;
@@ -295,11 +320,9 @@ private slots:
         BenchWindow bench;
         bench.typeRow(2, {5, 6, 7, 0, 0, 4, 4, 9});
         bench.click("Button2");
-        QCOMPARE(bench.edit(149)->toolTip(),
-                 QStringLiteral("Расшифровка команды, строка 0:\nY=F = D{R*S}0  Jnxt"));
-        QCOMPARE(bench.edit(151)->toolTip(),
-                 QStringLiteral("Расшифровка команды, строка 2:\n"
-                                "РОН(B)=F/2,PQ=PQ/2 = РОН(А){R+S+CO}РQ  Clnz AR"));
+        QCOMPARE(bench.edit(149)->toolTip(), QStringLiteral("Расшифровка команды, строка 0:\nY=F = D{R*S}0  Jnxt"));
+        QCOMPARE(bench.edit(151)->toolTip(), QStringLiteral("Расшифровка команды, строка 2:\n"
+                                                            "РОН(B)=F/2,PQ=PQ/2 = РОН(А){R+S+CO}РQ  Clnz AR"));
     }
 };
 

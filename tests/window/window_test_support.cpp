@@ -20,9 +20,7 @@ std::map<std::string, TestFactory>& TestClasses() {
     return classes;
 }
 
-TestRegistration::TestRegistration(const char* name, TestFactory make) {
-    TestClasses().emplace(name, std::move(make));
-}
+TestRegistration::TestRegistration(const char* name, TestFactory make) { TestClasses().emplace(name, std::move(make)); }
 
 Answer ScriptedDialogs::NextAnswer(const QString& question, const QString& shown, Answer closed) {
     Questions << question;
@@ -44,8 +42,7 @@ Answer ScriptedDialogs::AskYesNo(const QString& question) {
     return NextAnswer(question, QStringLiteral("YesNo"), Answer::No) == Answer::Yes ? Answer::Yes : Answer::No;
 }
 
-std::optional<QString> ScriptedDialogs::Next(std::deque<std::optional<QString>>& names,
-                                             const QString& dialog) {
+std::optional<QString> ScriptedDialogs::Next(std::deque<std::optional<QString>>& names, const QString& dialog) {
     Shown << dialog;
     if (names.empty()) {
         Unexpected << dialog;
@@ -62,8 +59,8 @@ std::optional<QString> ScriptedDialogs::Choose(FileRole role) {
     return Next(NamesFor(role), QString::fromLatin1(DialogOf(role).Name));
 }
 
-std::optional<qint64> ScriptedDialogs::AskNumber(const QString& title, const QString&, qint64 value,
-                                                 qint64 minimum, qint64 maximum) {
+std::optional<qint64> ScriptedDialogs::AskNumber(const QString& title, const QString&, qint64 value, qint64 minimum,
+                                                 qint64 maximum) {
     Shown << QStringLiteral("Number: ") + title;
     LastOffered = {value, minimum, maximum};
     if (Numbers.empty()) {
@@ -166,9 +163,7 @@ void BenchWindow::typeRow(int row, const std::array<int, 8>& fields) {
     }
 }
 
-void BenchWindow::click(const char* buttonName) {
-    QTest::mouseClick(button(buttonName), Qt::LeftButton);
-}
+void BenchWindow::click(const char* buttonName) { QTest::mouseClick(button(buttonName), Qt::LeftButton); }
 
 void BenchWindow::trigger(const char* actionName) { action(actionName)->trigger(); }
 

@@ -30,10 +30,9 @@ struct TestRegistration {
     TestRegistration(const char* name, TestFactory make);
 };
 
-#define ZELMAR_WINDOW_TEST(Class)                                                  \
-    static const ::zelmar::test::TestRegistration registration##Class(#Class, [] { \
-        return std::unique_ptr<QObject>(new Class);                                \
-    })
+#define ZELMAR_WINDOW_TEST(Class)                                      \
+    static const ::zelmar::test::TestRegistration registration##Class( \
+        #Class, [] { return std::unique_ptr<QObject>(new Class); })
 
 class RecordingErrorReporter : public ErrorReporter {
 public:
@@ -52,8 +51,8 @@ public:
     // Answers from the names queued for the role; records the dialog's name.
     std::optional<QString> Choose(FileRole role) override;
     // Answers from Numbers; records "Number: <title>" in Shown.
-    std::optional<qint64> AskNumber(const QString& title, const QString& label, qint64 value,
-                                    qint64 minimum, qint64 maximum) override;
+    std::optional<qint64> AskNumber(const QString& title, const QString& label, qint64 value, qint64 minimum,
+                                    qint64 maximum) override;
     // Answers from Students; records "StudentDialog" and what was offered.
     std::optional<StudentDetails> AskStudent(const StudentDetails& offered) override;
     // A name from PrintFiles turns the printer into a PDF file of that name,

@@ -16,9 +16,7 @@
 namespace zelmar::test {
 namespace {
 
-QScrollArea* Scroll(BenchWindow& bench) {
-    return bench.form().findChild<QScrollArea*>(QStringLiteral("ClientScroll"));
-}
+QScrollArea* Scroll(BenchWindow& bench) { return bench.form().findChild<QScrollArea*>(QStringLiteral("ClientScroll")); }
 
 // Every caption, box text and table cell has the room its font needs.
 void CheckNothingClipped(BenchWindow& bench) {
@@ -76,9 +74,8 @@ private slots:
         const struct {
             QKeyCombination Key;
             int Percent;
-        } steps[] = {{Qt::CTRL | Qt::Key_Equal, 125}, {Qt::CTRL | Qt::Key_Equal, 150},
-                     {Qt::CTRL | Qt::Key_Plus, 200},  {Qt::CTRL | Qt::Key_Equal, 200},
-                     {Qt::CTRL | Qt::Key_Minus, 150}, {Qt::CTRL | Qt::Key_0, 100},
+        } steps[] = {{Qt::CTRL | Qt::Key_Equal, 125}, {Qt::CTRL | Qt::Key_Equal, 150}, {Qt::CTRL | Qt::Key_Plus, 200},
+                     {Qt::CTRL | Qt::Key_Equal, 200}, {Qt::CTRL | Qt::Key_Minus, 150}, {Qt::CTRL | Qt::Key_0, 100},
                      {Qt::CTRL | Qt::Key_Minus, 100}};
         for (const auto& step : steps) {
             PressOnFocus(step.Key);

@@ -60,9 +60,7 @@ QLineEdit* NearestByColumn(const BoxRow& row, const QWidget* from) {
     return nearest;
 }
 
-bool WholeTextSelected(const QLineEdit* box) {
-    return box->hasSelectedText() && box->selectedText() == box->text();
-}
+bool WholeTextSelected(const QLineEdit* box) { return box->hasSelectedText() && box->selectedText() == box->text(); }
 
 class BoxNavigator : public QObject {
 public:
@@ -129,12 +127,9 @@ private:
                 if (!whole && (box->hasSelectedText() || box->cursorPosition() > 0)) return nullptr;
                 if (c > 0) return row[c - 1];
                 return block.RunsOn && r > 0 ? block.Rows[r - 1].back() : nullptr;
-            case Qt::Key_Up:
-                return r > 0 ? NearestByColumn(block.Rows[r - 1], box) : nullptr;
-            case Qt::Key_Down:
-                return r + 1 < block.Rows.size() ? NearestByColumn(block.Rows[r + 1], box) : nullptr;
-            default:
-                return nullptr;
+            case Qt::Key_Up: return r > 0 ? NearestByColumn(block.Rows[r - 1], box) : nullptr;
+            case Qt::Key_Down: return r + 1 < block.Rows.size() ? NearestByColumn(block.Rows[r + 1], box) : nullptr;
+            default: return nullptr;
         }
     }
 

@@ -37,7 +37,8 @@ void TForm1::ShowProgMem() {
 }
 
 void TForm1::ShowStackMem() {
-    for (std::size_t i = 0; i < Controls.StackMemEdits.size(); ++i) ShowNumber(Controls.StackMemEdits[i], bench().Stack[i]);
+    for (std::size_t i = 0; i < Controls.StackMemEdits.size(); ++i)
+        ShowNumber(Controls.StackMemEdits[i], bench().Stack[i]);
 }
 
 void TForm1::ShowRON() {
@@ -113,7 +114,8 @@ void TForm1::LoadProgMem(BenchState& target) const {
 }
 
 void TForm1::LoadStackMem(BenchState& target) const {
-    for (std::size_t i = 0; i < Controls.StackMemEdits.size(); ++i) target.Stack[i] = ReadCell(Controls.StackMemEdits[i]);
+    for (std::size_t i = 0; i < Controls.StackMemEdits.size(); ++i)
+        target.Stack[i] = ReadCell(Controls.StackMemEdits[i]);
 }
 
 void TForm1::LoadRON(BenchState& target) const {
@@ -166,8 +168,7 @@ void TForm1::ShowFieldHelp(int k) {
     QLineEdit* box = Controls.ProgMemEdits[static_cast<std::size_t>(k)];
     const int rowStart = k - k % kFieldsPerRow;
     const QByteArray text = box->text().toUtf8();
-    const QByteArray srcM0 =
-        Controls.ProgMemEdits[static_cast<std::size_t>(rowStart + field::SrcM0)]->text().toUtf8();
+    const QByteArray srcM0 = Controls.ProgMemEdits[static_cast<std::size_t>(rowStart + field::SrcM0)]->text().toUtf8();
     box->setToolTip(InInterfaceLetters(FieldHelp(k % kFieldsPerRow, View(text), View(srcM0))));
 }
 

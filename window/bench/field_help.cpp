@@ -61,16 +61,14 @@ constexpr std::array<std::array<const char*, 4>, 4> kShiftHelp{{
      QT_TRANSLATE_NOOP("FieldHelp", "РОН(B) и PQ вращаются каждый сам по себе"),
      QT_TRANSLATE_NOOP("FieldHelp", "вращается 8-битная пара РОН(B):PQ"),
      QT_TRANSLATE_NOOP("FieldHelp", "8-битная пара сдвигается арифметически, знаковый бит РОН(B) сохраняется")},
-    {QT_TRANSLATE_NOOP("FieldHelp", "в бит 3 входит ноль"),
-     QT_TRANSLATE_NOOP("FieldHelp", "РОН(B) вращается"),
+    {QT_TRANSLATE_NOOP("FieldHelp", "в бит 3 входит ноль"), QT_TRANSLATE_NOOP("FieldHelp", "РОН(B) вращается"),
      QT_TRANSLATE_NOOP("FieldHelp", "РОН(B) вращается, как при ShiftMode 1"),
      QT_TRANSLATE_NOOP("FieldHelp", "знаковый бит сохраняется (арифметический сдвиг)")},
     {QT_TRANSLATE_NOOP("FieldHelp", "в бит 0 РОН(B) и в бит 0 PQ входят нули"),
      QT_TRANSLATE_NOOP("FieldHelp", "РОН(B) и PQ вращаются каждый сам по себе"),
      QT_TRANSLATE_NOOP("FieldHelp", "вращается 8-битная пара РОН(B):PQ"),
      QT_TRANSLATE_NOOP("FieldHelp", "8-битная пара сдвигается, в бит 0 PQ входит ноль")},
-    {QT_TRANSLATE_NOOP("FieldHelp", "в бит 0 входит ноль"),
-     QT_TRANSLATE_NOOP("FieldHelp", "РОН(B) вращается"),
+    {QT_TRANSLATE_NOOP("FieldHelp", "в бит 0 входит ноль"), QT_TRANSLATE_NOOP("FieldHelp", "РОН(B) вращается"),
      QT_TRANSLATE_NOOP("FieldHelp", "РОН(B) вращается, как при ShiftMode 1"),
      QT_TRANSLATE_NOOP("FieldHelp", "в бит 0 входит ноль, как при ShiftMode 0")},
 }};
@@ -104,7 +102,10 @@ QString Caption(int fieldIndex) { return ToQString(kFieldCaptions[static_cast<st
 // "CA 18 (only bits 0 to 3 act: 2): " for a value wider than four bits.
 QString Heading(int fieldIndex, std::uint8_t value) {
     if (value > 15) {
-        return Tr(QT_TRANSLATE_NOOP("FieldHelp", "%1 %2 (действуют только биты 0–3: %3): ")).arg(Caption(fieldIndex)).arg(value).arg(value & 15u);
+        return Tr(QT_TRANSLATE_NOOP("FieldHelp", "%1 %2 (действуют только биты 0–3: %3): "))
+            .arg(Caption(fieldIndex))
+            .arg(value)
+            .arg(value & 15u);
     }
     return QStringLiteral("%1 %2: ").arg(Caption(fieldIndex)).arg(value);
 }
@@ -126,11 +127,13 @@ QString FunctionFieldHelp(std::uint8_t value) {
     const FunctionHelp& help = kFunctionHelp[function];
     QString text = QStringLiteral("%1 %2: ").arg(Caption(field::FuncCO)).arg(value) +
                    ToQString(FunctionTexts[function]) + kDash + CarryFormula(help, carryIn) + u'\n';
-    text += (value > 15 ? Tr(QT_TRANSLATE_NOOP("FieldHelp", "функция %1 (биты 0–2), входной перенос CO = %2 (биты 3–7)"))
-                        : Tr(QT_TRANSLATE_NOOP("FieldHelp", "функция %1 (биты 0–2), входной перенос CO = %2 (бит 3)")))
-                .arg(function)
-                .arg(carryIn);
-    if (!help.Arithmetic) text += Tr(QT_TRANSLATE_NOOP("FieldHelp", ", который логическая функция использует только для флагов"));
+    text +=
+        (value > 15 ? Tr(QT_TRANSLATE_NOOP("FieldHelp", "функция %1 (биты 0–2), входной перенос CO = %2 (биты 3–7)"))
+                    : Tr(QT_TRANSLATE_NOOP("FieldHelp", "функция %1 (биты 0–2), входной перенос CO = %2 (бит 3)")))
+            .arg(function)
+            .arg(carryIn);
+    if (!help.Arithmetic)
+        text += Tr(QT_TRANSLATE_NOOP("FieldHelp", ", который логическая функция использует только для флагов"));
     return text;
 }
 
@@ -138,7 +141,9 @@ QString SourceFieldHelp(std::uint8_t value) {
     const unsigned source = value & 7u;
     const OperandTexts& operands = SourceTexts[source];
     return Heading(field::SrcM0, value) +
-           Tr(QT_TRANSLATE_NOOP("FieldHelp", "R = %1, S = %2\nисточник %3 (биты 0–2), бит сдвига M0 = %4 (бит 3), младший бит ShiftMode"))
+           Tr(QT_TRANSLATE_NOOP(
+                  "FieldHelp",
+                  "R = %1, S = %2\nисточник %3 (биты 0–2), бит сдвига M0 = %4 (бит 3), младший бит ShiftMode"))
                .arg(ToQString(operands.R), ToQString(operands.S))
                .arg(source)
                .arg(ShiftBit(value));
@@ -149,10 +154,14 @@ QString DestinationFieldHelp(std::uint8_t value, std::string_view srcM0Text) {
     const unsigned m1 = ShiftBit(value);
     QString text = Heading(field::DestM1, value) + ToQString(DestinationTexts[destination]) + kDash +
                    Tr(kDestinationHelp[destination]) +
-                   Tr(QT_TRANSLATE_NOOP("FieldHelp", "\nназначение %1 (биты 0–2), бит сдвига M1 = %2 (бит 3)")).arg(destination).arg(m1);
-    if (destination < kFirstShiftingDestination) return text + Tr(QT_TRANSLATE_NOOP("FieldHelp", ", который это назначение не использует"));
+                   Tr(QT_TRANSLATE_NOOP("FieldHelp", "\nназначение %1 (биты 0–2), бит сдвига M1 = %2 (бит 3)"))
+                       .arg(destination)
+                       .arg(m1);
+    if (destination < kFirstShiftingDestination)
+        return text + Tr(QT_TRANSLATE_NOOP("FieldHelp", ", который это назначение не использует"));
     const std::optional<std::uint8_t> srcM0 = ParseCellByte(srcM0Text);
-    if (!srcM0) return text + Tr(QT_TRANSLATE_NOOP("FieldHelp", "\nShiftMode зависит и от M0 этой строки, а там не число"));
+    if (!srcM0)
+        return text + Tr(QT_TRANSLATE_NOOP("FieldHelp", "\nShiftMode зависит и от M0 этой строки, а там не число"));
     const unsigned shiftMode = ShiftModeOf(*srcM0, value);
     return text + Tr(QT_TRANSLATE_NOOP("FieldHelp", "\nпри M0 = %1 в этой строке ShiftMode %2: %3"))
                       .arg(ShiftBit(*srcM0))
@@ -164,14 +173,19 @@ QString ValueHelp(int fieldIndex, std::uint8_t value, std::string_view srcM0Text
     const unsigned low = value & 15u;
     switch (fieldIndex) {
         case field::D:
-            return Heading(fieldIndex, value) + Tr(QT_TRANSLATE_NOOP("FieldHelp", "константа %1, операнд R источников 5, 6 и 7")).arg(low);
+            return Heading(fieldIndex, value) +
+                   Tr(QT_TRANSLATE_NOOP("FieldHelp", "константа %1, операнд R источников 5, 6 и 7")).arg(low);
         case field::B:
             return Heading(fieldIndex, value) +
-                   Tr(QT_TRANSLATE_NOOP("FieldHelp", "регистр РОН %1, операнд S источников 1 и 3 и регистр, который пишут назначения 2–7"))
+                   Tr(QT_TRANSLATE_NOOP(
+                          "FieldHelp",
+                          "регистр РОН %1, операнд S источников 1 и 3 и регистр, который пишут назначения 2–7"))
                        .arg(low);
         case field::A:
             return Heading(fieldIndex, value) +
-                   Tr(QT_TRANSLATE_NOOP("FieldHelp", "регистр РОН %1, операнд R источников 0 и 1, операнд S источников 4 и 5 и Y назначения 2"))
+                   Tr(QT_TRANSLATE_NOOP(
+                          "FieldHelp",
+                          "регистр РОН %1, операнд R источников 0 и 1, операнд S источников 4 и 5 и Y назначения 2"))
                        .arg(low);
         case field::FuncCO: return FunctionFieldHelp(value);
         case field::SrcM0: return SourceFieldHelp(value);
@@ -179,7 +193,9 @@ QString ValueHelp(int fieldIndex, std::uint8_t value, std::string_view srcM0Text
         case field::CA:
             return Heading(fieldIndex, value) + ToQString(CommandText(value)) + kDash + Tr(kCommandHelp[low]);
         default:
-            return Heading(fieldIndex, value) + Tr(QT_TRANSLATE_NOOP("FieldHelp", "адрес перехода, строка %1 (для команд, которые называют AR)")).arg(low);
+            return Heading(fieldIndex, value) +
+                   Tr(QT_TRANSLATE_NOOP("FieldHelp", "адрес перехода, строка %1 (для команд, которые называют AR)"))
+                       .arg(low);
     }
 }
 
@@ -188,7 +204,8 @@ QString ValueHelp(int fieldIndex, std::uint8_t value, std::string_view srcM0Text
 QString FieldHelp(int fieldIndex, std::string_view text, std::string_view srcM0Text) {
     const std::optional<std::uint8_t> value = ParseCellByte(text);
     if (!value) {
-        return Tr(QT_TRANSLATE_NOOP("FieldHelp", "%1: не число: '%2' — загрузка остановится на этом поле")).arg(Caption(fieldIndex), ToQString(text));
+        return Tr(QT_TRANSLATE_NOOP("FieldHelp", "%1: не число: '%2' — загрузка остановится на этом поле"))
+            .arg(Caption(fieldIndex), ToQString(text));
     }
     return ValueHelp(fieldIndex, *value, srcM0Text);
 }

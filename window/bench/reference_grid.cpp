@@ -8,7 +8,6 @@
 #include <QTableWidget>
 #include <algorithm>
 
-
 namespace zelmar {
 namespace {
 
@@ -22,8 +21,7 @@ class ReferenceCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QPalette& palette = option.palette;
         const bool heading = index.row() == 0;
         const bool selected = !heading && (option.state & QStyle::State_Selected);
@@ -47,8 +45,7 @@ public:
 
 QString CellText(const ReferenceTable& table, int row, int column) {
     const std::string_view cell = table.Cell(row, column);
-    return QCoreApplication::translate("ReferenceTables",
-                                       QByteArray(cell.data(), static_cast<qsizetype>(cell.size())));
+    return QCoreApplication::translate("ReferenceTables", QByteArray(cell.data(), static_cast<qsizetype>(cell.size())));
 }
 
 int ColumnInterior(const ReferenceTable& table, int column, const QFontMetrics& metrics) {

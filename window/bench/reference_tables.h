@@ -28,16 +28,24 @@ struct ReferenceTable {
 };
 
 inline constexpr std::array<std::string_view, 4 * 9> kAluFunctionCells{
-    "I3-5", QT_TRANSLATE_NOOP("ReferenceTables", "\u0424\u0443\u043D\u043A\u0446\u0438\u044F \u0410\u041B\u0423(F)"),
-    "C0=0", "C0=1",
-    "000", " R + S + CO",    "    0", "    8",
-    "001", " S - R -1 + CO", "    1", "    9",
-    "010", " R - S -1 + CO", "    2", "  10",
-    "011", " R v S",         "    3", "  11",
-    "100", " R * S",         "    4", "  12",
-    "101", "/R * S",         "    5", "  13",
-    "110", " R(+)S",         "    6", "  14",
-    "111", "/R/(+)/S",       "    7", "  15",
+    "I3-5",  QT_TRANSLATE_NOOP("ReferenceTables", "\u0424\u0443\u043D\u043A\u0446\u0438\u044F \u0410\u041B\u0423(F)"),
+    "C0=0",  "C0=1",
+    "000",   " R + S + CO",
+    "    0", "    8",
+    "001",   " S - R -1 + CO",
+    "    1", "    9",
+    "010",   " R - S -1 + CO",
+    "    2", "  10",
+    "011",   " R v S",
+    "    3", "  11",
+    "100",   " R * S",
+    "    4", "  12",
+    "101",   "/R * S",
+    "    5", "  13",
+    "110",   " R(+)S",
+    "    6", "  14",
+    "111",   "/R/(+)/S",
+    "    7", "  15",
 };
 
 // The register cells of the operand table, named to keep a row a line.
@@ -49,37 +57,95 @@ inline constexpr std::array<std::string_view, 5 * 9> kOperandSourceCells{
     "I0-2",
     QT_TRANSLATE_NOOP("ReferenceTables", "\u041E\u043F\u0435\u0440.R"),
     QT_TRANSLATE_NOOP("ReferenceTables", "\u041E\u043F\u0435\u0440.S"),
-    QT_TRANSLATE_NOOP("ReferenceTables", "\u041C" "0=0"),
-    QT_TRANSLATE_NOOP("ReferenceTables", "\u041C" "0=1"),
-    "000", kRonA, "  PQ", "   0", "  8",
-    "001", kRonA, kPohB,  "   1", "  9",
-    "010", "  0", "  PQ", "   2", " 10",
-    "011", "  0", kPohB,  "   3", " 11",
-    "100", "  0", kPohA,  "   4", " 12",
-    "101", "  D", kPohA,  "   5", " 13",
-    "110", "  D", "  PQ", "   6", " 14",
-    "111", "  D", "   0", "   7", " 15",
+    QT_TRANSLATE_NOOP("ReferenceTables",
+                      "\u041C"
+                      "0=0"),
+    QT_TRANSLATE_NOOP("ReferenceTables",
+                      "\u041C"
+                      "0=1"),
+    "000",
+    kRonA,
+    "  PQ",
+    "   0",
+    "  8",
+    "001",
+    kRonA,
+    kPohB,
+    "   1",
+    "  9",
+    "010",
+    "  0",
+    "  PQ",
+    "   2",
+    " 10",
+    "011",
+    "  0",
+    kPohB,
+    "   3",
+    " 11",
+    "100",
+    "  0",
+    kPohA,
+    "   4",
+    " 12",
+    "101",
+    "  D",
+    kPohA,
+    "   5",
+    " 13",
+    "110",
+    "  D",
+    "  PQ",
+    "   6",
+    " 14",
+    "111",
+    "  D",
+    "   0",
+    "   7",
+    " 15",
 };
 
 inline constexpr std::array<std::string_view, 4 * 9> kDestinationCells{
     "I6-8", QT_TRANSLATE_NOOP("ReferenceTables", "\u0422\u0438\u043F \u0437\u0430\u0433\u0440\u0443\u0437\u043A\u0438"),
     "M1=0", "M1=1",
-    "000", "  F->PQ", "   0", "    8",
-    "001", QT_TRANSLATE_NOOP("ReferenceTables", "\u041D\u0435\u0442 \u0437\u0430\u0433\u0440\u0443\u0437\u043A\u0438"), "   1", "    9",
-    "010", QT_TRANSLATE_NOOP("ReferenceTables", " F->POH(B)"),         "   2", "  10",
-    "011", QT_TRANSLATE_NOOP("ReferenceTables", " F->POH(B)"),         "   3", "  11",
-    "100", QT_TRANSLATE_NOOP("ReferenceTables", "F/2->POH(B),Q/2-PQ"), "   4", " 12",
-    "101", QT_TRANSLATE_NOOP("ReferenceTables", "F/2-POH(B)"),         "   5", "  13",
-    "110", QT_TRANSLATE_NOOP("ReferenceTables", "2F-POH(B),2Q-PQ"),    "   6", "  14",
-    "111", QT_TRANSLATE_NOOP("ReferenceTables", "2F-POH(B)"),          "   7", "  15",
+    "000",  "  F->PQ",
+    "   0", "    8",
+    "001",  QT_TRANSLATE_NOOP("ReferenceTables", "\u041D\u0435\u0442 \u0437\u0430\u0433\u0440\u0443\u0437\u043A\u0438"),
+    "   1", "    9",
+    "010",  QT_TRANSLATE_NOOP("ReferenceTables", " F->POH(B)"),
+    "   2", "  10",
+    "011",  QT_TRANSLATE_NOOP("ReferenceTables", " F->POH(B)"),
+    "   3", "  11",
+    "100",  QT_TRANSLATE_NOOP("ReferenceTables", "F/2->POH(B),Q/2-PQ"),
+    "   4", " 12",
+    "101",  QT_TRANSLATE_NOOP("ReferenceTables", "F/2-POH(B)"),
+    "   5", "  13",
+    "110",  QT_TRANSLATE_NOOP("ReferenceTables", "2F-POH(B),2Q-PQ"),
+    "   6", "  14",
+    "111",  QT_TRANSLATE_NOOP("ReferenceTables", "2F-POH(B)"),
+    "   7", "  15",
 };
 
 // Each command's code in binary, its text from the sequencer's command
 // table, and its number after a blank.
 inline constexpr std::array<std::string_view, 3 * 17> kSequencerCommandCells = [] {
     constexpr std::string_view codes =
-        "0000" "0001" "0010" "0011" "0100" "0101" "0110" "0111"
-        "1000" "1001" "1010" "1011" "1100" "1101" "1110" "1111";
+        "0000"
+        "0001"
+        "0010"
+        "0011"
+        "0100"
+        "0101"
+        "0110"
+        "0111"
+        "1000"
+        "1001"
+        "1010"
+        "1011"
+        "1100"
+        "1101"
+        "1110"
+        "1111";
     constexpr std::string_view numbers = " 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15";
     std::array<std::string_view, 3 * 17> cells{
         "CA", QT_TRANSLATE_NOOP("ReferenceTables", "\u041F\u0435\u0440\u0435\u0445\u043E\u0434"),

@@ -26,16 +26,13 @@ void SetRegisterToolTips(const BenchControls& controls) {
             NumberedHelp(kStackEntryName, i, kStackEntryHelp));
     }
     for (int i = 0; i < kRegisters; ++i) {
-        controls.RONEdits[static_cast<std::size_t>(i)]->setToolTip(
-            NumberedHelp(kRegisterName, i, kRegisterHelpText));
+        controls.RONEdits[static_cast<std::size_t>(i)]->setToolTip(NumberedHelp(kRegisterName, i, kRegisterHelpText));
     }
     for (int row = 0; row < kProgramRows; ++row) {
-        controls.ListingEdits[static_cast<std::size_t>(row)]->setToolTip(
-            ListingHelp(row, QString()));
+        controls.ListingEdits[static_cast<std::size_t>(row)]->setToolTip(ListingHelp(row, QString()));
     }
-    std::vector<QLineEdit*> singles{controls.SPEdit,     controls.PCEdit,     controls.RQEdit,
-                                    controls.FlagsEdit,  controls.VS1OutEdit, controls.VU1OutEdit,
-                                    controls.StRegEdit};
+    std::vector<QLineEdit*> singles{controls.SPEdit,     controls.PCEdit,     controls.RQEdit,   controls.FlagsEdit,
+                                    controls.VS1OutEdit, controls.VU1OutEdit, controls.StRegEdit};
     singles.insert(singles.end(), controls.FlagBitEdits.begin(), controls.FlagBitEdits.end());
     singles.insert(singles.end(), controls.StRegBitEdits.begin(), controls.StRegBitEdits.end());
     for (QLineEdit* box : singles) {

@@ -26,10 +26,11 @@ inline constexpr std::array<RegisterHelp, 17> kRegisterHelp{{
     {"FlagsEdit",
      QT_TRANSLATE_NOOP("RegisterHelp", "Flags: флаги последней операции АЛУ, Z 1, F3 2, OVR 4, C4 8, P 16, G 32")},
     {"VS1OutEdit", QT_TRANSLATE_NOOP("RegisterHelp", "VS1Out: выход Y секции на последнем шаге")},
-    {"VU1OutEdit", QT_TRANSLATE_NOOP("RegisterHelp", "VU1Out: выход блока микропрограммного управления, следующая строка")},
-    {"StRegEdit",
-     QT_TRANSLATE_NOOP("RegisterHelp", "StReg: регистр состояния; Z, F3, OVR и C4 из Flags заносят в него безусловные "
-                                       "команды, а проверяют условные")},
+    {"VU1OutEdit",
+     QT_TRANSLATE_NOOP("RegisterHelp", "VU1Out: выход блока микропрограммного управления, следующая строка")},
+    {"StRegEdit", QT_TRANSLATE_NOOP("RegisterHelp",
+                                    "StReg: регистр состояния; Z, F3, OVR и C4 из Flags заносят в него безусловные "
+                                    "команды, а проверяют условные")},
     {"C4FlagEdit", QT_TRANSLATE_NOOP("RegisterHelp", "C4 в Flags: перенос из бита 3")},
     {"OVRFlagEdit", QT_TRANSLATE_NOOP("RegisterHelp", "OVR в Flags: переполнение со знаком")},
     {"F3FlagEdit", QT_TRANSLATE_NOOP("RegisterHelp", "F3 в Flags: бит 3 результата F, знак")},

@@ -61,14 +61,12 @@ void CreateProgramArea(QWidget* client, BenchControls& controls) {
     for (int k = 0; k < kProgramBytes; ++k) {
         const int row = k / kFieldsPerRow;
         const auto field = static_cast<std::size_t>(k % kFieldsPerRow);
-        controls.ProgMemEdits[static_cast<std::size_t>(k)] =
-            MakeNumberedEdit(client, kFirstProgramEditNumber + k, kFieldLefts[field],
-                             ProgramRowTop(row), kFieldWidths[field]);
+        controls.ProgMemEdits[static_cast<std::size_t>(k)] = MakeNumberedEdit(
+            client, kFirstProgramEditNumber + k, kFieldLefts[field], ProgramRowTop(row), kFieldWidths[field]);
     }
     for (int row = 0; row < kProgramRows; ++row) {
-        controls.ListingEdits[static_cast<std::size_t>(row)] =
-            MakeNumberedEdit(client, kFirstListingEditNumber + row, kListingColumn.Left,
-                             ProgramRowTop(row), kListingColumn.Width);
+        controls.ListingEdits[static_cast<std::size_t>(row)] = MakeNumberedEdit(
+            client, kFirstListingEditNumber + row, kListingColumn.Left, ProgramRowTop(row), kListingColumn.Width);
         QLabel* number = MakeLabel(client, QString::number(row), RowNumberLeft(row),
                                    kRowNumberTops[static_cast<std::size_t>(row)], kFontPointSize);
         number->setObjectName(QStringLiteral("RowNumber%1").arg(row));
@@ -78,12 +76,12 @@ void CreateProgramArea(QWidget* client, BenchControls& controls) {
 
 void CreateRegisters(QWidget* client, BenchControls& controls) {
     for (int i = 0; i < kStackEntries; ++i) {
-        controls.StackMemEdits[static_cast<std::size_t>(i)] = MakeNumberedEdit(
-            client, kFirstStackEditNumber + i, kStackLeft, ProgramRowTop(i), kStackWidth);
+        controls.StackMemEdits[static_cast<std::size_t>(i)] =
+            MakeNumberedEdit(client, kFirstStackEditNumber + i, kStackLeft, ProgramRowTop(i), kStackWidth);
     }
     for (int i = 0; i < kRegisters; ++i) {
-        controls.RONEdits[static_cast<std::size_t>(i)] = MakeNumberedEdit(
-            client, kFirstRegisterEditNumber + i, RegisterLeft(i), kRegisterTop, kRegisterWidth);
+        controls.RONEdits[static_cast<std::size_t>(i)] =
+            MakeNumberedEdit(client, kFirstRegisterEditNumber + i, RegisterLeft(i), kRegisterTop, kRegisterWidth);
     }
     controls.SPEdit = MakeEdit(client, QStringLiteral("SPEdit"), kSPEdit);
     controls.PCEdit = MakeEdit(client, QStringLiteral("PCEdit"), kPCEdit);
@@ -94,9 +92,8 @@ void CreateRegisters(QWidget* client, BenchControls& controls) {
     controls.StRegEdit = MakeEdit(client, QStringLiteral("StRegEdit"), kStRegEdit);
     for (std::size_t bit = 0; bit < kFlagNames.size(); ++bit) {
         const QString flag = ToQString(kFlagNames[bit]);
-        controls.FlagBitEdits[bit] =
-            MakeEdit(client, flag + QStringLiteral("FlagEdit"),
-                     {kFlagBitLefts[bit], kFlagsRowTop, kFlagBitWidths[bit], kEditHeight});
+        controls.FlagBitEdits[bit] = MakeEdit(client, flag + QStringLiteral("FlagEdit"),
+                                              {kFlagBitLefts[bit], kFlagsRowTop, kFlagBitWidths[bit], kEditHeight});
         if (bit < controls.StRegBitEdits.size()) {
             controls.StRegBitEdits[bit] =
                 MakeEdit(client, flag + QStringLiteral("StRegEdit"),
@@ -120,9 +117,8 @@ void SetTabOrder(const BenchControls& controls) {
     std::vector<QWidget*> order(controls.ProgMemEdits.begin(), controls.ProgMemEdits.end());
     order.insert(order.end(), controls.StackMemEdits.begin(), controls.StackMemEdits.end());
     order.insert(order.end(), controls.RONEdits.begin(), controls.RONEdits.end());
-    order.insert(order.end(), {controls.SPEdit, controls.PCEdit, controls.RQEdit,
-                               controls.FlagsEdit, controls.VS1OutEdit, controls.VU1OutEdit,
-                               controls.StRegEdit, controls.Button2});
+    order.insert(order.end(), {controls.SPEdit, controls.PCEdit, controls.RQEdit, controls.FlagsEdit,
+                               controls.VS1OutEdit, controls.VU1OutEdit, controls.StRegEdit, controls.Button2});
     order.insert(order.end(), controls.FlagBitEdits.begin(), controls.FlagBitEdits.end());
     order.insert(order.end(), controls.StRegBitEdits.begin(), controls.StRegBitEdits.end());
     order.insert(order.end(), {controls.Button3, controls.Button5});

@@ -54,9 +54,7 @@ constexpr int RowNumberLeft(int row) { return row < 10 ? 208 : 204; }
 inline constexpr int kStackLeft = 637;
 inline constexpr int kStackWidth = 38;
 
-constexpr int RegisterLeft(int index) {
-    return index < 8 ? 48 + 32 * index : 312 + 32 * (index - 8);
-}
+constexpr int RegisterLeft(int index) { return index < 8 ? 48 + 32 * index : 312 + 32 * (index - 8); }
 inline constexpr int kRegisterTop = 468;
 inline constexpr int kRegisterWidth = 33;
 
@@ -104,8 +102,9 @@ inline constexpr std::array<LabelPlace, 27> kLabels{{
     {QT_TRANSLATE_NOOP("Layout", "F(\u0410\u041B\u0423)"), 397, -1, kFontPointSize},
     {QT_TRANSLATE_NOOP("Layout", "\u041E\u0442\u043A\u0443\u0434\u0430"), 350, -2, kFontPointSize},
     {QT_TRANSLATE_NOOP("Layout", "\u041A\u0443\u0434\u0430"), 301, -1, kFontPointSize},
-    {QT_TRANSLATE_NOOP("Layout", "\u0420\u0430\u0441\u0448\u0438\u0444\u0440\u043E\u0432\u043A\u0430 "
-                                 "\u043A\u043E\u043C\u0430\u043D\u0434\u044B"),
+    {QT_TRANSLATE_NOOP("Layout",
+                       "\u0420\u0430\u0441\u0448\u0438\u0444\u0440\u043E\u0432\u043A\u0430 "
+                       "\u043A\u043E\u043C\u0430\u043D\u0434\u044B"),
      29, 15, kFontPointSize},
     {QT_TRANSLATE_NOOP("Layout", "\u0421\u0442\u0435\u043A"), 644, 19, kFontPointSize},
     {"SP", 617, 19, kFontPointSize},

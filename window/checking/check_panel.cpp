@@ -53,8 +53,9 @@ void CheckPanel::SetTexts() {
     table_->setHorizontalHeaderLabels({ToQString(CheckHeading(0, CurrentLanguage())),
                                        ToQString(CheckHeading(1, CurrentLanguage())),
                                        ToQString(CheckHeading(2, CurrentLanguage()))});
-    table_->setToolTip(tr("Двойной щелчок по непройденному случаю: загрузить его начальные "
-                          "значения и выполнить до цикла ошибки"));
+    table_->setToolTip(
+        tr("Двойной щелчок по непройденному случаю: загрузить его начальные "
+           "значения и выполнить до цикла ошибки"));
 }
 
 void CheckPanel::changeEvent(QEvent* event) {

@@ -99,9 +99,7 @@ void TForm1::OpenDocument(FileRole role, ProgramReader read, DocumentState opene
 }
 
 // The question before an opened file replaces the program on screen.
-bool TForm1::MayLeaveProgram() {
-    return MaybeSave(QuestionBeforeLeaving(Doc, Leaving::Open, CurrentLanguage()));
-}
+bool TForm1::MayLeaveProgram() { return MaybeSave(QuestionBeforeLeaving(Doc, Leaving::Open, CurrentLanguage())); }
 
 void TForm1::ShowOpenedDocument(const QString& name, ProgramReader read, DocumentState opened) {
     LoadFrom(name, read);
@@ -124,9 +122,7 @@ void TForm1::ShowAnotherProgram() {
 }
 
 void TForm1::mnuOpenClick() {
-    RunCommand([this] {
-        OpenDocument(FileRole::ProgramToOpen, ReadProgramBytes, DocumentState::TiedToFile);
-    });
+    RunCommand([this] { OpenDocument(FileRole::ProgramToOpen, ReadProgramBytes, DocumentState::TiedToFile); });
 }
 
 void TForm1::mnuNewClick() {
@@ -149,9 +145,7 @@ void TForm1::NewFile() {
 void TForm1::mnuCloseClick() { close(); }
 
 // Whether the window may close.
-bool TForm1::FormClose() {
-    return MaybeSave(QuestionBeforeLeaving(Doc, Leaving::Exit, CurrentLanguage()));
-}
+bool TForm1::FormClose() { return MaybeSave(QuestionBeforeLeaving(Doc, Leaving::Exit, CurrentLanguage())); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     Running->StopLongRun();

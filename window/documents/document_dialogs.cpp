@@ -79,8 +79,8 @@ Answer QtDocumentDialogs::AskYesNo(const QString& question) {
 }
 
 // Qt's number box holds an int: larger ranges are cut to it.
-std::optional<qint64> QtDocumentDialogs::AskNumber(const QString& title, const QString& label,
-                                                   qint64 value, qint64 minimum, qint64 maximum) {
+std::optional<qint64> QtDocumentDialogs::AskNumber(const QString& title, const QString& label, qint64 value,
+                                                   qint64 minimum, qint64 maximum) {
     const auto toInt = [](qint64 number) {
         return static_cast<int>(std::clamp<qint64>(number, 0, std::numeric_limits<int>::max()));
     };
@@ -145,8 +145,9 @@ std::optional<QString> QtDocumentDialogs::Choose(FileRole role) {
     // restart; before the first choice, in the home folder.
     QSettings settings = BenchSettings();
     const QString lastFolder = settings.value(kLastFolderKey).toString();
-    dialog.setDirectory(!lastFolder.isEmpty() && QDir(lastFolder).exists() ? lastFolder
-                                                                          : InitialFolder(QString::fromLatin1(kind.WindowsFolder)));
+    dialog.setDirectory(!lastFolder.isEmpty() && QDir(lastFolder).exists()
+                            ? lastFolder
+                            : InitialFolder(QString::fromLatin1(kind.WindowsFolder)));
     if (!chooser.LastChosen.isEmpty()) dialog.selectFile(QFileInfo(chooser.LastChosen).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     chooser.LastChosen = dialog.selectedFiles().constFirst();

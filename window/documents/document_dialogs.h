@@ -57,8 +57,8 @@ public:
 
     // A whole number from `minimum` to `maximum`, `value` offered first;
     // nothing when cancelled.
-    virtual std::optional<qint64> AskNumber(const QString& title, const QString& label, qint64 value,
-                                            qint64 minimum, qint64 maximum) = 0;
+    virtual std::optional<qint64> AskNumber(const QString& title, const QString& label, qint64 value, qint64 minimum,
+                                            qint64 maximum) = 0;
 
     // The lab report: who hands it in (`offered` filled in first), and the
     // printer with its settings. Nothing, or false, when cancelled.
@@ -69,8 +69,8 @@ public:
 // Qt's own dialogs. The question box is centred on the screen with the title
 // "Confirm"; the file dialogs are Qt's widget dialogs, each starting in the
 // folder last used by any of them (at first the home folder, "C:\" on
-// Windows) and offering again the name last chosen in it. The open dialog accepts a name that does not exist, so that the file
-// layer reports it; the save dialogs ask before replacing a file.
+// Windows) and offering again the name last chosen in it. The open dialog accepts a name that does not exist, so that
+// the file layer reports it; the save dialogs ask before replacing a file.
 class QtDocumentDialogs : public DocumentDialogs {
 public:
     // The dialogs are made on first use, as children of `owner`, which may
@@ -83,8 +83,8 @@ public:
     Answer Ask(const QString& question) override;
     Answer AskYesNo(const QString& question) override;
     std::optional<QString> Choose(FileRole role) override;
-    std::optional<qint64> AskNumber(const QString& title, const QString& label, qint64 value,
-                                    qint64 minimum, qint64 maximum) override;
+    std::optional<qint64> AskNumber(const QString& title, const QString& label, qint64 value, qint64 minimum,
+                                    qint64 maximum) override;
     std::optional<StudentDetails> AskStudent(const StudentDetails& offered) override;
     bool ChoosePrinter(QPrinter& printer) override;
 

@@ -23,7 +23,7 @@ std::string TextOf(const QLineEdit* box) { return box->text().toStdString(); }
 }  // namespace
 
 std::array<QLineEdit*, 7> TForm1::SignBoxes() const {
-    return {Controls.SPEdit,    Controls.PCEdit,     Controls.RQEdit,   Controls.FlagsEdit,
+    return {Controls.SPEdit,     Controls.PCEdit,     Controls.RQEdit,   Controls.FlagsEdit,
             Controls.VS1OutEdit, Controls.VU1OutEdit, Controls.StRegEdit};
 }
 
@@ -60,7 +60,8 @@ RecoveryCopy TForm1::CurrentRecoveryCopy() const {
         const bool typed = std::ranges::find(TypedBoxes, box) != TypedBoxes.end();
         return Session.CommandsLoaded() && !typed ? std::to_string(value) : TextOf(box);
     };
-    for (std::size_t i = 0; i < copy.Stack.size(); ++i) copy.Stack[i] = startValue(Controls.StackMemEdits[i], start.Stack[i]);
+    for (std::size_t i = 0; i < copy.Stack.size(); ++i)
+        copy.Stack[i] = startValue(Controls.StackMemEdits[i], start.Stack[i]);
     for (std::size_t i = 0; i < copy.RON.size(); ++i) copy.RON[i] = startValue(Controls.RONEdits[i], start.RON[i]);
     const std::array<std::uint8_t, 7> sign{start.SP,     start.PC,     start.PQ,   start.Flags,
                                            start.VS1Out, start.VU1Out, start.StReg};
@@ -79,7 +80,8 @@ void TForm1::WriteRecoveryCopy() {
     try {
         Recovery->Store->Write(copy);
     } catch (const std::exception& error) {
-        statusBar()->showMessage(tr("Не удалось записать копию для восстановления: %1").arg(QString::fromUtf8(error.what())));
+        statusBar()->showMessage(
+            tr("Не удалось записать копию для восстановления: %1").arg(QString::fromUtf8(error.what())));
     }
 }
 
@@ -107,8 +109,9 @@ void TForm1::OfferRecovery() {
             copy = ReadRecoveryFile(FileSystemName(orphan.Path));
         } catch (const std::exception& error) {
             const QString kept = RecoveryStore::SetAside(orphan.Path);
-            Errors->ShowError(tr("Копия несохраненной работы повреждена и не восстановлена (%1).\nОна сохранена как %2.")
-                                  .arg(QString::fromUtf8(error.what()), kept));
+            Errors->ShowError(
+                tr("Копия несохраненной работы повреждена и не восстановлена (%1).\nОна сохранена как %2.")
+                    .arg(QString::fromUtf8(error.what()), kept));
             continue;
         }
         const QString when = QLocale().toString(QFileInfo(orphan.Path).lastModified(), QLocale::ShortFormat);

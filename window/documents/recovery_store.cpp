@@ -66,8 +66,8 @@ void RecoveryStore::Remove() {
 }
 
 std::vector<RecoveryStore::Orphan> RecoveryStore::TakeOrphans() const {
-    const QFileInfoList copies = QDir(folder_).entryInfoList(
-        {QStringLiteral("*") + QString::fromLatin1(kSuffix)}, QDir::Files, QDir::Time);
+    const QFileInfoList copies =
+        QDir(folder_).entryInfoList({QStringLiteral("*") + QString::fromLatin1(kSuffix)}, QDir::Files, QDir::Time);
     std::vector<Orphan> orphans;
     for (const QFileInfo& copy : copies) {
         if (copy.absoluteFilePath() == QFileInfo(ownPath_).absoluteFilePath()) continue;

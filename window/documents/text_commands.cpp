@@ -10,9 +10,7 @@
 namespace zelmar {
 
 void TForm1::mnuImportTextClick() {
-    RunCommand([this] {
-        OpenDocument(FileRole::TextToOpen, ReadProgramTextFile, DocumentState::Loaded);
-    });
+    RunCommand([this] { OpenDocument(FileRole::TextToOpen, ReadProgramTextFile, DocumentState::Loaded); });
 }
 
 // Writes the program as the screen shows it, as every save does; the

@@ -36,7 +36,7 @@ void TForm1::CreateLanguageMenu() {
         findChild<QAction*>(QStringLiteral("mnuRussian"))->setText(QStringLiteral("&Русский"));
         findChild<QAction*>(QStringLiteral("mnuEnglish"))->setText(QStringLiteral("&English"));
         findChild<QAction*>(CurrentLanguage() == Language::English ? QStringLiteral("mnuEnglish")
-                                                                    : QStringLiteral("mnuRussian"))
+                                                                   : QStringLiteral("mnuRussian"))
             ->setChecked(true);
     });
 }

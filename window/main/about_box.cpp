@@ -19,8 +19,8 @@ QString AboutText() {
                                        "Распространяется на условиях GNU GPL версии 3 или более поздней "
                                        "(%4): программу можно свободно распространять и изменять на этих "
                                        "условиях. Она поставляется без каких-либо гарантий.")
-        .arg(ToQString(release::kName), ToQString(release::kVersion),
-             ToQString(release::kCopyright), ToQString(release::kLicenceUrl));
+        .arg(ToQString(release::kName), ToQString(release::kVersion), ToQString(release::kCopyright),
+             ToQString(release::kLicenceUrl));
 }
 
 void ShowAboutBox(QWidget* owner) {

@@ -17,13 +17,12 @@ QString ErrorBoxText(const QString& message) {
 std::string FileSystemName(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
 FileError WithFileName(const FileError& error, const QString& fileName) {
-    return FileError(error.code(),
-                     std::string(error.what()) + '\n' + QDir::toNativeSeparators(fileName).toStdString());
+    return FileError(error.code(), std::string(error.what()) + '\n' + QDir::toNativeSeparators(fileName).toStdString());
 }
 
 void MessageBoxErrorReporter::ShowError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle),
-                    ErrorBoxText(message), QMessageBox::Ok, owner_);
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), ErrorBoxText(message),
+                    QMessageBox::Ok, owner_);
     box.exec();
 }
 

@@ -18,8 +18,7 @@ inline constexpr char kApplicationTitle[] = "ZELMAR";
 // A box whose text is not a number; the command that read it stops there.
 class CellError : public std::runtime_error {
 public:
-    CellError(QLineEdit* box, const std::string& message)
-        : std::runtime_error(message), box_(box) {}
+    CellError(QLineEdit* box, const std::string& message) : std::runtime_error(message), box_(box) {}
     QLineEdit* box() const { return box_; }
 
 private:

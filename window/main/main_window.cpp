@@ -44,9 +44,7 @@ constexpr QKeyCombination kReportKey{Qt::CTRL | Qt::Key_P};
 
 }  // namespace
 
-TForm1::TForm1()
-    : TForm1(std::make_unique<MessageBoxErrorReporter>(this),
-             std::make_unique<QtDocumentDialogs>(this)) {}
+TForm1::TForm1() : TForm1(std::make_unique<MessageBoxErrorReporter>(this), std::make_unique<QtDocumentDialogs>(this)) {}
 
 TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDialogs> dialogs)
     : Errors(std::move(errors)), Dialogs(std::move(dialogs)) {
@@ -74,10 +72,8 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     for (std::size_t marker = 1; marker < MarkerPalettes.size(); ++marker) {
         MarkerPalettes[marker].setColor(QPalette::Text, Qt::black);
     }
-    MarkerPalettes[static_cast<std::size_t>(RowMarker::Executed)].setColor(QPalette::Base,
-                                                                         kExecutedRowColour);
-    MarkerPalettes[static_cast<std::size_t>(RowMarker::Next)].setColor(QPalette::Base,
-                                                                     kNextRowColour);
+    MarkerPalettes[static_cast<std::size_t>(RowMarker::Executed)].setColor(QPalette::Base, kExecutedRowColour);
+    MarkerPalettes[static_cast<std::size_t>(RowMarker::Next)].setColor(QPalette::Base, kNextRowColour);
     SetRegisterToolTips(Controls);
     CreateMenu();
     Running = std::make_unique<RunPart>(*this, Session);
@@ -185,8 +181,8 @@ void TForm1::CreateMenu() {
     report->setShortcut(QKeySequence(kReportKey));
     SetTexts([this, report] {
         report->setText(tr("&Отчет"));
-        report->setToolTip(tr("Записать программу в файл отчета (%1)")
-                               .arg(report->shortcut().toString(QKeySequence::NativeText)));
+        report->setToolTip(
+            tr("Записать программу в файл отчета (%1)").arg(report->shortcut().toString(QKeySequence::NativeText)));
     });
     connect(report, &QAction::triggered, this, &TForm1::mnuReportClick);
 

@@ -91,9 +91,9 @@ public:
     void mnuLabReportPrintClick();
 
     // The parts of the window that own a menu's state and commands.
-    RunPart& running() const { return *Running; }  // "Выполнение"
+    RunPart& running() const { return *Running; }      // "Выполнение"
     CheckPart& checking() const { return *Checking; }  // "Проверка"
-    ReportPart& reports() const { return *Reports; }  // the reports
+    ReportPart& reports() const { return *Reports; }   // the reports
 
     // Shortcuts into the parts, as the tests ask.
     void StepBackClick();
@@ -143,8 +143,8 @@ private:
     // A command of the run or check menu: its key in the menu and its
     // tooltip, and off while a long run goes on. `caption` and `help` are
     // source texts, translated with tr().
-    QAction* AddRunAction(QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
-                          const char* help, std::function<void()> command);
+    QAction* AddRunAction(QMenu* menu, const char* name, const char* caption, const QKeySequence& key, const char* help,
+                          std::function<void()> command);
     void EnableRunCommands(bool enabled);
     void CreateStatusBar();
     void CreateButtonShortcuts();
@@ -251,7 +251,7 @@ private:
     bool FittedOnShow = false;
 
     RunSession Session;
-    RowMarkers Markers{};  // as the program boxes show them
+    RowMarkers Markers{};                    // as the program boxes show them
     std::array<QPalette, 3> MarkerPalettes;  // by RowMarker
     std::bitset<kProgramBytes> BeyondRange;  // program boxes tinted so
 

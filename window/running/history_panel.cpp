@@ -21,9 +21,7 @@ constexpr std::uint64_t kBlock = 256;
 
 HistoryModel::HistoryModel(const BenchRun& run, QObject* parent) : QAbstractTableModel(parent), run_(run) {}
 
-int HistoryModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(count_);
-}
+int HistoryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : static_cast<int>(count_); }
 
 int HistoryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : HistoryColumnCount; }
 
@@ -71,7 +69,10 @@ int HistoryModel::CurrentRow() const {
 }
 
 HistoryPanel::HistoryPanel(const BenchRun& run, QWidget* owner)
-    : QWidget(owner, Qt::Tool), run_(run), model_(new HistoryModel(run, this)), table_(new QTableView(this)),
+    : QWidget(owner, Qt::Tool),
+      run_(run),
+      model_(new HistoryModel(run, this)),
+      table_(new QTableView(this)),
       span_(new QLabel(this)) {
     setObjectName(QStringLiteral("HistoryPanel"));
     setWindowTitle(tr("История"));
@@ -113,8 +114,8 @@ void HistoryPanel::Follow() {
     table_->resizeColumnToContents(RowColumn);
     table_->setColumnWidth(TextColumn, 260);
     table_->setColumnWidth(CommandColumn, 230);
-    span_->setText(ToQString(HistorySpan(
-        run_, {model_->FirstCycle(), static_cast<std::uint64_t>(model_->rowCount())}, CurrentLanguage())));
+    span_->setText(ToQString(
+        HistorySpan(run_, {model_->FirstCycle(), static_cast<std::uint64_t>(model_->rowCount())}, CurrentLanguage())));
     following_ = false;
 }
 

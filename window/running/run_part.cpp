@@ -64,9 +64,7 @@ const RunItem kRunItems[] = {
 
 }  // namespace
 
-RunPart::RunPart(TForm1& form, RunSession& session) : QObject(&form), form_(form), session_(session) {
-    CreateMenu();
-}
+RunPart::RunPart(TForm1& form, RunSession& session) : QObject(&form), form_(form), session_(session) { CreateMenu(); }
 
 void RunPart::CreateMenu() {
     QMenu* menu = form_.menuBar()->addMenu(QString());
@@ -78,10 +76,10 @@ void RunPart::CreateMenu() {
                            [this, command = item.Command] { (this->*command)(); });
     }
     menu->addSeparator();
-    QAction* history = form_.AddRunAction(menu, "mnuHistory", QT_TRANSLATE_NOOP("zelmar::TForm1", "&История"),
-                                          QKeySequence(Qt::CTRL | Qt::Key_H),
-                                          QT_TRANSLATE_NOOP("zelmar::TForm1", "Показать или скрыть таблицу выполненных циклов"),
-                                          [this] { HistoryClick(); });
+    QAction* history = form_.AddRunAction(
+        menu, "mnuHistory", QT_TRANSLATE_NOOP("zelmar::TForm1", "&История"), QKeySequence(Qt::CTRL | Qt::Key_H),
+        QT_TRANSLATE_NOOP("zelmar::TForm1", "Показать или скрыть таблицу выполненных циклов"),
+        [this] { HistoryClick(); });
     history->setCheckable(true);
     form_.AddRunAction(menu, "mnuSaveHistory", QT_TRANSLATE_NOOP("zelmar::TForm1", "Со&хранить историю…"),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
@@ -151,17 +149,16 @@ void RunPart::GoToCycle(std::uint64_t cycle) {
 
 void RunPart::GoToCycleClick() {
     const BenchRun& run = session_.Run();
-    const std::optional<qint64> cycle = form_.Dialogs->AskNumber(
-        TForm1::tr("Перейти к циклу"), TForm1::tr("Цикл (0 — %1):").arg(run.Furthest()),
-        static_cast<qint64>(run.Cycle()), 0, static_cast<qint64>(run.Furthest()));
+    const std::optional<qint64> cycle =
+        form_.Dialogs->AskNumber(TForm1::tr("Перейти к циклу"), TForm1::tr("Цикл (0 — %1):").arg(run.Furthest()),
+                                 static_cast<qint64>(run.Cycle()), 0, static_cast<qint64>(run.Furthest()));
     if (cycle) GoToCycle(static_cast<std::uint64_t>(*cycle));
 }
 
 void RunPart::RunStepsClick() {
     if (session_.LongRunActive()) return;
-    const std::optional<qint64> steps = form_.Dialogs->AskNumber(TForm1::tr("Выполнить N шагов"),
-                                                                 TForm1::tr("Число циклов:"), stepsAsked_, 1,
-                                                                 2'000'000'000);
+    const std::optional<qint64> steps = form_.Dialogs->AskNumber(
+        TForm1::tr("Выполнить N шагов"), TForm1::tr("Число циклов:"), stepsAsked_, 1, 2'000'000'000);
     if (!steps) return;
     stepsAsked_ = *steps;
     form_.RunCommand([this] {

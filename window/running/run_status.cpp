@@ -58,8 +58,9 @@ void TForm1::CreateStatusBar() {
         ExplanationLabel->setAccessibleName(tr("Пояснение цикла"));
         CycleLabel->setAccessibleName(tr("Номер цикла"));
         TypedNote->setText(tr("Поля изменены: F5 загрузит их"));
-        TypedNote->setToolTip(tr("Значения, набранные после загрузки (курсивом), попадут в стенд по F5 "
-                                 "(«Загрузить комады»)"));
+        TypedNote->setToolTip(
+            tr("Значения, набранные после загрузки (курсивом), попадут в стенд по F5 "
+               "(«Загрузить комады»)"));
         if (!CycleLabel->text().isEmpty()) UpdateStatus();
         ShowRowNumbers();
     });
@@ -135,9 +136,10 @@ void TForm1::MarkChangedBoxes() {
                 case 5: changed.push_back(Controls.VS1OutEdit); break;
                 case 6: changed.push_back(Controls.VU1OutEdit); break;
                 default:
-                    changed.push_back(index < kFirstStackRegister
-                                          ? Controls.RONEdits[static_cast<std::size_t>(index - kFirstRONRegister)]
-                                          : Controls.StackMemEdits[static_cast<std::size_t>(index - kFirstStackRegister)]);
+                    changed.push_back(
+                        index < kFirstStackRegister
+                            ? Controls.RONEdits[static_cast<std::size_t>(index - kFirstRONRegister)]
+                            : Controls.StackMemEdits[static_cast<std::size_t>(index - kFirstStackRegister)]);
                     break;
             }
         }
@@ -180,8 +182,7 @@ void TForm1::RestyleBox(QLineEdit* box) {
     if (changed) state << tr("Изменено последним циклом");
     if (typed) state << tr("Набрано, ещё не загружено");
     box->setAccessibleDescription(state.join(QStringLiteral("; ")));
-    if (std::find(Controls.ProgMemEdits.begin(), Controls.ProgMemEdits.end(), box) !=
-        Controls.ProgMemEdits.end()) {
+    if (std::find(Controls.ProgMemEdits.begin(), Controls.ProgMemEdits.end(), box) != Controls.ProgMemEdits.end()) {
         return;  // their palette is the row marker's
     }
     QPalette palette = ClientScroll->widget()->palette();

@@ -30,7 +30,8 @@ void TForm1::CreateViewMenu() {
         if (caption != nullptr) SetTexts([this, action, caption] { action->setText(tr(caption)); });
         return action;
     };
-    add("mnuZoomIn", QT_TR_NOOP("&Крупнее"), {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+    add("mnuZoomIn", QT_TR_NOOP("&Крупнее"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
         [this] { SetZoom(ZoomedIn(Zoom->Percent())); });
     add("mnuZoomOut", QT_TR_NOOP("&Мельче"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
         [this] { SetZoom(ZoomedOut(Zoom->Percent())); });

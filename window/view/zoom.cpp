@@ -85,7 +85,8 @@ void ClientZoom::Apply(int percent) {
 
     for (const Grid& grid : grids_) {
         QHeaderView* rows = grid.Table->verticalHeader();
-        rows->setDefaultSectionSize(std::max(Scaled(grid.RowHeight, percent), QFontMetrics(grid.Table->font()).height()));
+        rows->setDefaultSectionSize(
+            std::max(Scaled(grid.RowHeight, percent), QFontMetrics(grid.Table->font()).height()));
         for (int column = 0; column < grid.Table->columnCount(); ++column) {
             const int base = grid.ColumnWidths[static_cast<std::size_t>(column)];
             const int needed = TextWidth(*grid.Table, column) + kCellMargins;
