@@ -163,51 +163,6 @@ void TForm1::LoadScreenIfChanged() {
     LoadAll();
 }
 
-// The help of a program box follows its text, whether typed or shown.
-void TForm1::ShowFieldHelp(int k) {
-    QLineEdit* box = Controls.ProgMemEdits[static_cast<std::size_t>(k)];
-    const int rowStart = k - k % kFieldsPerRow;
-    const QByteArray text = box->text().toUtf8();
-    const QByteArray srcM0 = Controls.ProgMemEdits[static_cast<std::size_t>(rowStart + field::SrcM0)]->text().toUtf8();
-    box->setToolTip(InInterfaceLetters(FieldHelp(k % kFieldsPerRow, View(text), View(srcM0))));
-}
-
-// A program box shows its row's marker and whether its value is beyond its
-// field, in colour and in what a screen reader says.
-void TForm1::RestyleProgramBox(int k) {
-    QLineEdit* box = Controls.ProgMemEdits[static_cast<std::size_t>(k)];
-    const RowMarker marker = Markers[static_cast<std::size_t>(k / kFieldsPerRow)];
-    box->setPalette(ProgramBoxPalette(k));
-    box->setAccessibleDescription(ProgramBoxDescription(marker == RowMarker::Executed, marker == RowMarker::Next,
-                                                        BeyondRange[static_cast<std::size_t>(k)]));
-}
-
-QPalette TForm1::ProgramBoxPalette(int k) const {
-    QPalette palette = MarkerPalettes[static_cast<std::size_t>(Markers[static_cast<std::size_t>(k / kFieldsPerRow)])];
-    if (BeyondRange[static_cast<std::size_t>(k)]) {
-        palette.setColor(QPalette::Base, kBeyondRangeTint);
-        palette.setColor(QPalette::Text, Qt::black);
-    }
-    return palette;
-}
-
-void TForm1::ShowFieldRanges(int row) {
-    const auto valueOf = [this, row](int field) {
-        const QByteArray text =
-            Controls.ProgMemEdits[static_cast<std::size_t>(row * kFieldsPerRow + field)]->text().toUtf8();
-        return ParseCellByte(View(text));
-    };
-    const std::uint8_t destM1 = valueOf(field::DestM1).value_or(0);
-    for (int field = 0; field < kFieldsPerRow; ++field) {
-        const std::size_t k = static_cast<std::size_t>(row * kFieldsPerRow + field);
-        const std::optional<std::uint8_t> value = valueOf(field);
-        const bool beyond = value && BeyondFieldRange(field, *value, destM1);
-        if (BeyondRange[k] == beyond) continue;
-        BeyondRange[k] = beyond;
-        RestyleProgramBox(static_cast<int>(k));
-    }
-}
-
 // Typing a program, or running what was typed, makes it worth a question
 // before it is dropped.
 void TForm1::MarkProgramTouched() {

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "files/recovery_file.h"
+#include "window/bench/box_marks.h"
 #include "window/main/main_window.h"
 #include "window/documents/recovery_store.h"
 #include "window/main/qt_text.h"
@@ -57,7 +58,7 @@ RecoveryCopy TForm1::CurrentRecoveryCopy() const {
     for (std::size_t k = 0; k < copy.Program.size(); ++k) copy.Program[k] = TextOf(Controls.ProgMemEdits[k]);
     const BenchState& start = Session.Run().Start();
     const auto startValue = [&](const QLineEdit* box, std::uint8_t value) {
-        const bool typed = std::ranges::find(TypedBoxes, box) != TypedBoxes.end();
+        const bool typed = Marks->IsTyped(box);
         return Session.CommandsLoaded() && !typed ? std::to_string(value) : TextOf(box);
     };
     for (std::size_t i = 0; i < copy.Stack.size(); ++i)

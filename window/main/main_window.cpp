@@ -12,6 +12,7 @@
 #include <QTableWidget>
 
 #include "core/bench_state.h"
+#include "window/bench/box_marks.h"
 #include "window/checking/check_part.h"
 #include "window/main/about_box.h"
 #include "window/bench/accessibility.h"
@@ -24,7 +25,8 @@
 #include "window/bench/register_help.h"
 #include "window/reports/report_part.h"
 #include "window/running/run_part.h"
-#include "window/view/zoom.h"
+#include "window/language/language_part.h"
+#include "window/view/view_part.h"
 
 namespace zelmar {
 namespace {
@@ -54,7 +56,7 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
     Controls = BuildBenchControls(client);
-    Zoom = std::make_unique<ClientZoom>(client);
+    Zooming = std::make_unique<ViewPart>(*this, client);
     NameControlsForScreenReaders(Controls);
     // On a screen smaller than the window, or enlarged, the bench scrolls.
     ClientScroll = new QScrollArea(this);
@@ -65,15 +67,7 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     ClientScroll->setWidget(client);
     setCentralWidget(ClientScroll);
 
-    const QPalette unmarked = client->palette();
-    MarkerPalettes.fill(unmarked);
-    // The marker colours are light: their text is black whatever the
-    // desktop's palette, or a dark desktop's white text would vanish.
-    for (std::size_t marker = 1; marker < MarkerPalettes.size(); ++marker) {
-        MarkerPalettes[marker].setColor(QPalette::Text, Qt::black);
-    }
-    MarkerPalettes[static_cast<std::size_t>(RowMarker::Executed)].setColor(QPalette::Base, kExecutedRowColour);
-    MarkerPalettes[static_cast<std::size_t>(RowMarker::Next)].setColor(QPalette::Base, kNextRowColour);
+    Marks = std::make_unique<BoxMarks>(*this, Controls, Session);
     SetRegisterToolTips(Controls);
     CreateMenu();
     Running = std::make_unique<RunPart>(*this, Session);
@@ -83,8 +77,8 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     CreateButtonShortcuts();
     ConnectCommands();
     InstallBoxNavigation(Controls);
-    CreateViewMenu();
-    CreateLanguageMenu();
+    Zooming->CreateMenu();
+    Languages = std::make_unique<LanguagePart>(*this);
     SetTexts([this] { ClientScroll->setAccessibleName(tr("Стенд")); });
     FormCreate();
     SetUpRecovery();
@@ -96,15 +90,10 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
         SetRegisterToolTips(Controls);
         NameControlsForScreenReaders(Controls);
         if (!Controls.ListingEdits[0]->text().isEmpty()) ShowCommands();
-        for (QLineEdit* box : ChangedBoxes) RestyleBox(box);
-        for (QLineEdit* box : TypedBoxes) RestyleBox(box);
-        for (int k = 0; k < kProgramBytes; ++k) {
-            ShowFieldHelp(k);
-            RestyleProgramBox(k);
-        }
+        Marks->RestyleAll();
     });
-    ApplyRememberedZoom();
-    FitToClient();
+    Zooming->ApplyRememberedZoom();
+    Zooming->FitToClient();
 }
 
 // The frame's size and the screen are known once the window shows.
@@ -112,7 +101,7 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!FittedOnShow) {
         FittedOnShow = true;
-        FitToClient();
+        Zooming->FitToClient();
     }
 }
 
@@ -224,9 +213,9 @@ void TForm1::ConnectCommands() {
         connect(box, &QLineEdit::textEdited, this, &TForm1::MarkProgramTouched);
         // The shifts that M1 I (6-8) describes depend on M0 of its row.
         connect(box, &QLineEdit::textChanged, this, [this, k] {
-            ShowFieldHelp(k);
-            if (k % kFieldsPerRow == field::SrcM0) ShowFieldHelp(k + 1);
-            ShowFieldRanges(k / kFieldsPerRow);
+            Marks->ShowFieldHelp(k);
+            if (k % kFieldsPerRow == field::SrcM0) Marks->ShowFieldHelp(k + 1);
+            Marks->ShowFieldRanges(k / kFieldsPerRow);
         });
     }
 }
@@ -270,5 +259,7 @@ void TForm1::ToggleBreakpoint(int row) { Running->ToggleBreakpoint(row); }
 void TForm1::ShowFailedCase(int index) { Checking->ShowFailedCase(index); }
 HistoryPanel* TForm1::historyPanel() const { return Running->historyPanel(); }
 CheckPanel* TForm1::checkPanel() const { return Checking->panel(); }
+void TForm1::SetZoom(int percent) { Zooming->SetZoom(percent); }
+int TForm1::zoom() const { return Zooming->zoom(); }
 
 }  // namespace zelmar

@@ -46,12 +46,14 @@ class QShortcut;
 
 namespace zelmar {
 
+class BoxMarks;
 class CheckPanel;
 class CheckPart;
-class ClientZoom;
+class LanguagePart;
 class HistoryPanel;
 class ReportPart;
 class RunPart;
+class ViewPart;
 struct RecoveryCopy;
 struct RecoveryKeeper;
 
@@ -122,9 +124,12 @@ public:
     void InitFromFile(const QString& name);
 
 private:
+    friend class BoxMarks;
     friend class RunPart;
     friend class CheckPart;
     friend class ReportPart;
+    friend class ViewPart;
+    friend class LanguagePart;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -134,10 +139,6 @@ protected:
 
 private:
     void CreateMenu();
-    void CreateViewMenu();
-    void ApplyRememberedZoom();
-    void FitToClient();
-    void CreateLanguageMenu();
     // Runs `setTexts` now and again whenever the interface language changes.
     void SetTexts(std::function<void()> setTexts);
     // A command of the run or check menu: its key in the menu and its
@@ -172,28 +173,19 @@ private:
     void LoadScreenIfChanged();
     std::uint8_t ReadCell(QLineEdit* box) const;
     void MarkProgramTouched();
-    void ShowFieldHelp(int k);  // the hover help of program box k
-    // Tints the boxes of program row `row` whose value is beyond its field.
-    void ShowFieldRanges(int row);
-    QPalette ProgramBoxPalette(int k) const;
-    void RestyleProgramBox(int k);
 
     // Run controls.
     void test();  // one executed microinstruction, after any load
     void SetMarker();
     void ReSetMarker();
-    void PaintMarkers(const RowMarkers& wanted);
 
     // The run history.
     void LoadUnlessLoaded();
     void ShowRunPosition();
     void ShowRunStatus();
     void ShowStatusNote(const std::string& note);
-    void MarkChangedBoxes();
     void MarkTypedBox(QLineEdit* box, bool typed);
     void ClearTypedMarks();
-    void RestyleBox(QLineEdit* box);
-    void ShowRowNumbers();
     void UpdateStatus();
     void ElideExplanation();
 
@@ -246,17 +238,11 @@ private:
     std::unique_ptr<DocumentDialogs> Dialogs;
     BenchControls Controls;
     QScrollArea* ClientScroll = nullptr;
-    std::unique_ptr<ClientZoom> Zoom;
-    QList<QAction*> ZoomSteps;
     bool FittedOnShow = false;
 
     RunSession Session;
-    RowMarkers Markers{};                    // as the program boxes show them
-    std::array<QPalette, 3> MarkerPalettes;  // by RowMarker
-    std::bitset<kProgramBytes> BeyondRange;  // program boxes tinted so
+    std::unique_ptr<BoxMarks> Marks;  // the boxes' marks and the row numbers
 
-    std::vector<QLineEdit*> ChangedBoxes;
-    std::vector<QLineEdit*> TypedBoxes;
     QLabel* CycleLabel = nullptr;
     QLabel* ExplanationLabel = nullptr;
     QLabel* TypedNote = nullptr;
@@ -265,6 +251,8 @@ private:
     std::unique_ptr<RunPart> Running;
     std::unique_ptr<CheckPart> Checking;
     std::unique_ptr<ReportPart> Reports;
+    std::unique_ptr<ViewPart> Zooming;
+    std::unique_ptr<LanguagePart> Languages;
 
     // DocState, CurrentFileName, TitlePrefix and whether the name was chosen.
     Document Doc;

@@ -1,6 +1,7 @@
 // The three run buttons and the row markers.
 #include <QLineEdit>
 
+#include "window/bench/box_marks.h"
 #include "window/main/main_window.h"
 
 namespace zelmar {
@@ -65,22 +66,8 @@ void TForm1::ShowRunPosition() {
     ShowRunStatus();
 }
 
-void TForm1::SetMarker() { PaintMarkers(Session.Markers()); }
+void TForm1::SetMarker() { Marks->Paint(Session.Markers()); }
 
-void TForm1::ReSetMarker() { PaintMarkers(RowMarkers{}); }
-
-// Repaints only the rows whose marker changes.
-void TForm1::PaintMarkers(const RowMarkers& wanted) {
-    bool changed = false;
-    for (std::size_t row = 0; row < wanted.size(); ++row) {
-        if (Markers[row] == wanted[row]) continue;
-        Markers[row] = wanted[row];
-        for (std::size_t field = 0; field < kFieldsPerRow; ++field) {
-            RestyleProgramBox(static_cast<int>(row * kFieldsPerRow + field));
-        }
-        changed = true;
-    }
-    if (changed) ShowRowNumbers();
-}
+void TForm1::ReSetMarker() { Marks->Paint(RowMarkers{}); }
 
 }  // namespace zelmar

@@ -21,6 +21,7 @@
 #include "session/run_session.h"
 #include "session/run_words.h"
 #include "window/language/language.h"
+#include "window/bench/box_marks.h"
 #include "window/main/main_window.h"
 #include "window/main/qt_text.h"
 #include "window/running/history_panel.h"
@@ -188,7 +189,7 @@ void RunPart::RunUntilStopClick() {
 
 void RunPart::ToggleBreakpoint(int row) {
     session_.ToggleBreakpoint(row);
-    form_.ShowRowNumbers();
+    form_.Marks->ShowRowNumbers();
 }
 
 // A short run ends at once; a longer one goes on in slices, with its

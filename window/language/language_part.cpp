@@ -5,13 +5,15 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "window/language/language_part.h"
+
 #include "window/language/language.h"
 #include "window/main/main_window.h"
 
 namespace zelmar {
 
-void TForm1::CreateLanguageMenu() {
-    QMenu* menu = menuBar()->addMenu(QString());
+LanguagePart::LanguagePart(TForm1& form) : QObject(&form) {
+    QMenu* menu = form.menuBar()->addMenu(QString());
     menu->setObjectName(QStringLiteral("mnuLanguage"));
     auto* group = new QActionGroup(menu);
     const struct {
@@ -31,12 +33,12 @@ void TForm1::CreateLanguageMenu() {
         });
     }
     // The names of the languages are each in its own language.
-    SetTexts([this, menu] {
-        menu->setTitle(tr("&Язык"));
-        findChild<QAction*>(QStringLiteral("mnuRussian"))->setText(QStringLiteral("&Русский"));
-        findChild<QAction*>(QStringLiteral("mnuEnglish"))->setText(QStringLiteral("&English"));
-        findChild<QAction*>(CurrentLanguage() == Language::English ? QStringLiteral("mnuEnglish")
-                                                                   : QStringLiteral("mnuRussian"))
+    form.SetTexts([menu] {
+        menu->setTitle(TForm1::tr("&Язык"));
+        menu->findChild<QAction*>(QStringLiteral("mnuRussian"))->setText(QStringLiteral("&Русский"));
+        menu->findChild<QAction*>(QStringLiteral("mnuEnglish"))->setText(QStringLiteral("&English"));
+        menu->findChild<QAction*>(CurrentLanguage() == Language::English ? QStringLiteral("mnuEnglish")
+                                                                         : QStringLiteral("mnuRussian"))
             ->setChecked(true);
     });
 }

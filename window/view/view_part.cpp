@@ -7,6 +7,8 @@
 #include <QScrollArea>
 #include <QStatusBar>
 
+#include "window/view/view_part.h"
+
 #include "window/main/main_window.h"
 #include "window/main/settings.h"
 #include "window/view/zoom.h"
@@ -18,24 +20,27 @@ const QString kZoomKey = QStringLiteral("view/zoom");
 
 }  // namespace
 
-void TForm1::CreateViewMenu() {
-    QMenu* menu = menuBar()->addMenu(QString());
+ViewPart::ViewPart(TForm1& form, QWidget* client)
+    : QObject(&form), form_(form), zoom_(std::make_unique<ClientZoom>(client)) {}
+
+void ViewPart::CreateMenu() {
+    QMenu* menu = form_.menuBar()->addMenu(QString());
     menu->setObjectName(QStringLiteral("mnuView"));
-    SetTexts([this, menu] { menu->setTitle(tr("Ви&д")); });
+    form_.SetTexts([menu] { menu->setTitle(TForm1::tr("Ви&д")); });
     const auto add = [&](const char* name, const char* caption, const QList<QKeySequence>& keys, auto command) {
         QAction* action = menu->addAction(QString());
         if (name != nullptr) action->setObjectName(QString::fromLatin1(name));
         action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, command);
-        if (caption != nullptr) SetTexts([this, action, caption] { action->setText(tr(caption)); });
+        if (caption != nullptr) form_.SetTexts([action, caption] { action->setText(TForm1::tr(caption)); });
         return action;
     };
-    add("mnuZoomIn", QT_TR_NOOP("&Крупнее"),
+    add("mnuZoomIn", QT_TRANSLATE_NOOP("zelmar::TForm1", "&Крупнее"),
         {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
-        [this] { SetZoom(ZoomedIn(Zoom->Percent())); });
-    add("mnuZoomOut", QT_TR_NOOP("&Мельче"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-        [this] { SetZoom(ZoomedOut(Zoom->Percent())); });
-    add("mnuZoomNormal", QT_TR_NOOP("&Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+        [this] { SetZoom(ZoomedIn(zoom_->Percent())); });
+    add("mnuZoomOut", QT_TRANSLATE_NOOP("zelmar::TForm1", "&Мельче"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        [this] { SetZoom(ZoomedOut(zoom_->Percent())); });
+    add("mnuZoomNormal", QT_TRANSLATE_NOOP("zelmar::TForm1", "&Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
         [this] { SetZoom(kNormalZoom); });
     menu->addSeparator();
     auto* steps = new QActionGroup(menu);
@@ -53,41 +58,44 @@ void TForm1::CreateViewMenu() {
         step->setCheckable(true);
         step->setData(percent);
         steps->addAction(step);
-        ZoomSteps.push_back(step);
+        steps_.push_back(step);
     }
 }
+
+ViewPart::~ViewPart() = default;
 
 // The whole window scales: the window's font, which menus, status bar and
 // panels follow, and every control's place and size. The size is kept for
 // the next start.
-void TForm1::SetZoom(int percent) {
+void ViewPart::SetZoom(int percent) {
     percent = NearestZoomStep(percent);
     QFont font = BenchFont();
     font.setPointSizeF(font.pointSizeF() * percent / kNormalZoom);
-    setFont(font);
-    Zoom->Apply(percent);
-    for (QAction* step : ZoomSteps) step->setChecked(step->data().toInt() == percent);
+    form_.setFont(font);
+    zoom_->Apply(percent);
+    for (QAction* step : steps_) step->setChecked(step->data().toInt() == percent);
     BenchSettings().setValue(kZoomKey, percent);
     FitToClient();
 }
 
-int TForm1::zoom() const { return Zoom->Percent(); }
+int ViewPart::zoom() const { return zoom_->Percent(); }
 
-void TForm1::ApplyRememberedZoom() { SetZoom(BenchSettings().value(kZoomKey, kNormalZoom).toInt()); }
+void ViewPart::ApplyRememberedZoom() { SetZoom(BenchSettings().value(kZoomKey, kNormalZoom).toInt()); }
 
 // As large as the client area, as far as the screen allows; the scroll bars
 // show the rest. A maximised window stays so.
-void TForm1::FitToClient() {
-    if (isMaximized() || isFullScreen()) return;
-    const QWidget* client = ClientScroll->widget();
-    const int frame = 2 * ClientScroll->frameWidth();
-    QSize wanted(client->width() + frame,
-                 client->height() + frame + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    if (const QScreen* shown = screen()) {
-        const QSize available = shown->availableGeometry().size() - (frameGeometry().size() - geometry().size());
+void ViewPart::FitToClient() {
+    if (form_.isMaximized() || form_.isFullScreen()) return;
+    const QWidget* client = form_.ClientScroll->widget();
+    const int frame = 2 * form_.ClientScroll->frameWidth();
+    QSize wanted(client->width() + frame, client->height() + frame + form_.menuBar()->sizeHint().height() +
+                                              form_.statusBar()->sizeHint().height());
+    if (const QScreen* shown = form_.screen()) {
+        const QSize available =
+            shown->availableGeometry().size() - (form_.frameGeometry().size() - form_.geometry().size());
         wanted = wanted.boundedTo(available);
     }
-    resize(wanted);
+    form_.resize(wanted);
 }
 
 }  // namespace zelmar

@@ -1,0 +1,225 @@
+// The marks on the bench's boxes and row numbers.
+#include "window/bench/box_marks.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <algorithm>
+
+#include "core/cell_entry.h"
+#include "core/registers.h"
+#include "session/run_session.h"
+#include "window/bench/accessibility.h"
+#include "window/bench/field_help.h"
+#include "window/bench/row_markers.h"
+#include "window/language/language.h"
+#include "window/main/main_window.h"
+#include "window/main/qt_text.h"
+
+namespace zelmar {
+namespace {
+
+// A changed box is bold as well as tinted, so that it stands out without
+// colour too; its text stays black on the light tint on a dark desktop.
+const QColor kChangedTint{204, 229, 255};
+const QColor kBreakpointColour{176, 0, 0};
+
+bool Contains(const std::vector<QLineEdit*>& boxes, const QLineEdit* box) {
+    return std::find(boxes.begin(), boxes.end(), box) != boxes.end();
+}
+
+}  // namespace
+
+// The marker colours are light: their text is black whatever the desktop's
+// palette, or a dark desktop's white text would vanish.
+BoxMarks::BoxMarks(TForm1& form, const BenchControls& controls, const RunSession& session)
+    : QObject(&form), form_(form), controls_(controls), session_(session) {
+    const QPalette unmarked = form_.ClientScroll->widget()->palette();
+    palettes_.fill(unmarked);
+    for (std::size_t marker = 1; marker < palettes_.size(); ++marker) {
+        palettes_[marker].setColor(QPalette::Text, Qt::black);
+    }
+    palettes_[static_cast<std::size_t>(RowMarker::Executed)].setColor(QPalette::Base, kExecutedRowColour);
+    palettes_[static_cast<std::size_t>(RowMarker::Next)].setColor(QPalette::Base, kNextRowColour);
+}
+
+bool BoxMarks::IsTyped(const QLineEdit* box) const { return Contains(typed_, box); }
+
+void BoxMarks::RestyleAll() {
+    for (QLineEdit* box : changed_) RestyleBox(box);
+    for (QLineEdit* box : typed_) RestyleBox(box);
+    for (int k = 0; k < kProgramBytes; ++k) {
+        ShowFieldHelp(k);
+        RestyleProgramBox(k);
+    }
+}
+
+// The boxes of the registers that the cycle which led here changed. Only
+// register boxes change; the program boxes keep their row colours.
+void BoxMarks::MarkChanged(const std::optional<CycleRecord>& last) {
+    std::vector<QLineEdit*> changed;
+    if (last) {
+        for (const RegisterChange& change : last->Changes()) {
+            const int index = change.Register;
+            switch (index) {
+                case 0: changed.push_back(controls_.PCEdit); break;
+                case 1: changed.push_back(controls_.SPEdit); break;
+                case 2: changed.push_back(controls_.RQEdit); break;
+                case 3:
+                case 4: {
+                    const bool flags = index == 3;
+                    changed.push_back(flags ? controls_.FlagsEdit : controls_.StRegEdit);
+                    const std::size_t boxes = flags ? controls_.FlagBitEdits.size() : controls_.StRegBitEdits.size();
+                    for (std::size_t i = 0; i < boxes; ++i) {
+                        if (((change.Before ^ change.After) >> kFlagBitOfBox[i]) & 1) {
+                            changed.push_back(flags ? controls_.FlagBitEdits[i] : controls_.StRegBitEdits[i]);
+                        }
+                    }
+                    break;
+                }
+                case 5: changed.push_back(controls_.VS1OutEdit); break;
+                case 6: changed.push_back(controls_.VU1OutEdit); break;
+                default:
+                    changed.push_back(
+                        index < kFirstStackRegister
+                            ? controls_.RONEdits[static_cast<std::size_t>(index - kFirstRONRegister)]
+                            : controls_.StackMemEdits[static_cast<std::size_t>(index - kFirstStackRegister)]);
+                    break;
+            }
+        }
+    }
+    std::swap(changed, changed_);
+    for (QLineEdit* box : changed) RestyleBox(box);
+    for (QLineEdit* box : changed_) RestyleBox(box);
+}
+
+void BoxMarks::MarkTyped(QLineEdit* box, bool typed) {
+    const bool known = Contains(typed_, box);
+    if (typed == known) return;
+    if (typed) {
+        typed_.push_back(box);
+    } else {
+        typed_.erase(std::find(typed_.begin(), typed_.end(), box));
+    }
+    RestyleBox(box);
+}
+
+void BoxMarks::ClearTyped() {
+    std::vector<QLineEdit*> typed;
+    std::swap(typed, typed_);
+    for (QLineEdit* box : typed) RestyleBox(box);
+}
+
+// Changed: bold on a light tint. Typed since the last load: italic and
+// underlined, which shows on the row colours of the program boxes too.
+void BoxMarks::RestyleBox(QLineEdit* box) {
+    const bool changed = Contains(changed_, box);
+    const bool typed = Contains(typed_, box);
+    QFont font = form_.font();
+    font.setBold(changed);
+    font.setItalic(typed);
+    font.setUnderline(typed);
+    box->setFont(font);
+    QStringList state;
+    if (changed) state << TForm1::tr("Изменено последним циклом");
+    if (typed) state << TForm1::tr("Набрано, ещё не загружено");
+    box->setAccessibleDescription(state.join(QStringLiteral("; ")));
+    if (std::find(controls_.ProgMemEdits.begin(), controls_.ProgMemEdits.end(), box) != controls_.ProgMemEdits.end()) {
+        return;  // their palette is the row marker's
+    }
+    QPalette palette = form_.ClientScroll->widget()->palette();
+    if (changed) {
+        palette.setColor(QPalette::Base, kChangedTint);
+        palette.setColor(QPalette::Text, Qt::black);
+    }
+    box->setPalette(palette);
+}
+
+// A row number tells its row's part by more than colour: a stop is bold
+// on red, the next row bold and underlined, the row just run underlined.
+void BoxMarks::ShowRowNumbers() {
+    for (int row = 0; row < kProgramRows; ++row) {
+        QLabel* label = controls_.RowNumberLabels[static_cast<std::size_t>(row)];
+        const bool stop = session_.IsBreakpoint(row);
+        const RowMarker marker = markers_[static_cast<std::size_t>(row)];
+        QPalette palette = form_.ClientScroll->widget()->palette();
+        QFont font = form_.font();
+        font.setBold(marker == RowMarker::Next);
+        font.setUnderline(marker != RowMarker::None);
+        if (stop) {
+            palette.setColor(QPalette::Window, kBreakpointColour);
+            palette.setColor(QPalette::WindowText, Qt::white);
+            font.setBold(true);
+        }
+        label->setAutoFillBackground(stop);
+        label->setPalette(palette);
+        label->setFont(font);
+        label->setToolTip(stop ? TForm1::tr("Строка %1 — точка останова; щелчок снимает её").arg(row)
+                               : TForm1::tr("Щелчок ставит в строке %1 точку останова").arg(row));
+        QStringList parts{ProgramBoxDescription(marker == RowMarker::Executed, marker == RowMarker::Next, false)};
+        if (stop) parts << TForm1::tr("Точка останова");
+        parts.removeAll(QString());
+        label->setAccessibleDescription(parts.join(QStringLiteral("; ")));
+    }
+}
+
+// The help of a program box follows its text, whether typed or shown.
+void BoxMarks::ShowFieldHelp(int k) {
+    QLineEdit* box = controls_.ProgMemEdits[static_cast<std::size_t>(k)];
+    const int rowStart = k - k % kFieldsPerRow;
+    const QByteArray text = box->text().toUtf8();
+    const QByteArray srcM0 = controls_.ProgMemEdits[static_cast<std::size_t>(rowStart + field::SrcM0)]->text().toUtf8();
+    box->setToolTip(InInterfaceLetters(FieldHelp(k % kFieldsPerRow, View(text), View(srcM0))));
+}
+
+// A program box shows its row's marker and whether its value is beyond its
+// field, in colour and in what a screen reader says.
+void BoxMarks::RestyleProgramBox(int k) {
+    QLineEdit* box = controls_.ProgMemEdits[static_cast<std::size_t>(k)];
+    const RowMarker marker = markers_[static_cast<std::size_t>(k / kFieldsPerRow)];
+    box->setPalette(ProgramBoxPalette(k));
+    box->setAccessibleDescription(ProgramBoxDescription(marker == RowMarker::Executed, marker == RowMarker::Next,
+                                                        beyondRange_[static_cast<std::size_t>(k)]));
+}
+
+QPalette BoxMarks::ProgramBoxPalette(int k) const {
+    QPalette palette = palettes_[static_cast<std::size_t>(markers_[static_cast<std::size_t>(k / kFieldsPerRow)])];
+    if (beyondRange_[static_cast<std::size_t>(k)]) {
+        palette.setColor(QPalette::Base, kBeyondRangeTint);
+        palette.setColor(QPalette::Text, Qt::black);
+    }
+    return palette;
+}
+
+void BoxMarks::ShowFieldRanges(int row) {
+    const auto valueOf = [this, row](int field) {
+        const QByteArray text =
+            controls_.ProgMemEdits[static_cast<std::size_t>(row * kFieldsPerRow + field)]->text().toUtf8();
+        return ParseCellByte(View(text));
+    };
+    const std::uint8_t destM1 = valueOf(field::DestM1).value_or(0);
+    for (int field = 0; field < kFieldsPerRow; ++field) {
+        const std::size_t k = static_cast<std::size_t>(row * kFieldsPerRow + field);
+        const std::optional<std::uint8_t> value = valueOf(field);
+        const bool beyond = value && BeyondFieldRange(field, *value, destM1);
+        if (beyondRange_[k] == beyond) continue;
+        beyondRange_[k] = beyond;
+        RestyleProgramBox(static_cast<int>(k));
+    }
+}
+
+// Repaints only the rows whose marker changes.
+void BoxMarks::Paint(const RowMarkers& wanted) {
+    bool changed = false;
+    for (std::size_t row = 0; row < wanted.size(); ++row) {
+        if (markers_[row] == wanted[row]) continue;
+        markers_[row] = wanted[row];
+        for (std::size_t field = 0; field < kFieldsPerRow; ++field) {
+            RestyleProgramBox(static_cast<int>(row * kFieldsPerRow + field));
+        }
+        changed = true;
+    }
+    if (changed) ShowRowNumbers();
+}
+
+}  // namespace zelmar

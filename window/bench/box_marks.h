@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QPalette>
+#include <array>
+#include <bitset>
+#include <optional>
+#include <vector>
+
+#include "core/cycle_record.h"
+#include "session/row_markers.h"
+#include "window/bench/window_layout.h"
+
+class QLineEdit;
+
+namespace zelmar {
+
+class RunSession;
+class TForm1;
+
+// The marks on the bench's boxes: the colours of the row just run and the
+// row to come, a program value beyond its field, the boxes the last cycle
+// changed (bold on a tint), the boxes typed since the last load (italic,
+// underlined), and the row numbers that tell all this and the stops by more
+// than colour. Each mark also goes into what a screen reader says.
+class BoxMarks : public QObject {
+    Q_OBJECT
+
+public:
+    BoxMarks(TForm1& form, const BenchControls& controls, const RunSession& session);
+
+    // Repaints only the rows whose marker changes.
+    void Paint(const RowMarkers& wanted);
+    const RowMarkers& markers() const { return markers_; }
+
+    // The register boxes the cycle that led here changed.
+    void MarkChanged(const std::optional<CycleRecord>& last);
+    void MarkTyped(QLineEdit* box, bool typed);
+    void ClearTyped();
+    bool AnyTyped() const { return !typed_.empty(); }
+    bool IsTyped(const QLineEdit* box) const;
+
+    // The hover help and the tint of program boxes follow their text.
+    void ShowFieldHelp(int k);
+    void ShowFieldRanges(int row);
+    void ShowRowNumbers();
+    // Every mark again: after the language or the font changed.
+    void RestyleAll();
+
+private:
+    void RestyleBox(QLineEdit* box);
+    void RestyleProgramBox(int k);
+    QPalette ProgramBoxPalette(int k) const;
+
+    TForm1& form_;
+    const BenchControls& controls_;
+    const RunSession& session_;
+    RowMarkers markers_{};
+    std::array<QPalette, 3> palettes_;  // by RowMarker
+    std::bitset<kProgramBytes> beyondRange_;
+    std::vector<QLineEdit*> changed_;
+    std::vector<QLineEdit*> typed_;
+};
+
+}  // namespace zelmar
