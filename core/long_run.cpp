@@ -54,8 +54,15 @@ StopResult LongRun::FirstRepeat() {
         StepCycle(ahead);
         ++loopStart;
     }
+    // The search saw the repeat up to a period past the first one.
     run_.GoTo(loopStart + period);
+    run_.DropHistoryAfterCurrent();
     return {StopReason::StateRepeats, run_.Cycle(), loopStart, period, CyclesDone()};
+}
+
+StopResult LongRun::Ended(StopReason reason) {
+    run_.DropHistoryAfterCurrent();
+    return {reason, run_.Cycle(), 0, 0, CyclesDone()};
 }
 
 StopResult LongRun::Stop() { return Ended(StopReason::Stopped); }

@@ -38,7 +38,8 @@ struct StopResult {
 };
 
 // A run of many cycles on a BenchRun, executed in slices so that a window
-// can stay responsive between them. The history keeps every cycle run.
+// can stay responsive between them. The history keeps every cycle run, and
+// once the run has ended it ends at the cycle the run stopped at.
 //
 // A repeat is found with Brent's cycle detection, which keeps one earlier
 // state rather than all of them; once a repeat is seen, the loop's first
@@ -58,7 +59,7 @@ public:
 
 private:
     StopResult FirstRepeat();
-    StopResult Ended(StopReason reason) const { return {reason, run_.Cycle(), 0, 0, CyclesDone()}; }
+    StopResult Ended(StopReason reason);
 
     BenchRun& run_;
     StopRule rule_;
