@@ -44,7 +44,9 @@ struct StopResult {
 // A repeat is found with Brent's cycle detection, which keeps one earlier
 // state rather than all of them; once a repeat is seen, the loop's first
 // state is found again from the history and the run ends at the first
-// repeat, as if every state had been compared with every earlier one.
+// repeat, as if every state had been compared with every earlier one. A
+// run that reaches its limit unseen looks once more whether its state
+// repeated within it (at most as many cycles again, run off the history).
 class LongRun {
 public:
     LongRun(BenchRun& run, const StopRule& rule);
@@ -58,7 +60,8 @@ public:
     const StopRule& Rule() const { return rule_; }
 
 private:
-    StopResult FirstRepeat();
+    std::optional<std::uint64_t> PeriodWithinLimit() const;
+    StopResult FirstRepeat(std::uint64_t period);
     StopResult Ended(StopReason reason);
 
     BenchRun& run_;

@@ -110,6 +110,16 @@ TEST(RunHistory, CheckpointsStayBoundedOverALongRun) {
     EXPECT_EQ(run.Current(), Fresh(test::CountAndCallBench(), 3'333));
 }
 
+// Every row adds 1 to RON0 and goes on: from cycle 1 on (cycle 0 has flags
+// no cycle sets again) the state comes back every 16 cycles. The first
+// repeat is at cycle 17; Brent's search sees it only at cycle 31.
+BenchState CountsToSixteen() {
+    BenchState start;
+    ResetBench(start);
+    start.Program.fill({1, 0, 0, 0, 5, 3, 2, 0});
+    return start;
+}
+
 // The first cycle whose state was seen before, by comparing every state
 // with every earlier one.
 struct PlainRepeat {
@@ -130,14 +140,14 @@ std::optional<PlainRepeat> FirstRepeatByPlainSearch(BenchState state, std::uint6
 }
 
 // The search keeps one earlier state, so it may see a repeat some cycles
-// after it happens (up to about three times its cycle): a run allowed three
-// times as many cycles as the plain search must report exactly the first
-// repeat the plain search finds, and no repeat where it finds none.
+// after it happens (up to about three times its cycle), past the limit too:
+// a run must report exactly the first repeat the plain search finds within
+// the same limit, and no repeat where it finds none.
 TEST(RunUntilStop, StopsAtTheFirstRepeatOfTheWholeState) {
     constexpr std::uint64_t kPlainLimit = 150;
     StopRule rule;
     rule.UntilRepeat = true;
-    rule.Cycles = 3 * kPlainLimit + 3;
+    rule.Cycles = kPlainLimit;
     std::mt19937 random(99);
     int repeats = 0;
     int limits = 0;
@@ -160,14 +170,13 @@ TEST(RunUntilStop, StopsAtTheFirstRepeatOfTheWholeState) {
             ASSERT_EQ(result.Period, expected->cycle - expected->loopStart);
             ASSERT_EQ(run.Cycle(), expected->cycle);
             ASSERT_EQ(run.Current(), Fresh(start, expected->cycle));
-        } else if (result.Reason == StopReason::StateRepeats) {
-            ASSERT_GT(result.Cycle, kPlainLimit);
-            ASSERT_EQ(run.Current(), Fresh(start, result.LoopStart));
         } else {
             ++limits;
             ASSERT_EQ(result.Reason, StopReason::Limit);
             ASSERT_EQ(run.Cycle(), rule.Cycles);
+            ASSERT_EQ(run.Current(), Fresh(start, rule.Cycles));
         }
+        ASSERT_EQ(run.Furthest(), run.Cycle());
     }
     EXPECT_GT(repeats, 50) << "too few loops to check the search";
     EXPECT_GT(limits, 0) << "no program ran into the limit";
@@ -184,23 +193,44 @@ TEST(RunUntilStop, JumpToItselfRepeatsWithPeriodOne) {
     EXPECT_EQ(result.Cycle, 8u);
 }
 
+// A repeat at the limit itself is found however late the search would see
+// it, and one a cycle past the limit is not.
 TEST(RunUntilStop, LimitEndsARunThatDoesNotRepeatWithinIt) {
-    // Every row adds 1 to RON0 and goes on: the state first comes back after
-    // 16 cycles, beyond the limit of 10.
-    BenchState start;
-    ResetBench(start);
-    start.Program.fill({1, 0, 0, 0, 5, 3, 2, 0});
-    ASSERT_FALSE(FirstRepeatByPlainSearch(start, 10).has_value());
-    BenchRun run(start);
-    StopRule rule;
-    rule.UntilRepeat = true;
-    rule.Cycles = 10;
-    const StopResult result = RunUntilStop(run, rule);
-    EXPECT_EQ(result.Reason, StopReason::Limit);
-    EXPECT_EQ(result.Cycle, 10u);
-    rule.Cycles = 100;
-    BenchRun longer(start);
-    EXPECT_EQ(RunUntilStop(longer, rule).Period, 16u);
+    const BenchState start = CountsToSixteen();
+    struct Case {
+        const char* name;
+        std::uint64_t from;  // the cycle the run starts at
+        std::uint64_t limit;
+        StopReason reason;
+        std::uint64_t cycle;
+        std::uint64_t loopStart;
+    };
+    const Case cases[] = {
+        {"well before the repeat", 0, 10, StopReason::Limit, 10, 0},
+        {"a cycle before the repeat", 0, 16, StopReason::Limit, 16, 0},
+        {"the repeat at the limit", 0, 17, StopReason::StateRepeats, 17, 1},
+        {"the repeat within the limit", 0, 30, StopReason::StateRepeats, 17, 1},
+        {"the search sees it first", 0, 100, StopReason::StateRepeats, 17, 1},
+        {"from a later cycle, a cycle short", 5, 15, StopReason::Limit, 20, 0},
+        {"from a later cycle, at the limit", 5, 16, StopReason::StateRepeats, 21, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BenchRun run(start, kTight);
+        run.Run(c.from);
+        StopRule rule;
+        rule.UntilRepeat = true;
+        rule.Cycles = c.limit;
+        const StopResult result = RunUntilStop(run, rule);
+        EXPECT_EQ(result.Reason, c.reason);
+        EXPECT_EQ(result.Cycle, c.cycle);
+        EXPECT_EQ(result.LoopStart, c.loopStart);
+        EXPECT_EQ(result.Period, c.reason == StopReason::StateRepeats ? 16u : 0u);
+        EXPECT_EQ(result.CyclesRun, c.cycle - c.from);
+        EXPECT_EQ(run.Cycle(), c.cycle);
+        EXPECT_EQ(run.Furthest(), c.cycle);
+        EXPECT_EQ(run.Current(), Fresh(start, c.cycle));
+    }
 }
 
 TEST(RunUntilStop, RowConditions) {
@@ -236,7 +266,8 @@ TEST(RunUntilStop, RowConditions) {
 }
 
 // A long run as a cycle-by-cycle loop over StepCycle: the rows checked
-// after each cycle, then Brent's comparison with the one state it keeps.
+// after each cycle, then Brent's comparison with the one state it keeps,
+// and at the limit every state compared with every earlier one.
 struct ReferenceEnd {
     StopReason reason;
     std::uint64_t cycle;
@@ -269,6 +300,12 @@ ReferenceEnd ReferenceLongRun(const BenchState& start, const StopRule& rule) {
             tortoise = now;
             power *= 2;
             leg = 0;
+        }
+    }
+    // A repeat the search would see only past the limit.
+    if (rule.UntilRepeat) {
+        if (const std::optional<PlainRepeat> repeat = FirstRepeatByPlainSearch(start, rule.Cycles)) {
+            return {StopReason::StateRepeats, repeat->cycle, repeat->loopStart, repeat->cycle - repeat->loopStart};
         }
     }
     const bool watched = rule.UntilRepeat || rows != 0;
@@ -346,16 +383,6 @@ TEST(LongRun, SlicesAddUpAndStopKeepsTheHistory) {
     }
     EXPECT_EQ(end->Reason, StopReason::CyclesDone);
     EXPECT_EQ(end->Cycle, 1'150u);
-}
-
-// Every row adds 1 to RON0 and goes on: from cycle 1 on (cycle 0 has flags
-// no cycle sets again) the state comes back every 16 cycles. The first
-// repeat is at cycle 17; Brent's search sees it only at cycle 31.
-BenchState CountsToSixteen() {
-    BenchState start;
-    ResetBench(start);
-    start.Program.fill({1, 0, 0, 0, 5, 3, 2, 0});
-    return start;
 }
 
 // After any stop the history ends at the cycle reported, and the run goes on
