@@ -27,6 +27,12 @@ std::string CyclesInRussian(std::uint64_t count) {
     return Number(count) + " циклов";
 }
 
+// What a student reads of a run that did not stop, in the runner's output
+// and the feedback alike.
+std::string DidNotStop(const CheckFailure& failure) {
+    return "не остановилась за " + CyclesInRussian(failure.EndCycle);
+}
+
 }  // namespace
 
 int ProgramResults::Passed() const {
@@ -36,6 +42,7 @@ int ProgramResults::Passed() const {
 std::string DescribeResult(const CaseResult& result) {
     if (!result.Failure) return "pass (" + Number(result.CyclesRun) + " cycles)";
     const CheckFailure& failure = *result.Failure;
+    if (failure.Kind == FailureKind::DidNotStop) return "FAIL: " + DidNotStop(failure);
     return "FAIL " + Where(failure) + ": " + RegisterName(failure.Register) + " expected " + Number(failure.Expected) +
            ", got " + Number(failure.Actual);
 }
@@ -88,11 +95,15 @@ std::string FormatFeedback(const TestSuite& suite, const std::string& testFile, 
         }
         const CheckFailure& failure = *result.Failure;
         out += "не пройден\n";
-        out +=
-            "  " +
-            (failure.Cycle ? "на цикле " + Number(*failure.Cycle) : "в конце, на цикле " + Number(failure.EndCycle)) +
-            ": " + RegisterName(failure.Register) + " = " + Number(failure.Actual) + ", ожидалось " +
-            Number(failure.Expected) + "\n";
+        if (failure.Kind == FailureKind::DidNotStop) {
+            out += "  " + DidNotStop(failure) + "\n";
+        } else {
+            out += "  " +
+                   (failure.Cycle ? "на цикле " + Number(*failure.Cycle)
+                                  : "в конце, на цикле " + Number(failure.EndCycle)) +
+                   ": " + RegisterName(failure.Register) + " = " + Number(failure.Actual) + ", ожидалось " +
+                   Number(failure.Expected) + "\n";
+        }
         if (!testCase.Message.empty()) out += "  " + testCase.Message + "\n";
     }
     return out;

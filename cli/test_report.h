@@ -17,7 +17,9 @@ struct ProgramResults {
     int Passed() const;
 };
 
-// "pass (30 cycles)" or "FAIL at cycle 30 (the end): RON0 expected 8, got 6".
+// "pass (30 cycles)", "FAIL at cycle 30 (the end): RON0 expected 8, got 6",
+// or for a run until the state repeats that reached its limit
+// "FAIL: не остановилась за 200 циклов".
 std::string DescribeResult(const CaseResult& result);
 // The first failing case of a program, "case '15 x 15': " and its
 // description; empty when all pass.

@@ -26,9 +26,14 @@ std::string CaseJson(const std::string& file, const TestCase& testCase, const Ca
                        ",\"passed\":" + (result.Passed() ? "true" : "false") +
                        ",\"cycles\":" + std::to_string(result.CyclesRun);
     if (const auto& failure = result.Failure) {
-        line += ",\"cycle\":" + std::to_string(FailureCycle(*failure)) +
-                ",\"register\":" + JsonString(kRegisterNames[static_cast<std::size_t>(failure->Register)]) +
-                ",\"expected\":" + std::to_string(failure->Expected) + ",\"actual\":" + std::to_string(failure->Actual);
+        line += ",\"cycle\":" + std::to_string(FailureCycle(*failure));
+        if (failure->Kind == FailureKind::DidNotStop) {
+            line += ",\"reason\":\"did_not_stop\"";
+        } else {
+            line += ",\"register\":" + JsonString(kRegisterNames[static_cast<std::size_t>(failure->Register)]) +
+                    ",\"expected\":" + std::to_string(failure->Expected) +
+                    ",\"actual\":" + std::to_string(failure->Actual);
+        }
     }
     return line + "}\n";
 }

@@ -97,6 +97,14 @@ void BenchRun::GoTo(std::uint64_t cycle) {
     Step();
 }
 
+void BenchRun::DropHistoryAfterCurrent() {
+    // The checkpoints up to the current cycle stay, at the interval they
+    // have: the next one kept is the next multiple of it, as if the run had
+    // never gone further. The record of the cycle that led here stays valid.
+    checkpoints_.resize(static_cast<std::size_t>(cycle_ / interval_) + 1);
+    furthest_ = cycle_;
+}
+
 std::vector<CycleRecord> BenchRun::Records(std::uint64_t first, std::uint64_t count) const {
     std::vector<CycleRecord> records;
     if (first == 0 || first > furthest_) return records;

@@ -46,6 +46,10 @@ public:
     // Makes `cycle` the current cycle: backwards through the history,
     // forwards by running.
     void GoTo(std::uint64_t cycle);
+    // Ends the history at the current cycle. A run that stopped here may have
+    // run ahead to find where to stop, or started from a cycle it had gone
+    // back to: what lies past the stop was never part of it.
+    void DropHistoryAfterCurrent();
 
     const BenchState& Start() const { return checkpoints_.front(); }
     const BenchState& Current() const { return current_; }

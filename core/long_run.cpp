@@ -4,6 +4,7 @@
 
 #include "core/cycle.h"
 #include "core/registers.h"
+#include "core/run_cycles.h"
 
 namespace zelmar {
 
@@ -35,17 +36,34 @@ std::optional<StopResult> LongRun::Advance(std::uint64_t cycles) {
             leg_ = 0;
         }
     }
-    if (reason == StopReason::StateRepeats) return FirstRepeat();
+    if (reason == StopReason::StateRepeats) return FirstRepeat(leg_);
     if (reason) return Ended(*reason);
     if (CyclesDone() < rule_.Cycles) return std::nullopt;
-    return Ended(rule_.UntilRepeat || stopRows_ != 0 ? StopReason::Limit : StopReason::CyclesDone);
+    if (rule_.UntilRepeat) {
+        if (const std::optional<std::uint64_t> period = PeriodWithinLimit()) return FirstRepeat(*period);
+        return Ended(StopReason::Limit);
+    }
+    return Ended(stopRows_ != 0 ? StopReason::Limit : StopReason::CyclesDone);
 }
 
-// Brent's leg is the period. The first repeat is the first cycle whose state
-// equals the state one period earlier: walk a state from the start of this
-// run and one a period ahead until they meet.
-StopResult LongRun::FirstRepeat() {
-    const std::uint64_t period = leg_;
+// Brent's search sees a repeat only once its kept state is inside the loop
+// and its leg as long as the period, which may be well past the limit. If
+// the state repeated within the limit, the state at the limit is inside the
+// loop, whose period is at most the cycles run: it comes back within as
+// many cycles again. Whether that loop began early enough is for
+// FirstRepeat to tell.
+std::optional<std::uint64_t> LongRun::PeriodWithinLimit() const {
+    BenchState ahead = run_.Current();
+    const WatchedRun ran = RunCyclesWatching(DecodeProgram(ahead.Program), ahead, CyclesDone(), {0, &run_.Current()});
+    if (ran.Hit != WatchHit::Repeat) return std::nullopt;
+    return ran.Cycles;
+}
+
+// The first repeat is the first cycle whose state equals the state one
+// period earlier: walk a state from the start of this run and one a period
+// ahead until they meet. It may lie past the limit when the period was
+// found there.
+StopResult LongRun::FirstRepeat(std::uint64_t period) {
     BenchState behind = run_.StateAt(firstCycle_);
     BenchState ahead = run_.StateAt(firstCycle_ + period);
     std::uint64_t loopStart = firstCycle_;
@@ -54,8 +72,20 @@ StopResult LongRun::FirstRepeat() {
         StepCycle(ahead);
         ++loopStart;
     }
+    const std::uint64_t limitCycle = firstCycle_ + rule_.Cycles;
+    if (loopStart + period > limitCycle) {
+        run_.GoTo(limitCycle);
+        return Ended(StopReason::Limit);
+    }
+    // The search saw the repeat up to a period past the first one.
     run_.GoTo(loopStart + period);
+    run_.DropHistoryAfterCurrent();
     return {StopReason::StateRepeats, run_.Cycle(), loopStart, period, CyclesDone()};
+}
+
+StopResult LongRun::Ended(StopReason reason) {
+    run_.DropHistoryAfterCurrent();
+    return {reason, run_.Cycle(), 0, 0, CyclesDone()};
 }
 
 StopResult LongRun::Stop() { return Ended(StopReason::Stopped); }

@@ -38,12 +38,15 @@ struct StopResult {
 };
 
 // A run of many cycles on a BenchRun, executed in slices so that a window
-// can stay responsive between them. The history keeps every cycle run.
+// can stay responsive between them. The history keeps every cycle run, and
+// once the run has ended it ends at the cycle the run stopped at.
 //
 // A repeat is found with Brent's cycle detection, which keeps one earlier
 // state rather than all of them; once a repeat is seen, the loop's first
 // state is found again from the history and the run ends at the first
-// repeat, as if every state had been compared with every earlier one.
+// repeat, as if every state had been compared with every earlier one. A
+// run that reaches its limit unseen looks once more whether its state
+// repeated within it (at most as many cycles again, run off the history).
 class LongRun {
 public:
     LongRun(BenchRun& run, const StopRule& rule);
@@ -57,8 +60,9 @@ public:
     const StopRule& Rule() const { return rule_; }
 
 private:
-    StopResult FirstRepeat();
-    StopResult Ended(StopReason reason) const { return {reason, run_.Cycle(), 0, 0, CyclesDone()}; }
+    std::optional<std::uint64_t> PeriodWithinLimit() const;
+    StopResult FirstRepeat(std::uint64_t period);
+    StopResult Ended(StopReason reason);
 
     BenchRun& run_;
     StopRule rule_;

@@ -39,17 +39,26 @@ CaseResult RunCase(const ProgramMemory& program, const TestCase& testCase) {
 
     // Where the run ends: a repeat needs the run itself; a count is known.
     std::uint64_t endCycle = testCase.Cycles;
+    bool stopped = true;
     if (testCase.UntilStop) {
         StopRule rule;
         rule.Cycles = testCase.Cycles;
         rule.UntilRepeat = true;
-        endCycle = RunUntilStop(run, rule).Cycle;
+        const StopResult stop = RunUntilStop(run, rule);
+        endCycle = stop.Cycle;
+        stopped = stop.Reason == StopReason::StateRepeats;
     }
     CaseResult result;
     result.CyclesRun = endCycle;
     for (const Check* check : alongTheRun) {
         run.GoTo(*check->Cycle);
         if ((result.Failure = Compare(run.Current(), *check, endCycle))) return result;
+    }
+    // Registers that happen to be right at the limit of a program that
+    // never stops are no answer.
+    if (!stopped) {
+        result.Failure = CheckFailure{std::nullopt, endCycle, 0, 0, 0, FailureKind::DidNotStop};
+        return result;
     }
     run.GoTo(endCycle);
     for (const Check* check : atTheEnd) {

@@ -37,13 +37,19 @@ struct TestSuite {
     std::vector<TestCase> Cases;
 };
 
-// The first check that failed: where, which register, what was wanted.
+// Why a case failed: a register differs from what was wanted, or a run
+// until the state repeats reached its limit without repeating.
+enum class FailureKind : std::uint8_t { RegisterDiffers, DidNotStop };
+
+// The first check that failed: where, which register, what was wanted. A
+// run that did not stop fails at the end, its limit, with no register.
 struct CheckFailure {
     std::optional<std::uint64_t> Cycle;  // nothing: at the end
     std::uint64_t EndCycle = 0;          // the cycle the run ended on
     int Register = 0;
     std::uint8_t Expected = 0;
     std::uint8_t Actual = 0;
+    FailureKind Kind = FailureKind::RegisterDiffers;
 };
 
 struct CaseResult {

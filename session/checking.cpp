@@ -18,6 +18,9 @@ CheckRun RunChecks(std::string testFileName, TestSuite suite, const ProgramMemor
 }
 
 std::string DescribeFailure(const CheckFailure& failure, Language language) {
+    if (failure.Kind == FailureKind::DidNotStop) {
+        return Fill(Say(language, translate("Checking", "не остановилась за %1 циклов")), {Number(failure.EndCycle)});
+    }
     const std::string where =
         failure.Cycle ? Fill(Say(language, translate("Checking", "на цикле %1")), {Number(*failure.Cycle)})
                       : Fill(Say(language, translate("Checking", "в конце, на цикле %1")), {Number(failure.EndCycle)});

@@ -36,7 +36,8 @@ std::string CheckSummary(const CheckRun& check, Language language);
 std::string CheckHeading(int column, Language language);  // 0 case, 1 verdict, 2 details
 
 // A failure as the student reads it: "в конце, на цикле 30: RON0 = 6,
-// ожидалось 14".
+// ожидалось 14", or "не остановилась за 200 циклов" for a run until the
+// state repeats that reached its limit.
 std::string DescribeFailure(const CheckFailure& failure, Language language);
 
 // The note when the student asks to see a failed case in the run.

@@ -156,6 +156,93 @@ TEST_F(TestRun, BadTestFilesAndCombinationsAreUsageErrors) {
     EXPECT_NE(missing.err.find("none.toml: File not found"), std::string::npos) << missing.err;
 }
 
+// A program that never stops: RON0 counts and carries into RON1. At cycle
+// 200 it holds RON0 15 and RON1 5 and goes on.
+constexpr const char* kSpin = R"(loop: src=DA fn=add dest=B D=1 A=0 B=0   ; RON0 := RON0 + 1, latch Z
+      Jnz loop
+      src=DA fn=add dest=B D=1 A=1 B=1   ; RON1 := RON1 + 1
+      Jmp loop
+)";
+
+constexpr const char* kStops = R"([[case]]
+name = "ends"
+until_stop = true
+limit = 200
+expect = { RON0 = 15, RON1 = 5 }
+message = "Программа должна остановиться"
+  [[case.at]]
+  cycle = 2
+  expect = { RON0 = 1 }
+
+[[case]]
+name = "soon"
+until_stop = true
+limit = 21
+expect = { RON1 = 0 }
+
+[[case]]
+name = "counted"
+cycles = 200
+expect = { RON0 = 15 }
+)";
+
+// Registers that are right at the limit do not pass a program that never
+// stopped; every report says it did not stop, and a failing check along the
+// run still comes first (anna's count-and-call has RON0 0 at cycle 2).
+TEST_F(TestRun, AProgramThatDoesNotStopFailsWhereverResultsShow) {
+    const std::string lab = Write("stops.toml", kStops);
+    const std::string spin = Write("class/spin.zmt", kSpin);
+    const std::string anna = Write("class/anna.rom", good_);
+    const std::string csv = (folder_ / "grades.csv").string();
+    const std::string feedback = (folder_ / "feedback").string();
+    const ProcessResult result = Runner({"--test", lab, "--csv", csv, "--feedback", feedback, spin, anna});
+    EXPECT_EQ(result.exitCode, 3) << result.err;
+    EXPECT_EQ(result.err, "");
+    const std::string spinFirst = "case 'ends': FAIL: не остановилась за 200 циклов";
+    const std::string annaFirst = "case 'ends': FAIL at cycle 2: RON0 expected 1, got 0";
+    EXPECT_NE(result.out.find("== " + spin + "\n" + spinFirst +
+                              "\ncase 'soon': FAIL: не остановилась за 21 цикл\n"
+                              "case 'counted': pass (200 cycles)\ncases passed: 1 of 3\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("== " + anna + "\n" + annaFirst +
+                              "\ncase 'soon': pass (8 cycles)\n"
+                              "case 'counted': FAIL at cycle 200 (the end): RON0 expected 15, got 0\n"),
+              std::string::npos)
+        << result.out;
+    const std::string column(anna.size() - spin.size(), ' ');
+    EXPECT_NE(result.out.find("\n" + spin + column + "  1       3      " + spinFirst + "\n"), std::string::npos)
+        << result.out;
+
+    EXPECT_EQ(Read(csv), "file,passed,total,first failure\r\n" + spin + ",1,3," + spinFirst + "\r\n" + anna +
+                             ",1,3,\"" + annaFirst + "\"\r\n");
+    EXPECT_EQ(Read(fs::path(feedback) / "spin.zmt.txt"), "Программа: " + spin + "\nТесты: " + lab +
+                                                             "\nПройдено случаев: 1 из 3\n"
+                                                             "\nСлучай «ends»: не пройден\n"
+                                                             "  не остановилась за 200 циклов\n"
+                                                             "  Программа должна остановиться\n"
+                                                             "\nСлучай «soon»: не пройден\n"
+                                                             "  не остановилась за 21 цикл\n"
+                                                             "\nСлучай «counted»: пройден (200 циклов)\n");
+
+    const ProcessResult json = Runner({"--test", lab, "--json", spin, anna});
+    EXPECT_EQ(json.exitCode, 3) << json.err;
+    EXPECT_NE(json.out.find("{\"file\":\"" + spin +
+                            "\",\"case\":\"ends\",\"passed\":false,\"cycles\":200,\"cycle\":200,"
+                            "\"reason\":\"did_not_stop\"}\n"),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("{\"file\":\"" + anna +
+                            "\",\"case\":\"ends\",\"passed\":false,\"cycles\":8,\"cycle\":2,"
+                            "\"register\":\"RON0\",\"expected\":1,\"actual\":0}\n"),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(
+        json.out.find("{\"file\":\"" + spin + "\",\"passed\":1,\"total\":3,\"first_failure\":\"" + spinFirst + "\"}\n"),
+        std::string::npos)
+        << json.out;
+}
+
 // Every example passes its own test file.
 TEST(ExampleTests, EveryExamplePassesItsTestFile) {
     for (const char* example : {"count-and-call", "push-loop", "pair-shifts", "multiply", "max-of-two"}) {

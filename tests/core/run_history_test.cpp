@@ -110,6 +110,16 @@ TEST(RunHistory, CheckpointsStayBoundedOverALongRun) {
     EXPECT_EQ(run.Current(), Fresh(test::CountAndCallBench(), 3'333));
 }
 
+// Every row adds 1 to RON0 and goes on: from cycle 1 on (cycle 0 has flags
+// no cycle sets again) the state comes back every 16 cycles. The first
+// repeat is at cycle 17; Brent's search sees it only at cycle 31.
+BenchState CountsToSixteen() {
+    BenchState start;
+    ResetBench(start);
+    start.Program.fill({1, 0, 0, 0, 5, 3, 2, 0});
+    return start;
+}
+
 // The first cycle whose state was seen before, by comparing every state
 // with every earlier one.
 struct PlainRepeat {
@@ -130,14 +140,14 @@ std::optional<PlainRepeat> FirstRepeatByPlainSearch(BenchState state, std::uint6
 }
 
 // The search keeps one earlier state, so it may see a repeat some cycles
-// after it happens (up to about three times its cycle): a run allowed three
-// times as many cycles as the plain search must report exactly the first
-// repeat the plain search finds, and no repeat where it finds none.
+// after it happens (up to about three times its cycle), past the limit too:
+// a run must report exactly the first repeat the plain search finds within
+// the same limit, and no repeat where it finds none.
 TEST(RunUntilStop, StopsAtTheFirstRepeatOfTheWholeState) {
     constexpr std::uint64_t kPlainLimit = 150;
     StopRule rule;
     rule.UntilRepeat = true;
-    rule.Cycles = 3 * kPlainLimit + 3;
+    rule.Cycles = kPlainLimit;
     std::mt19937 random(99);
     int repeats = 0;
     int limits = 0;
@@ -160,14 +170,13 @@ TEST(RunUntilStop, StopsAtTheFirstRepeatOfTheWholeState) {
             ASSERT_EQ(result.Period, expected->cycle - expected->loopStart);
             ASSERT_EQ(run.Cycle(), expected->cycle);
             ASSERT_EQ(run.Current(), Fresh(start, expected->cycle));
-        } else if (result.Reason == StopReason::StateRepeats) {
-            ASSERT_GT(result.Cycle, kPlainLimit);
-            ASSERT_EQ(run.Current(), Fresh(start, result.LoopStart));
         } else {
             ++limits;
             ASSERT_EQ(result.Reason, StopReason::Limit);
             ASSERT_EQ(run.Cycle(), rule.Cycles);
+            ASSERT_EQ(run.Current(), Fresh(start, rule.Cycles));
         }
+        ASSERT_EQ(run.Furthest(), run.Cycle());
     }
     EXPECT_GT(repeats, 50) << "too few loops to check the search";
     EXPECT_GT(limits, 0) << "no program ran into the limit";
@@ -184,23 +193,44 @@ TEST(RunUntilStop, JumpToItselfRepeatsWithPeriodOne) {
     EXPECT_EQ(result.Cycle, 8u);
 }
 
+// A repeat at the limit itself is found however late the search would see
+// it, and one a cycle past the limit is not.
 TEST(RunUntilStop, LimitEndsARunThatDoesNotRepeatWithinIt) {
-    // Every row adds 1 to RON0 and goes on: the state first comes back after
-    // 16 cycles, beyond the limit of 10.
-    BenchState start;
-    ResetBench(start);
-    start.Program.fill({1, 0, 0, 0, 5, 3, 2, 0});
-    ASSERT_FALSE(FirstRepeatByPlainSearch(start, 10).has_value());
-    BenchRun run(start);
-    StopRule rule;
-    rule.UntilRepeat = true;
-    rule.Cycles = 10;
-    const StopResult result = RunUntilStop(run, rule);
-    EXPECT_EQ(result.Reason, StopReason::Limit);
-    EXPECT_EQ(result.Cycle, 10u);
-    rule.Cycles = 100;
-    BenchRun longer(start);
-    EXPECT_EQ(RunUntilStop(longer, rule).Period, 16u);
+    const BenchState start = CountsToSixteen();
+    struct Case {
+        const char* name;
+        std::uint64_t from;  // the cycle the run starts at
+        std::uint64_t limit;
+        StopReason reason;
+        std::uint64_t cycle;
+        std::uint64_t loopStart;
+    };
+    const Case cases[] = {
+        {"well before the repeat", 0, 10, StopReason::Limit, 10, 0},
+        {"a cycle before the repeat", 0, 16, StopReason::Limit, 16, 0},
+        {"the repeat at the limit", 0, 17, StopReason::StateRepeats, 17, 1},
+        {"the repeat within the limit", 0, 30, StopReason::StateRepeats, 17, 1},
+        {"the search sees it first", 0, 100, StopReason::StateRepeats, 17, 1},
+        {"from a later cycle, a cycle short", 5, 15, StopReason::Limit, 20, 0},
+        {"from a later cycle, at the limit", 5, 16, StopReason::StateRepeats, 21, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BenchRun run(start, kTight);
+        run.Run(c.from);
+        StopRule rule;
+        rule.UntilRepeat = true;
+        rule.Cycles = c.limit;
+        const StopResult result = RunUntilStop(run, rule);
+        EXPECT_EQ(result.Reason, c.reason);
+        EXPECT_EQ(result.Cycle, c.cycle);
+        EXPECT_EQ(result.LoopStart, c.loopStart);
+        EXPECT_EQ(result.Period, c.reason == StopReason::StateRepeats ? 16u : 0u);
+        EXPECT_EQ(result.CyclesRun, c.cycle - c.from);
+        EXPECT_EQ(run.Cycle(), c.cycle);
+        EXPECT_EQ(run.Furthest(), c.cycle);
+        EXPECT_EQ(run.Current(), Fresh(start, c.cycle));
+    }
 }
 
 TEST(RunUntilStop, RowConditions) {
@@ -236,13 +266,13 @@ TEST(RunUntilStop, RowConditions) {
 }
 
 // A long run as a cycle-by-cycle loop over StepCycle: the rows checked
-// after each cycle, then Brent's comparison with the one state it keeps.
+// after each cycle, then Brent's comparison with the one state it keeps,
+// and at the limit every state compared with every earlier one.
 struct ReferenceEnd {
     StopReason reason;
     std::uint64_t cycle;
     std::uint64_t loopStart = 0;
     std::uint64_t period = 0;
-    std::uint64_t furthest = 0;
 };
 
 ReferenceEnd ReferenceLongRun(const BenchState& start, const StopRule& rule) {
@@ -257,14 +287,14 @@ ReferenceEnd ReferenceLongRun(const BenchState& start, const StopRule& rule) {
         const unsigned row = now.PC & 15;
         if ((rows >> row) & 1) {
             const bool target = rule.UntilRow && row == (*rule.UntilRow & 15u);
-            return {target ? StopReason::ReachedRow : StopReason::Breakpoint, cycle, 0, 0, cycle};
+            return {target ? StopReason::ReachedRow : StopReason::Breakpoint, cycle, 0, 0};
         }
         if (!rule.UntilRepeat) continue;
         ++leg;
         if (SameRegisters(now, tortoise)) {
             std::uint64_t loopStart = 0;
             while (!SameRegisters(Fresh(start, loopStart), Fresh(start, loopStart + leg))) ++loopStart;
-            return {StopReason::StateRepeats, loopStart + leg, loopStart, leg, cycle};
+            return {StopReason::StateRepeats, loopStart + leg, loopStart, leg};
         }
         if (leg == power) {
             tortoise = now;
@@ -272,12 +302,19 @@ ReferenceEnd ReferenceLongRun(const BenchState& start, const StopRule& rule) {
             leg = 0;
         }
     }
+    // A repeat the search would see only past the limit.
+    if (rule.UntilRepeat) {
+        if (const std::optional<PlainRepeat> repeat = FirstRepeatByPlainSearch(start, rule.Cycles)) {
+            return {StopReason::StateRepeats, repeat->cycle, repeat->loopStart, repeat->cycle - repeat->loopStart};
+        }
+    }
     const bool watched = rule.UntilRepeat || rows != 0;
-    return {watched ? StopReason::Limit : StopReason::CyclesDone, rule.Cycles, 0, 0, rule.Cycles};
+    return {watched ? StopReason::Limit : StopReason::CyclesDone, rule.Cycles, 0, 0};
 }
 
 // Random rules on random programs, run in random slices: the same end, the
-// same cycle, loop and history as the cycle-by-cycle loop.
+// same cycle and loop as the cycle-by-cycle loop, and a history that ends
+// there and goes on as a fresh run does.
 TEST(LongRun, EndsWhereACycleByCycleRunEnds) {
     std::mt19937 random(1612);
     std::uniform_int_distribution<int> coin(0, 1);
@@ -310,15 +347,15 @@ TEST(LongRun, EndsWhereACycleByCycleRunEnds) {
         ASSERT_EQ(end->Period, expected.period);
         ASSERT_EQ(end->CyclesRun, expected.cycle);
         ASSERT_EQ(run.Cycle(), expected.cycle);
-        ASSERT_EQ(run.Furthest(), expected.furthest);
-        BenchRun straight(start, kTight);
-        straight.Run(expected.furthest);
-        ASSERT_EQ(run.CheckpointCount(), straight.CheckpointCount());
-        ASSERT_EQ(run.Interval(), straight.Interval());
+        ASSERT_EQ(run.Furthest(), expected.cycle);
+        ASSERT_EQ(run.CheckpointCount(), expected.cycle / run.Interval() + 1);
         ASSERT_EQ(run.Current(), Fresh(start, expected.cycle));
-        if (expected.furthest > 0) {
-            ASSERT_EQ(run.StateAt(expected.furthest - 1), Fresh(start, expected.furthest - 1));
+        if (expected.cycle > 0) {
+            ASSERT_EQ(run.StateAt(expected.cycle - 1), Fresh(start, expected.cycle - 1));
         }
+        run.Run(slice(random));
+        ASSERT_EQ(run.Current(), Fresh(start, run.Cycle()));
+        ASSERT_EQ(run.StateAt(run.Cycle() - 1), Fresh(start, run.Cycle() - 1));
     }
     for (StopReason reason : {StopReason::CyclesDone, StopReason::ReachedRow, StopReason::Breakpoint,
                               StopReason::StateRepeats, StopReason::Limit}) {
@@ -346,6 +383,77 @@ TEST(LongRun, SlicesAddUpAndStopKeepsTheHistory) {
     }
     EXPECT_EQ(end->Reason, StopReason::CyclesDone);
     EXPECT_EQ(end->Cycle, 1'150u);
+}
+
+// After any stop the history ends at the cycle reported, and the run goes on
+// from there as a fresh one does: the cycles a search ran ahead, and those
+// left from before the run went back, are gone.
+TEST(LongRun, HistoryEndsAtTheCycleItStopsAt) {
+    struct Case {
+        const char* name;
+        BenchState start;
+        std::uint64_t runFirst;  // cycles run before going back
+        std::uint64_t from;      // the cycle the long run starts at
+        StopRule rule;
+        std::uint64_t stopAfter;  // 0: to its end; else one slice, then Stop
+        StopReason reason;
+        std::uint64_t cycle;
+    };
+    const auto rule = [](std::uint64_t cycles, bool untilRepeat, std::optional<std::uint8_t> row = std::nullopt,
+                         std::uint16_t breakpoints = 0) {
+        StopRule r;
+        r.Cycles = cycles;
+        r.UntilRepeat = untilRepeat;
+        r.UntilRow = row;
+        r.BreakpointRows = breakpoints;
+        return r;
+    };
+    const BenchState countAndCall = test::CountAndCallBench();
+    const Case cases[] = {
+        {"a repeat the search saw later", CountsToSixteen(), 0, 0, rule(100, true), 0, StopReason::StateRepeats, 17},
+        {"a repeat after going back", countAndCall, 40, 3, rule(100, true), 0, StopReason::StateRepeats, 8},
+        {"a row after going back", countAndCall, 40, 0, rule(100, false, 6), 0, StopReason::ReachedRow, 6},
+        {"a breakpoint after going back", countAndCall, 40, 0, rule(100, true, std::nullopt, 1u << 3), 0,
+         StopReason::Breakpoint, 5},
+        {"the limit after going back", CountsToSixteen(), 60, 10, rule(12, true), 0, StopReason::Limit, 22},
+        {"cycles done after going back", countAndCall, 40, 5, rule(10, false), 0, StopReason::CyclesDone, 15},
+        {"stopped after going back", countAndCall, 100, 20, rule(1'000, false), 7, StopReason::Stopped, 27},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BenchRun run(c.start, kTight);
+        run.Run(c.runFirst);
+        run.GoTo(c.from);
+        LongRun longRun(run, c.rule);
+        std::optional<StopResult> end;
+        if (c.stopAfter > 0) {
+            ASSERT_FALSE(longRun.Advance(c.stopAfter).has_value());
+            end = longRun.Stop();
+        } else {
+            while (!(end = longRun.Advance(5))) {
+            }
+        }
+        ASSERT_EQ(end->Reason, c.reason);
+        ASSERT_EQ(end->Cycle, c.cycle);
+        EXPECT_EQ(run.Cycle(), c.cycle);
+        EXPECT_EQ(run.Furthest(), c.cycle);
+        EXPECT_EQ(run.LastCycle(), FreshRecord(c.start, c.cycle));
+        EXPECT_TRUE(run.Records(c.cycle + 1, 1).empty());
+
+        BenchState plain = Fresh(c.start, c.cycle);
+        for (int step = 1; step <= 40; ++step) {
+            StepCycle(plain);
+            run.Step();
+            ASSERT_EQ(run.Current(), plain) << "step " << step;
+            ASSERT_EQ(run.Furthest(), run.Cycle());
+        }
+        for (std::uint64_t cycle = 0; cycle <= run.Furthest(); ++cycle) {
+            ASSERT_EQ(run.StateAt(cycle), Fresh(c.start, cycle)) << "cycle " << cycle;
+        }
+        run.GoTo(c.cycle + 3);
+        EXPECT_EQ(run.Current(), Fresh(c.start, c.cycle + 3));
+        EXPECT_EQ(run.LastCycle(), FreshRecord(c.start, c.cycle + 3));
+    }
 }
 
 }  // namespace

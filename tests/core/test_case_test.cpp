@@ -61,5 +61,52 @@ TEST(RunCase, ChecksAtTheEndAndAlongTheRun) {
     }
 }
 
+TestCase UntilStop(std::uint64_t limit, std::vector<Check> checks) {
+    TestCase testCase = Case(limit, std::move(checks));
+    testCase.UntilStop = true;
+    return testCase;
+}
+
+// Count-and-call stops at cycle 8 (row 4 jumps to itself from cycle 7). Under
+// a shorter limit it has not stopped, whatever its registers hold there:
+// the case fails at the limit, after the checks along the run before it.
+TEST(RunCase, ARunThatDoesNotStopWithinItsLimitFails) {
+    const ProgramMemory program = test::CountAndCallProgram();
+    struct Row {
+        const char* name;
+        TestCase testCase;
+        std::optional<FailureKind> failure;  // nothing: passes
+        std::optional<std::uint64_t> failCycle;
+        std::uint64_t endCycle;
+    };
+    const Row rows[] = {
+        {"the registers at the limit are right, but it did not stop",
+         UntilStop(5, {{std::nullopt, {Value("RON1", 0), Value("PC", 3)}}}), FailureKind::DidNotStop, std::nullopt, 5},
+        {"nothing to check at the end", UntilStop(5, {{2, {Value("RON1", 1)}}}), FailureKind::DidNotStop, std::nullopt,
+         5},
+        {"a check along the run fails first", UntilStop(5, {{2, {Value("RON1", 7)}}}), FailureKind::RegisterDiffers, 2,
+         5},
+        {"a check at the limit itself comes before", UntilStop(5, {{5, {Value("PC", 7)}}}),
+         FailureKind::RegisterDiffers, 5, 5},
+        {"stopping at the limit itself passes", UntilStop(8, {{std::nullopt, {Value("PC", 4)}}}), std::nullopt,
+         std::nullopt, 8},
+        {"a wrong register when it stopped", UntilStop(50, {{std::nullopt, {Value("PC", 5)}}}),
+         FailureKind::RegisterDiffers, std::nullopt, 8},
+        {"a number of cycles need not stop", Case(5, {{std::nullopt, {Value("PC", 3)}}}), std::nullopt, std::nullopt,
+         5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CaseResult result = RunCase(program, row.testCase);
+        EXPECT_EQ(result.CyclesRun, row.endCycle);
+        EXPECT_EQ(result.Passed(), !row.failure);
+        if (result.Passed() || !row.failure) continue;
+        EXPECT_EQ(result.Failure->Kind, *row.failure);
+        EXPECT_EQ(result.Failure->Cycle, row.failCycle);
+        EXPECT_EQ(result.Failure->EndCycle, row.endCycle);
+        EXPECT_EQ(FailureCycle(*result.Failure), row.failCycle.value_or(row.endCycle));
+    }
+}
+
 }  // namespace
 }  // namespace zelmar

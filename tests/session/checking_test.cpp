@@ -49,5 +49,59 @@ TEST(Checking, AFailureAtAGivenCycleNamesThatCycle) {
     EXPECT_EQ(DescribeFailure(failure, Language::Russian), "на цикле 2: RON3 = 1, ожидалось 7");
 }
 
+// Every row adds 1 to RON0 and goes on: RON0 is the cycle modulo 16, and
+// the state first repeats at cycle 17.
+ProgramMemory CountOn() {
+    ProgramMemory program;
+    program.fill({1, 0, 0, 0, 5, 3, 2, 0});
+    return program;
+}
+
+TestCase UntilItStops(const char* name, std::uint64_t limit, std::uint8_t ron0, const char* message = "") {
+    TestCase testCase = Expecting(name, ron0, message);
+    testCase.UntilStop = true;
+    testCase.Cycles = limit;
+    return testCase;
+}
+
+// RON0 is as expected at the limit of 16, but the program has not stopped
+// there: the case fails and says so, and the failed case is shown at the
+// limit. Under a limit of 17 it stops and passes.
+TEST(Checking, ARunThatDoesNotStopFailsAndSaysSo) {
+    TestSuite suite{{UntilItStops("spins", 16, 0, "Программа должна остановиться"), UntilItStops("stops", 17, 1)}};
+    const CheckRun check = RunChecks("/labs/lab2.toml", suite, CountOn());
+    EXPECT_EQ(check.Passed(), 1);
+    ASSERT_FALSE(check.Results[0].Passed());
+    const CheckFailure& failure = *check.Results[0].Failure;
+    EXPECT_EQ(failure.Kind, FailureKind::DidNotStop);
+    EXPECT_EQ(FailureCycle(failure), 16u);
+
+    const struct {
+        Language language;
+        std::string verdict;
+        std::string detail;
+        std::string passedDetail;
+        std::string note;
+        std::string summary;
+    } cases[] = {
+        {Language::Russian, "НЕ пройден", "не остановилась за 16 циклов — Программа должна остановиться", "циклов: 17",
+         "Случай «spins»: не остановилась за 16 циклов", "Пройдено 1 из 2 — /labs/lab2.toml"},
+        {Language::English, "FAILED", "did not stop within 16 cycles — Программа должна остановиться", "cycles: 17",
+         "Case \"spins\": did not stop within 16 cycles", "Passed 1 of 2 — /labs/lab2.toml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verdict);
+        const std::vector<CheckRow> rows = CheckRows(check, c.language);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_FALSE(rows[0].Passed);
+        EXPECT_EQ(rows[0].Verdict, c.verdict);
+        EXPECT_EQ(rows[0].Detail, c.detail);
+        EXPECT_TRUE(rows[1].Passed);
+        EXPECT_EQ(rows[1].Detail, c.passedDetail);
+        EXPECT_EQ(FailedCaseNote(check, 0, c.language), c.note);
+        EXPECT_EQ(CheckSummary(check, c.language), c.summary);
+    }
+}
+
 }  // namespace
 }  // namespace zelmar

@@ -133,6 +133,10 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
         <source>Случай «%1»: %2</source>
         <translation>Case &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>не остановилась за %1 циклов</source>
+        <translation>did not stop within %1 cycles</translation>
+    </message>
 </context>
 <context>
     <name>DocumentDialogs</name>
