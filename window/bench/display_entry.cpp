@@ -8,6 +8,7 @@
 #include "window/bench/accessibility.h"
 #include "window/bench/field_help.h"
 #include "window/language/language.h"
+#include "window/documents/document_part.h"
 #include "window/main/main_window.h"
 #include "window/main/qt_text.h"
 #include "window/bench/register_help.h"
@@ -163,10 +164,19 @@ void TForm1::LoadScreenIfChanged() {
     LoadAll();
 }
 
+// A program that replaced the one on screen starts afresh: the listing
+// describes it, no row is marked, and the next "Выполнить команды" loads
+// the screen with whatever start values are typed before it, as after a
+// start. Keeping the old load would run the new program on zeros.
+void TForm1::ShowAnotherProgram() {
+    ReSetMarker();
+    ShowCommands();
+    ShowRunStatus();
+    Documents->KeepRecoveryBaseline();
+}
+
 // Typing a program, or running what was typed, makes it worth a question
 // before it is dropped.
-void TForm1::MarkProgramTouched() {
-    if (Doc.State == DocumentState::New) ProgramLoaded(Doc);
-}
+void TForm1::MarkProgramTouched() { Documents->ProgramTouched(); }
 
 }  // namespace zelmar

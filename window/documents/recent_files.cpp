@@ -7,6 +7,7 @@
 
 #include "files/file_error.h"
 #include "files/program_source.h"
+#include "window/documents/document_part.h"
 #include "window/main/main_window.h"
 #include "window/main/settings.h"
 
@@ -29,25 +30,25 @@ QStringList RememberedRecentFiles() { return BenchSettings().value(kRecentFilesK
 
 void RememberRecentFiles(const QStringList& recent) { BenchSettings().setValue(kRecentFilesKey, recent); }
 
-void TForm1::CreateRecentMenu(QMenu* file) {
-    RecentMenu = file->addMenu(QString());
-    RecentMenu->setObjectName(QStringLiteral("mnuRecent"));
-    SetTexts([this] { RecentMenu->setTitle(tr("Не&давние файлы")); });
+void DocumentPart::CreateRecentMenu(QMenu* file) {
+    recentMenu_ = file->addMenu(QString());
+    recentMenu_->setObjectName(QStringLiteral("mnuRecent"));
+    form_.SetTexts([this] { recentMenu_->setTitle(TForm1::tr("Не&давние файлы")); });
     // Another window may have added a file since: the list is read on opening.
-    connect(RecentMenu, &QMenu::aboutToShow, this, &TForm1::ShowRecentFiles);
+    connect(recentMenu_, &QMenu::aboutToShow, this, &DocumentPart::ShowRecentFiles);
     // Fixed items, relabelled: an item may not go while its own command runs.
     for (int i = 1; i <= kRecentFilesKept; ++i) {
-        QAction* item = RecentMenu->addAction(QString());
+        QAction* item = recentMenu_->addAction(QString());
         item->setObjectName(QStringLiteral("mnuRecent%1").arg(i));
         connect(item, &QAction::triggered, this, [this, item] { OpenRecentFile(item->data().toString()); });
     }
     ShowRecentFiles();
 }
 
-void TForm1::ShowRecentFiles() {
+void DocumentPart::ShowRecentFiles() {
     const QStringList recent = RememberedRecentFiles();
-    RecentMenu->setEnabled(!recent.isEmpty());
-    const QList<QAction*> items = RecentMenu->actions();
+    recentMenu_->setEnabled(!recent.isEmpty());
+    const QList<QAction*> items = recentMenu_->actions();
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QString path = i < recent.size() ? recent[i] : QString();
         items[i]->setVisible(!path.isEmpty());
@@ -58,15 +59,15 @@ void TForm1::ShowRecentFiles() {
     }
 }
 
-void TForm1::RememberRecent(const QString& path) {
+void DocumentPart::RememberRecent(const QString& path) {
     RememberRecentFiles(WithRecentFile(RememberedRecentFiles(), path));
     ShowRecentFiles();
 }
 
 // As Open (or Import text, for a program text) with the name already chosen.
 // A file that has gone leaves the list.
-void TForm1::OpenRecentFile(const QString& path) {
-    RunCommand([&] {
+void DocumentPart::OpenRecentFile(const QString& path) {
+    form_.RunCommand([&] {
         if (!MayLeaveProgram()) return;
         try {
             if (IsProgramTextName(FileSystemName(path))) {

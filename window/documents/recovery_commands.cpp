@@ -12,6 +12,7 @@
 
 #include "files/recovery_file.h"
 #include "window/bench/box_marks.h"
+#include "window/documents/document_part.h"
 #include "window/main/main_window.h"
 #include "window/documents/recovery_store.h"
 #include "window/main/qt_text.h"
@@ -23,47 +24,48 @@ std::string TextOf(const QLineEdit* box) { return box->text().toStdString(); }
 
 }  // namespace
 
-std::array<QLineEdit*, 7> TForm1::SignBoxes() const {
-    return {Controls.SPEdit,     Controls.PCEdit,     Controls.RQEdit,   Controls.FlagsEdit,
-            Controls.VS1OutEdit, Controls.VU1OutEdit, Controls.StRegEdit};
+std::array<QLineEdit*, 7> DocumentPart::SignBoxes() const {
+    return {form_.Controls.SPEdit,     form_.Controls.PCEdit,     form_.Controls.RQEdit,   form_.Controls.FlagsEdit,
+            form_.Controls.VS1OutEdit, form_.Controls.VU1OutEdit, form_.Controls.StRegEdit};
 }
 
-void TForm1::SetUpRecovery() {
-    Recovery = std::make_unique<RecoveryKeeper>();
-    Recovery->Store = std::make_unique<RecoveryStore>(RecoveryStore::DefaultFolder());
-    Recovery->Timer = new QTimer(this);
-    Recovery->Timer->setSingleShot(true);
-    Recovery->Timer->setInterval(kRecoveryDelayMilliseconds);
-    connect(Recovery->Timer, &QTimer::timeout, this, &TForm1::WriteRecoveryCopy);
-    Recovery->Baseline = CurrentRecoveryCopy();
+void DocumentPart::SetUpRecovery() {
+    recovery_ = std::make_unique<RecoveryKeeper>();
+    recovery_->Store = std::make_unique<RecoveryStore>(RecoveryStore::DefaultFolder());
+    recovery_->Timer = new QTimer(this);
+    recovery_->Timer->setSingleShot(true);
+    recovery_->Timer->setInterval(kRecoveryDelayMilliseconds);
+    connect(recovery_->Timer, &QTimer::timeout, this, &DocumentPart::WriteRecoveryCopy);
+    recovery_->Baseline = CurrentRecoveryCopy();
     const auto watch = [this](QLineEdit* box) {
-        connect(box, &QLineEdit::textChanged, Recovery->Timer, qOverload<>(&QTimer::start));
+        connect(box, &QLineEdit::textChanged, recovery_->Timer, qOverload<>(&QTimer::start));
     };
-    std::ranges::for_each(Controls.ProgMemEdits, watch);
-    std::ranges::for_each(Controls.StackMemEdits, watch);
-    std::ranges::for_each(Controls.RONEdits, watch);
+    std::ranges::for_each(form_.Controls.ProgMemEdits, watch);
+    std::ranges::for_each(form_.Controls.StackMemEdits, watch);
+    std::ranges::for_each(form_.Controls.RONEdits, watch);
     std::ranges::for_each(SignBoxes(), watch);
 }
 
-QString TForm1::recoveryFileName() const { return Recovery->Store->ownPath(); }
+QString DocumentPart::recoveryFileName() const { return recovery_->Store->ownPath(); }
 
 // The program as typed, and the start values: as typed before a load, and
 // once loaded those the run started from, unless typed since. The boxes of
 // a running bench show where the run is, not where it began.
-RecoveryCopy TForm1::CurrentRecoveryCopy() const {
+RecoveryCopy DocumentPart::CurrentRecoveryCopy() const {
     RecoveryCopy copy;
-    copy.DocumentState = static_cast<int>(Doc.State);
-    copy.NameChosen = Doc.NameChosen;
-    copy.FileName = Doc.FileName;
-    for (std::size_t k = 0; k < copy.Program.size(); ++k) copy.Program[k] = TextOf(Controls.ProgMemEdits[k]);
-    const BenchState& start = Session.Run().Start();
+    copy.DocumentState = static_cast<int>(document_.State);
+    copy.NameChosen = document_.NameChosen;
+    copy.FileName = document_.FileName;
+    for (std::size_t k = 0; k < copy.Program.size(); ++k) copy.Program[k] = TextOf(form_.Controls.ProgMemEdits[k]);
+    const BenchState& start = form_.Session.Run().Start();
     const auto startValue = [&](const QLineEdit* box, std::uint8_t value) {
-        const bool typed = Marks->IsTyped(box);
-        return Session.CommandsLoaded() && !typed ? std::to_string(value) : TextOf(box);
+        const bool typed = form_.Marks->IsTyped(box);
+        return form_.Session.CommandsLoaded() && !typed ? std::to_string(value) : TextOf(box);
     };
     for (std::size_t i = 0; i < copy.Stack.size(); ++i)
-        copy.Stack[i] = startValue(Controls.StackMemEdits[i], start.Stack[i]);
-    for (std::size_t i = 0; i < copy.RON.size(); ++i) copy.RON[i] = startValue(Controls.RONEdits[i], start.RON[i]);
+        copy.Stack[i] = startValue(form_.Controls.StackMemEdits[i], start.Stack[i]);
+    for (std::size_t i = 0; i < copy.RON.size(); ++i)
+        copy.RON[i] = startValue(form_.Controls.RONEdits[i], start.RON[i]);
     const std::array<std::uint8_t, 7> sign{start.SP,     start.PC,     start.PQ,   start.Flags,
                                            start.VS1Out, start.VU1Out, start.StReg};
     const std::array<QLineEdit*, 7> signBoxes = SignBoxes();
@@ -71,55 +73,55 @@ RecoveryCopy TForm1::CurrentRecoveryCopy() const {
     return copy;
 }
 
-void TForm1::WriteRecoveryCopy() {
-    Recovery->Timer->stop();
+void DocumentPart::WriteRecoveryCopy() {
+    recovery_->Timer->stop();
     const RecoveryCopy copy = CurrentRecoveryCopy();
-    if (Recovery->BaselineValid && SameBoxes(copy, Recovery->Baseline)) {
-        Recovery->Store->Remove();
+    if (recovery_->BaselineValid && SameBoxes(copy, recovery_->Baseline)) {
+        recovery_->Store->Remove();
         return;
     }
     try {
-        Recovery->Store->Write(copy);
+        recovery_->Store->Write(copy);
     } catch (const std::exception& error) {
-        statusBar()->showMessage(
-            tr("Не удалось записать копию для восстановления: %1").arg(QString::fromUtf8(error.what())));
+        form_.statusBar()->showMessage(
+            TForm1::tr("Не удалось записать копию для восстановления: %1").arg(QString::fromUtf8(error.what())));
     }
 }
 
 // What the screen holds now is safe elsewhere: saved, opened from a file,
 // or a new program.
-void TForm1::KeepRecoveryBaseline() {
-    Recovery->Timer->stop();
-    Recovery->Baseline = CurrentRecoveryCopy();
-    Recovery->BaselineValid = true;
-    Recovery->Store->Remove();
+void DocumentPart::KeepRecoveryBaseline() {
+    recovery_->Timer->stop();
+    recovery_->Baseline = CurrentRecoveryCopy();
+    recovery_->BaselineValid = true;
+    recovery_->Store->Remove();
 }
 
-void TForm1::DiscardRecoveryCopy() {
-    Recovery->Timer->stop();
-    Recovery->Store->Remove();
+void DocumentPart::DiscardRecoveryCopy() {
+    recovery_->Timer->stop();
+    recovery_->Store->Remove();
 }
 
 // Copies left by windows that died, newest first; the first one restored
 // ends the offer, and the rest wait for the next start. A copy declined is
 // deleted; a damaged one is reported and kept under another name.
-void TForm1::OfferRecovery() {
-    for (RecoveryStore::Orphan& orphan : Recovery->Store->TakeOrphans()) {
+void DocumentPart::OfferRecovery() {
+    for (RecoveryStore::Orphan& orphan : recovery_->Store->TakeOrphans()) {
         RecoveryCopy copy;
         try {
             copy = ReadRecoveryFile(FileSystemName(orphan.Path));
         } catch (const std::exception& error) {
             const QString kept = RecoveryStore::SetAside(orphan.Path);
-            Errors->ShowError(
-                tr("Копия несохраненной работы повреждена и не восстановлена (%1).\nОна сохранена как %2.")
+            form_.Errors->ShowError(
+                TForm1::tr("Копия несохраненной работы повреждена и не восстановлена (%1).\nОна сохранена как %2.")
                     .arg(QString::fromUtf8(error.what()), kept));
             continue;
         }
         const QString when = QLocale().toString(QFileInfo(orphan.Path).lastModified(), QLocale::ShortFormat);
         const QString question =
-            tr("Программа была завершена аварийно. Осталась несохраненная работа: %1, %2.\nВосстановить ее?")
+            TForm1::tr("Программа была завершена аварийно. Осталась несохраненная работа: %1, %2.\nВосстановить ее?")
                 .arg(ToQString(FileNamePart(copy.FileName)), when);
-        if (Dialogs->AskYesNo(question) == Answer::Yes) {
+        if (form_.Dialogs->AskYesNo(question) == Answer::Yes) {
             RestoreRecoveryCopy(copy);
             QFile::remove(orphan.Path);
             return;
@@ -130,31 +132,31 @@ void TForm1::OfferRecovery() {
 
 // The boxes as they were, and the document; the next "Выполнить команды"
 // loads them, as after a start. The copy is this window's own at once.
-void TForm1::RestoreRecoveryCopy(const RecoveryCopy& copy) {
+void DocumentPart::RestoreRecoveryCopy(const RecoveryCopy& copy) {
     const auto put = [](QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); };
-    for (std::size_t k = 0; k < copy.Program.size(); ++k) put(Controls.ProgMemEdits[k], copy.Program[k]);
-    for (std::size_t i = 0; i < copy.Stack.size(); ++i) put(Controls.StackMemEdits[i], copy.Stack[i]);
-    for (std::size_t i = 0; i < copy.RON.size(); ++i) put(Controls.RONEdits[i], copy.RON[i]);
+    for (std::size_t k = 0; k < copy.Program.size(); ++k) put(form_.Controls.ProgMemEdits[k], copy.Program[k]);
+    for (std::size_t i = 0; i < copy.Stack.size(); ++i) put(form_.Controls.StackMemEdits[i], copy.Stack[i]);
+    for (std::size_t i = 0; i < copy.RON.size(); ++i) put(form_.Controls.RONEdits[i], copy.RON[i]);
     const std::array<QLineEdit*, 7> signBoxes = SignBoxes();
     for (std::size_t i = 0; i < copy.Sign.size(); ++i) put(signBoxes[i], copy.Sign[i]);
-    for (QLineEdit* box : Controls.ProgMemEdits) box->setCursorPosition(0);
+    for (QLineEdit* box : form_.Controls.ProgMemEdits) box->setCursorPosition(0);
 
     // Unsaved work is worth a question before it is left, whatever the
     // document was.
     const bool tied = copy.DocumentState == static_cast<int>(DocumentState::TiedToFile) && copy.NameChosen;
-    Opened(Doc, copy.FileName, tied ? DocumentState::TiedToFile : DocumentState::Loaded);
-    Doc.NameChosen = copy.NameChosen;
+    Opened(document_, copy.FileName, tied ? DocumentState::TiedToFile : DocumentState::Loaded);
+    document_.NameChosen = copy.NameChosen;
     SetCaption();
     BenchState reset;
     ResetBench(reset);
-    Session.Restart(reset);
+    form_.Session.Restart(reset);
     try {
-        Session.Restart(ReadScreen());
+        form_.Session.Restart(form_.ReadScreen());
     } catch (const CellError&) {
         // A half-typed box: the listing shows the default rows until a load.
     }
-    ShowAnotherProgram();
-    Recovery->BaselineValid = false;
+    form_.ShowAnotherProgram();
+    recovery_->BaselineValid = false;
     WriteRecoveryCopy();
 }
 

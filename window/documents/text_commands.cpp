@@ -5,22 +5,23 @@
 #include <QFile>
 
 #include "files/program_source.h"
+#include "window/documents/document_part.h"
 #include "window/main/main_window.h"
 
 namespace zelmar {
 
-void TForm1::mnuImportTextClick() {
-    RunCommand([this] { OpenDocument(FileRole::TextToOpen, ReadProgramTextFile, DocumentState::Loaded); });
+void DocumentPart::ImportText() {
+    form_.RunCommand([this] { OpenDocument(FileRole::TextToOpen, ReadProgramTextFile, DocumentState::Loaded); });
 }
 
 // Writes the program as the screen shows it, as every save does; the
 // document stays as it was.
-void TForm1::mnuExportTextClick() {
-    RunCommand([this] {
-        const std::optional<QString> name = Dialogs->Choose(FileRole::TextToSave);
+void DocumentPart::ExportText() {
+    form_.RunCommand([this] {
+        const std::optional<QString> name = form_.Dialogs->Choose(FileRole::TextToSave);
         if (!name) return;
-        LoadScreenIfChanged();
-        OnFile(*name, [&](const std::string& path) { SaveProgramTextFile(path, bench().Program); });
+        form_.LoadScreenIfChanged();
+        OnFile(*name, [&](const std::string& path) { SaveProgramTextFile(path, form_.bench().Program); });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "window/main/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "core/bench_state.h"
 #include "window/bench/box_marks.h"
 #include "window/checking/check_part.h"
+#include "window/documents/document_part.h"
 #include "window/main/about_box.h"
 #include "window/bench/accessibility.h"
 #include "window/bench/box_navigation.h"
@@ -69,6 +71,7 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
 
     Marks = std::make_unique<BoxMarks>(*this, Controls, Session);
     SetRegisterToolTips(Controls);
+    Documents = std::make_unique<DocumentPart>(*this);
     CreateMenu();
     Running = std::make_unique<RunPart>(*this, Session);
     Checking = std::make_unique<CheckPart>(*this);
@@ -81,7 +84,7 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     Languages = std::make_unique<LanguagePart>(*this);
     SetTexts([this] { ClientScroll->setAccessibleName(tr("Стенд")); });
     FormCreate();
-    SetUpRecovery();
+    Documents->SetUpRecovery();
     // FormCreate gave the grids and the caption their first texts.
     TextSetters.push_back([this] {
         SetCaptions(Controls);
@@ -161,7 +164,7 @@ void TForm1::CreateMenu() {
     addItem("mnuLabReportHtml", QT_TR_NOOP("Сохранить отчет как &HTML…"), &TForm1::mnuLabReportHtmlClick, {});
     addItem("mnuLabReportPrint", QT_TR_NOOP("&Печать…"), &TForm1::mnuLabReportPrintClick, {});
     file->addSeparator();
-    CreateRecentMenu(file);
+    Documents->CreateRecentMenu(file);
 
     // An item on the bar itself: its key works while the window is active,
     // as the bar is always shown. The bar shows no keys, so its tooltip does.
@@ -223,7 +226,6 @@ void TForm1::ConnectCommands() {
 void TForm1::FormCreate() {
     InitStringGrids();
     ClearAll();
-    Doc = Document{};
     SetCaption();
 }
 
@@ -259,6 +261,33 @@ void TForm1::ToggleBreakpoint(int row) { Running->ToggleBreakpoint(row); }
 void TForm1::ShowFailedCase(int index) { Checking->ShowFailedCase(index); }
 HistoryPanel* TForm1::historyPanel() const { return Running->historyPanel(); }
 CheckPanel* TForm1::checkPanel() const { return Checking->panel(); }
+DocumentState TForm1::docState() const { return Documents->document().State; }
+QString TForm1::currentFileName() const { return QString::fromStdString(Documents->document().FileName); }
+void TForm1::mnuNewClick() { Documents->New(); }
+void TForm1::mnuOpenClick() { Documents->Open(); }
+void TForm1::mnuSaveClick() { Documents->Save(); }
+void TForm1::mnuSaveAsClick() { Documents->SaveAsCommand(); }
+void TForm1::mnuCloseClick() { close(); }
+void TForm1::mnuReportClick() { Reports->WriteReport(); }
+void TForm1::mnuImportTextClick() { Documents->ImportText(); }
+void TForm1::mnuExportTextClick() { Documents->ExportText(); }
+bool TForm1::SaveAs() { return Documents->SaveAs(); }
+void TForm1::NewFile() { Documents->NewFile(); }
+bool TForm1::FormClose() { return Documents->MayClose(); }
+void TForm1::SetCaption() { Documents->SetCaption(); }
+void TForm1::InitFromFile(const QString& name) { Documents->InitFromFile(name); }
+void TForm1::OfferRecovery() { Documents->OfferRecovery(); }
+void TForm1::WriteRecoveryCopy() { Documents->WriteRecoveryCopy(); }
+QString TForm1::recoveryFileName() const { return Documents->recoveryFileName(); }
+
+// Every way of closing the window asks first, as the program may be lost.
+void TForm1::closeEvent(QCloseEvent* event) {
+    Running->StopLongRun();
+    bool mayClose = false;
+    RunCommand([&] { mayClose = FormClose(); });
+    event->setAccepted(mayClose);
+    if (mayClose) Documents->DiscardRecoveryCopy();
+}
 void TForm1::SetZoom(int percent) { Zooming->SetZoom(percent); }
 int TForm1::zoom() const { return Zooming->zoom(); }
 

@@ -49,13 +49,12 @@ namespace zelmar {
 class BoxMarks;
 class CheckPanel;
 class CheckPart;
+class DocumentPart;
 class LanguagePart;
 class HistoryPanel;
 class ReportPart;
 class RunPart;
 class ViewPart;
-struct RecoveryCopy;
-struct RecoveryKeeper;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -71,8 +70,8 @@ public:
     const BenchRun& run() const { return Session.Run(); }
     bool commandsLoaded() const { return Session.CommandsLoaded(); }
     int prevPC() const { return Session.PrevPC(); }
-    DocumentState docState() const { return Doc.State; }
-    QString currentFileName() const { return QString::fromStdString(Doc.FileName); }
+    DocumentState docState() const;
+    QString currentFileName() const;
     QString reportFileName() const;
 
     // The commands of the buttons and the menu.
@@ -114,7 +113,6 @@ public:
     static constexpr std::uint64_t kRunLimit = RunSession::kRunLimit;
 
     // Recovery copies of the typed boxes, a moment after each change.
-    static constexpr int kRecoveryDelayMilliseconds = 2'000;
     void OfferRecovery();      // at start: the work of windows that died
     void WriteRecoveryCopy();  // now, without waiting for the pause
     QString recoveryFileName() const;
@@ -127,6 +125,7 @@ private:
     friend class BoxMarks;
     friend class RunPart;
     friend class CheckPart;
+    friend class DocumentPart;
     friend class ReportPart;
     friend class ViewPart;
     friend class LanguagePart;
@@ -189,32 +188,13 @@ private:
     void UpdateStatus();
     void ElideExplanation();
 
-    // Document commands.
-    using ProgramReader = ProgramMemory (*)(const std::string& fileName);
-    void LoadFrom(const QString& name, ProgramReader read);
-    void OpenDocument(FileRole role, ProgramReader read, DocumentState opened);
-    bool MayLeaveProgram();
-    void ShowOpenedDocument(const QString& name, ProgramReader read, DocumentState opened);
-    // "Недавние файлы" in the "Файл" menu.
-    void CreateRecentMenu(QMenu* file);
-    void ShowRecentFiles();
-    void RememberRecent(const QString& path);
-    void OpenRecentFile(const QString& path);
+    // The document commands, kept by the documents part.
     bool SaveAs();
     void NewFile();
     bool FormClose();
-    void SaveScreenTo(const QString& fileName);
-    void ShowAnotherProgram();
     void SetCaption();
-    bool MaybeSave(const std::optional<LeaveQuestion>& question);
-
-    // Recovery copies.
-    void SetUpRecovery();
-    std::array<QLineEdit*, 7> SignBoxes() const;
-    RecoveryCopy CurrentRecoveryCopy() const;
-    void KeepRecoveryBaseline();
-    void DiscardRecoveryCopy();
-    void RestoreRecoveryCopy(const RecoveryCopy& copy);
+    // The bench shows a program that replaced the one on screen.
+    void ShowAnotherProgram();
 
     // While a long run goes on, no other command runs: each would change or
     // read the run under it.
@@ -248,20 +228,12 @@ private:
     QLabel* TypedNote = nullptr;
     QList<QAction*> RunActions;  // off while a long run goes on
 
+    std::unique_ptr<DocumentPart> Documents;
     std::unique_ptr<RunPart> Running;
     std::unique_ptr<CheckPart> Checking;
     std::unique_ptr<ReportPart> Reports;
     std::unique_ptr<ViewPart> Zooming;
     std::unique_ptr<LanguagePart> Languages;
-
-    // DocState, CurrentFileName, TitlePrefix and whether the name was chosen.
-    Document Doc;
-    QMenu* RecentMenu = nullptr;
-
-    std::unique_ptr<RecoveryKeeper> Recovery;
 };
-
-// A program file's 128 bytes, read for Open.
-ProgramMemory ReadProgramBytes(const std::string& fileName);
 
 }  // namespace zelmar

@@ -15,6 +15,7 @@
 #include "files/report_file.h"
 #include "session/lab_report_html.h"
 #include "window/checking/check_part.h"
+#include "window/documents/document_part.h"
 #include "window/main/main_window.h"
 #include "window/main/qt_text.h"
 #include "window/main/settings.h"
@@ -65,7 +66,7 @@ QString ReportPart::CurrentLabReportHtml(const StudentDetails& student) {
     form_.LoadScreenIfChanged();
     const CheckRun* check = form_.Checking->lastCheck();
     ReportFacts facts{student, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(),
-                      form_.Doc.FileName, form_.Doc.NameChosen,
+                      form_.Documents->document().FileName, form_.Documents->document().NameChosen,
                       check != nullptr && !check->Results.empty() ? check : nullptr};
     QByteArray png;
     QBuffer buffer(&png);

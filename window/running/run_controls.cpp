@@ -2,6 +2,7 @@
 #include <QLineEdit>
 
 #include "window/bench/box_marks.h"
+#include "window/documents/document_part.h"
 #include "window/main/main_window.h"
 
 namespace zelmar {
@@ -11,7 +12,7 @@ void TForm1::Button2Click() {
     RunCommand([this] {
         LoadAll();
         Session.SetCommandsLoaded(true);
-        ProgramLoaded(Doc);
+        Documents->ProgramLoaded();
     });
 }
 
