@@ -85,7 +85,7 @@ ReportCells TraceRow(const ProgramMemory& program, std::uint64_t cycle, const Cy
 
 void AddTraceRows(ReportTable& table, const BenchRun& run, std::uint64_t first, std::uint64_t count, const Words& say) {
     const std::vector<CycleRecord> records = run.Records(first, count);
-    for (std::uint64_t k = 0; k < records.size(); ++k) {
+    for (std::size_t k = 0; k < records.size(); ++k) {
         table.Rows.push_back(TraceRow(run.Start().Program, first + k, records[k], say));
     }
 }

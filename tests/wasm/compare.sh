@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Runs example programs with the native zelmar-run and with the toolkit-free
 # libraries built for WebAssembly (run_program.js under node), and fails,
-# with a diff of the two states, unless both end in the same state.
-#   tests/wasm/compare.sh ZELMAR_RUN RUN_PROGRAM_JS
+# with a diff of the two states, unless both end in the same state. Then
+# holds what a face shows of each run (the explanation of the last cycle and
+# the check rows, in Russian and English) against the same driver built
+# natively.
+#   tests/wasm/compare.sh ZELMAR_RUN RUN_PROGRAM_JS RUN_PROGRAM
 set -euo pipefail
-if [[ $# -ne 2 ]]; then
-  echo "usage: tests/wasm/compare.sh ZELMAR_RUN RUN_PROGRAM_JS" >&2
+if [[ $# -ne 3 ]]; then
+  echo "usage: tests/wasm/compare.sh ZELMAR_RUN RUN_PROGRAM_JS RUN_PROGRAM" >&2
   exit 2
 fi
 runner=$(realpath "$1")
 driver=$(realpath "$2")
+native_driver=$(realpath "$3")
 cd "$(dirname "$0")/../.."
 
 # Steps, program and start values. 13 times 11 is done after 29 cycles; at
@@ -54,6 +58,21 @@ for case in "${cases[@]}"; do
     echo "wasm: $what: the last states differ" >&2
     diff --label zelmar-run --label run_program.js <(tr , '\n' <<<"$native") <(tr , '\n' <<<"$wasm") >&2 || true
     failed=1
+  fi
+  tests=${program%.*}.tests.toml
+  words=(--words --test "$tests" --steps "$steps" "${start[@]}" "$program")
+  if ! native_words=$("$native_driver" "${words[@]}") || ! wasm_words=$(node "${node_options[@]}" "$driver" "${words[@]}"); then
+    echo "wasm: $what: a driver failed on the words" >&2
+    failed=1
+  elif [[ $native_words != "$wasm_words" ]]; then
+    echo "wasm: $what: the words differ" >&2
+    diff --label native --label run_program.js <(echo "$native_words") <(echo "$wasm_words") >&2 || true
+    failed=1
+  elif [[ $(grep -c . <<<"$wasm_words") -lt 4 ]]; then
+    echo "wasm: $what: the driver printed no words" >&2
+    failed=1
+  else
+    echo "wasm: $what: the same words"
   fi
 done
 exit "$failed"
