@@ -5,11 +5,10 @@
 #include "cli/state_output.h"
 #include "core/registers.h"
 #include "files/csv.h"
+#include "session/checking.h"
 
 namespace zelmar {
 namespace {
-
-std::string Number(std::uint64_t value) { return std::to_string(value); }
 
 std::string RegisterName(int index) { return std::string(kRegisterNames[static_cast<std::size_t>(index)]); }
 
@@ -29,9 +28,7 @@ std::string CyclesInRussian(std::uint64_t count) {
 
 // What a student reads of a run that did not stop, in the runner's output
 // and the feedback alike.
-std::string DidNotStop(const CheckFailure& failure) {
-    return "не остановилась за " + CyclesInRussian(failure.EndCycle);
-}
+std::string DidNotStop(const CheckFailure& failure) { return DescribeFailure(failure, Language::Russian); }
 
 }  // namespace
 

@@ -17,9 +17,20 @@ CheckRun RunChecks(std::string testFileName, TestSuite suite, const ProgramMemor
     return check;
 }
 
+// Russian says "за 21 цикл", "за 22 цикла", "за 25 циклов".
+Text DidNotStopText(std::uint64_t cycles) {
+    const std::uint64_t lastTwo = cycles % 100;
+    const std::uint64_t last = cycles % 10;
+    if (last == 1 && lastTwo != 11) return translate("Checking", "не остановилась за %1 цикл");
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) {
+        return translate("Checking", "не остановилась за %1 цикла");
+    }
+    return translate("Checking", "не остановилась за %1 циклов");
+}
+
 std::string DescribeFailure(const CheckFailure& failure, Language language) {
     if (failure.Kind == FailureKind::DidNotStop) {
-        return Fill(Say(language, translate("Checking", "не остановилась за %1 циклов")), {Number(failure.EndCycle)});
+        return Fill(Say(language, DidNotStopText(failure.EndCycle)), {Number(failure.EndCycle)});
     }
     const std::string where =
         failure.Cycle ? Fill(Say(language, translate("Checking", "на цикле %1")), {Number(*failure.Cycle)})

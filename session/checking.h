@@ -40,6 +40,10 @@ std::string CheckHeading(int column, Language language);  // 0 case, 1 verdict, 
 // state repeats that reached its limit.
 std::string DescribeFailure(const CheckFailure& failure, Language language);
 
+// The words of a run that did not stop within `cycles`, in the form the
+// number asks for.
+Text DidNotStopText(std::uint64_t cycles);
+
 // The note when the student asks to see a failed case in the run.
 std::string FailedCaseNote(const CheckRun& check, std::size_t index, Language language);
 

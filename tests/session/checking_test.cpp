@@ -105,3 +105,24 @@ TEST(Checking, ARunThatDoesNotStopFailsAndSaysSo) {
 
 }  // namespace
 }  // namespace zelmar
+
+namespace zelmar {
+namespace {
+
+TEST(Checking, ARunThatDidNotStopSaysItsLimitInTheRightForm) {
+    const std::pair<std::uint64_t, const char*> cases[] = {
+        {200, "не остановилась за 200 циклов"}, {21, "не остановилась за 21 цикл"},
+        {22, "не остановилась за 22 цикла"},    {12, "не остановилась за 12 циклов"},
+        {111, "не остановилась за 111 циклов"}, {104, "не остановилась за 104 цикла"},
+    };
+    for (const auto& [limit, said] : cases) {
+        CheckFailure failure;
+        failure.Kind = FailureKind::DidNotStop;
+        failure.EndCycle = limit;
+        EXPECT_EQ(DescribeFailure(failure, Language::Russian), said);
+        EXPECT_EQ(DescribeFailure(failure, Language::English), "did not stop within " + Number(limit) + " cycles");
+    }
+}
+
+}  // namespace
+}  // namespace zelmar

@@ -97,6 +97,26 @@ private slots:
         QCOMPARE(panel->table()->rowCount(), 3);
     }
 
+    // A check after an edit checks the program as the boxes show it and
+    // still leaves the run and its history alone: no reload, no new start.
+    void checkingAfterAnEditKeepsTheRun() {
+        BenchWindow bench;
+        for (const ProgramRow& row : kCountAndCallRows) bench.typeRow(row.Row, row.Fields);
+        for (int press = 0; press < 5; ++press) bench.click("Button5");
+        const BenchState before = bench.form().bench();
+        const BenchState start = bench.form().run().Start();
+        bench.type(bench.programBox(0, 0), QStringLiteral("5"));  // RON1 := 5: the count runs longer
+        bench.dialogs().NamesFor(FileRole::TestFile).push_back(lab_);
+        bench.trigger("mnuCheckByTests");
+        QVERIFY(bench.errors().Messages.isEmpty());
+        QCOMPARE(bench.form().run().Cycle(), 5u);
+        QCOMPARE(bench.form().run().Furthest(), 5u);
+        QVERIFY(bench.form().bench() == before);
+        QVERIFY(bench.form().run().Start() == start);
+        QCOMPARE(Cell(bench.form().checkPanel(), 0, 1), QStringLiteral("НЕ пройден"));
+        QCOMPARE(bench.programBox(0, 0)->text(), QStringLiteral("5"));
+    }
+
     // A failed case chosen: its start values become a new run, taken to the
     // cycle where the check failed.
     void aFailedCaseIsShownInTheRun() {

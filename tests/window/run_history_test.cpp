@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -317,6 +318,60 @@ private slots:
         bench.click("Button5");
         QCOMPARE(int{bench.form().run().Start().RON[5]}, 7);
         QCOMPARE(bench.form().run().Cycle(), 1u);
+    }
+
+    // Breakpoints belong to the program: a program put on screen by New,
+    // Open, Импорт текста or a recent file has none, and its row numbers
+    // show none.
+    void breakpointsGoWithTheirProgram_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("New") << QStringLiteral("mnuNew");
+        QTest::newRow("Open") << QStringLiteral("mnuOpen");
+        QTest::newRow("Import text") << QStringLiteral("mnuImportText");
+        QTest::newRow("recent file") << QStringLiteral("mnuRecent1");
+    }
+    void breakpointsGoWithTheirProgram() {
+        QFETCH(QString, command);
+        const QString rom = folder_.filePath(QStringLiteral("other.rom"));
+        WriteBytes(rom, ProgramBytes(CountAndCallProgram()));
+        const QString text = folder_.filePath(QStringLiteral("other.zmt"));
+        WriteBytes(text, "Jmp 0\n");
+        BenchWindow bench;
+        if (command == QStringLiteral("mnuRecent1")) {
+            bench.dialogs().NamesFor(FileRole::ProgramToOpen).push_back(rom);
+            bench.trigger("mnuOpen");
+        }
+        TypeProgram(bench);
+        bench.form().ToggleBreakpoint(4);
+        QCOMPARE(bench.form().breakpointRows(), std::uint16_t{1 << 4});
+        bench.dialogs().Answers.push_back(Answer::No);
+        bench.dialogs().NamesFor(FileRole::ProgramToOpen).push_back(rom);
+        bench.dialogs().NamesFor(FileRole::TextToOpen).push_back(text);
+        bench.trigger(command.toLatin1().constData());
+        QVERIFY(bench.errors().Messages.isEmpty());
+        QCOMPARE(bench.form().breakpointRows(), std::uint16_t{0});
+        QVERIFY(!bench.form().findChild<QLabel*>(QStringLiteral("RowNumber4"))->autoFillBackground());
+        bench.trigger("mnuRunUntilStop");
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.form().longRunActive(), 30'000);
+        QVERIFY(!bench.form().statusBar()->currentMessage().startsWith(QStringLiteral("Точка останова")));
+    }
+
+    // The reason a run stopped stays until the next command, also when a
+    // menu item hovered on the way clears the status bar with its empty tip.
+    void aStopsReasonStaysUntilTheNextCommand() {
+        BenchWindow bench;
+        TypeProgram(bench);
+        bench.trigger("mnuRunUntilStop");
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.form().longRunActive(), 30'000);
+        const QString reason = bench.form().statusBar()->currentMessage();
+        QVERIFY(reason.startsWith(QStringLiteral("Останов: состояние на цикле")));
+        QStatusTipEvent hovered{QString()};
+        QCoreApplication::sendEvent(&bench.form(), &hovered);
+        QCOMPARE(bench.form().statusBar()->currentMessage(), reason);
+        bench.click("Button5");
+        QVERIFY(bench.form().statusBar()->currentMessage().isEmpty());
+        QCoreApplication::sendEvent(&bench.form(), &hovered);
+        QVERIFY(bench.form().statusBar()->currentMessage().isEmpty());
     }
 
     // On a dark desktop the marked rows keep black text on their light colours.

@@ -34,7 +34,7 @@ bool Contains(const std::vector<QLineEdit*>& boxes, const QLineEdit* box) {
 // palette, or a dark desktop's white text would vanish.
 BoxMarks::BoxMarks(TForm1& form, const BenchControls& controls, const RunSession& session)
     : QObject(&form), form_(form), controls_(controls), session_(session) {
-    const QPalette unmarked = form_.ClientScroll->widget()->palette();
+    const QPalette unmarked = form_.clientScroll_->widget()->palette();
     palettes_.fill(unmarked);
     for (std::size_t marker = 1; marker < palettes_.size(); ++marker) {
         palettes_[marker].setColor(QPalette::Text, Qt::black);
@@ -127,7 +127,7 @@ void BoxMarks::RestyleBox(QLineEdit* box) {
     if (std::find(controls_.ProgMemEdits.begin(), controls_.ProgMemEdits.end(), box) != controls_.ProgMemEdits.end()) {
         return;  // their palette is the row marker's
     }
-    QPalette palette = form_.ClientScroll->widget()->palette();
+    QPalette palette = form_.clientScroll_->widget()->palette();
     if (changed) {
         palette.setColor(QPalette::Base, kChangedTint);
         palette.setColor(QPalette::Text, Qt::black);
@@ -142,7 +142,7 @@ void BoxMarks::ShowRowNumbers() {
         QLabel* label = controls_.RowNumberLabels[static_cast<std::size_t>(row)];
         const bool stop = session_.IsBreakpoint(row);
         const RowMarker marker = markers_[static_cast<std::size_t>(row)];
-        QPalette palette = form_.ClientScroll->widget()->palette();
+        QPalette palette = form_.clientScroll_->widget()->palette();
         QFont font = form_.font();
         font.setBold(marker == RowMarker::Next);
         font.setUnderline(marker != RowMarker::None);

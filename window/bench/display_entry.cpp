@@ -6,6 +6,7 @@
 #include "core/cell_entry.h"
 #include "core/listing.h"
 #include "window/bench/accessibility.h"
+#include "window/bench/box_marks.h"
 #include "window/bench/field_help.h"
 #include "window/language/language.h"
 #include "window/documents/document_part.h"
@@ -32,28 +33,28 @@ void ShowBit(QLineEdit* box, std::uint8_t byte, int bit) {
 
 void TForm1::ShowProgMem() {
     for (int k = 0; k < kProgramBytes; ++k) {
-        ShowNumber(Controls.ProgMemEdits[static_cast<std::size_t>(k)],
+        ShowNumber(controls_.ProgMemEdits[static_cast<std::size_t>(k)],
                    FieldAt(bench().Program[static_cast<std::size_t>(k / kFieldsPerRow)], k % kFieldsPerRow));
     }
 }
 
 void TForm1::ShowStackMem() {
-    for (std::size_t i = 0; i < Controls.StackMemEdits.size(); ++i)
-        ShowNumber(Controls.StackMemEdits[i], bench().Stack[i]);
+    for (std::size_t i = 0; i < controls_.StackMemEdits.size(); ++i)
+        ShowNumber(controls_.StackMemEdits[i], bench().Stack[i]);
 }
 
 void TForm1::ShowRON() {
-    for (std::size_t i = 0; i < Controls.RONEdits.size(); ++i) ShowNumber(Controls.RONEdits[i], bench().RON[i]);
+    for (std::size_t i = 0; i < controls_.RONEdits.size(); ++i) ShowNumber(controls_.RONEdits[i], bench().RON[i]);
 }
 
 void TForm1::ShowSign() {
-    ShowNumber(Controls.SPEdit, bench().SP);
-    ShowNumber(Controls.PCEdit, bench().PC);
-    ShowNumber(Controls.RQEdit, bench().PQ);
-    ShowNumber(Controls.FlagsEdit, bench().Flags);
-    ShowNumber(Controls.StRegEdit, bench().StReg);
-    ShowNumber(Controls.VS1OutEdit, bench().VS1Out);
-    ShowNumber(Controls.VU1OutEdit, bench().VU1Out);
+    ShowNumber(controls_.SPEdit, bench().SP);
+    ShowNumber(controls_.PCEdit, bench().PC);
+    ShowNumber(controls_.RQEdit, bench().PQ);
+    ShowNumber(controls_.FlagsEdit, bench().Flags);
+    ShowNumber(controls_.StRegEdit, bench().StReg);
+    ShowNumber(controls_.VS1OutEdit, bench().VS1Out);
+    ShowNumber(controls_.VU1OutEdit, bench().VU1Out);
     ShowFlags();
 }
 
@@ -62,17 +63,17 @@ void TForm1::ShowSign() {
 // jumps test. Showing Flags in both rows, or a masked value such as "16" in
 // the P box, would tell a student the wrong thing about the next jump.
 void TForm1::ShowFlags() {
-    for (std::size_t i = 0; i < Controls.FlagBitEdits.size(); ++i) {
-        ShowBit(Controls.FlagBitEdits[i], bench().Flags, kFlagBitOfBox[i]);
+    for (std::size_t i = 0; i < controls_.FlagBitEdits.size(); ++i) {
+        ShowBit(controls_.FlagBitEdits[i], bench().Flags, kFlagBitOfBox[i]);
     }
-    for (std::size_t i = 0; i < Controls.StRegBitEdits.size(); ++i) {
-        ShowBit(Controls.StRegBitEdits[i], bench().StReg, kFlagBitOfBox[i]);
+    for (std::size_t i = 0; i < controls_.StRegBitEdits.size(); ++i) {
+        ShowBit(controls_.StRegBitEdits[i], bench().StReg, kFlagBitOfBox[i]);
     }
 }
 
 void TForm1::ShowCommands() {
     for (int row = 0; row < kProgramRows; ++row) {
-        QLineEdit* box = Controls.ListingEdits[static_cast<std::size_t>(row)];
+        QLineEdit* box = controls_.ListingEdits[static_cast<std::size_t>(row)];
         const QString text = InInterfaceLetters(
             QString::fromStdString(DecodeMicroWord(bench().Program, static_cast<std::uint8_t>(row))));
         const QString help = ListingHelp(row, text);
@@ -86,7 +87,7 @@ void TForm1::ShowCommands() {
 }
 
 void TForm1::ShowNewRun(const BenchState& state) {
-    Session.Restart(state);
+    session_.Restart(state);
     ShowAll();
     ShowRunStatus();
 }
@@ -110,27 +111,27 @@ std::uint8_t TForm1::ReadCell(QLineEdit* box) const {
 
 void TForm1::LoadProgMem(BenchState& target) const {
     for (int k = 0; k < kProgramBytes; ++k) {
-        ProgramByte(target.Program, k) = ReadCell(Controls.ProgMemEdits[static_cast<std::size_t>(k)]);
+        ProgramByte(target.Program, k) = ReadCell(controls_.ProgMemEdits[static_cast<std::size_t>(k)]);
     }
 }
 
 void TForm1::LoadStackMem(BenchState& target) const {
-    for (std::size_t i = 0; i < Controls.StackMemEdits.size(); ++i)
-        target.Stack[i] = ReadCell(Controls.StackMemEdits[i]);
+    for (std::size_t i = 0; i < controls_.StackMemEdits.size(); ++i)
+        target.Stack[i] = ReadCell(controls_.StackMemEdits[i]);
 }
 
 void TForm1::LoadRON(BenchState& target) const {
-    for (std::size_t i = 0; i < Controls.RONEdits.size(); ++i) target.RON[i] = ReadCell(Controls.RONEdits[i]);
+    for (std::size_t i = 0; i < controls_.RONEdits.size(); ++i) target.RON[i] = ReadCell(controls_.RONEdits[i]);
 }
 
 void TForm1::LoadSign(BenchState& target) const {
-    target.SP = ReadCell(Controls.SPEdit);
-    target.PC = ReadCell(Controls.PCEdit);
-    target.PQ = ReadCell(Controls.RQEdit);
-    target.Flags = ReadCell(Controls.FlagsEdit);
-    target.VS1Out = ReadCell(Controls.VS1OutEdit);
-    target.VU1Out = ReadCell(Controls.VU1OutEdit);
-    target.StReg = ReadCell(Controls.StRegEdit);
+    target.SP = ReadCell(controls_.SPEdit);
+    target.PC = ReadCell(controls_.PCEdit);
+    target.PQ = ReadCell(controls_.RQEdit);
+    target.Flags = ReadCell(controls_.FlagsEdit);
+    target.VS1Out = ReadCell(controls_.VS1OutEdit);
+    target.VU1Out = ReadCell(controls_.VU1OutEdit);
+    target.StReg = ReadCell(controls_.StRegEdit);
 }
 
 // All or nothing: the bench changes only when every box holds a number, so a
@@ -146,7 +147,7 @@ BenchState TForm1::ReadScreen() const {
 
 // A load starts a new run, and with it a new history, at cycle 0.
 void TForm1::LoadAll() {
-    Session.Load(ReadScreen());
+    session_.Load(ReadScreen());
     ShowCommands();
     ClearTypedMarks();
     ShowRunStatus();
@@ -167,16 +168,19 @@ void TForm1::LoadScreenIfChanged() {
 // A program that replaced the one on screen starts afresh: the listing
 // describes it, no row is marked, and the next "Выполнить команды" loads
 // the screen with whatever start values are typed before it, as after a
-// start. Keeping the old load would run the new program on zeros.
+// start. Keeping the old load would run the new program on zeros; keeping
+// the old breakpoints would stop it at rows of another program.
 void TForm1::ShowAnotherProgram() {
+    session_.ClearBreakpoints();
+    marks_->ShowRowNumbers();
     ReSetMarker();
     ShowCommands();
     ShowRunStatus();
-    Documents->KeepRecoveryBaseline();
+    documents_->KeepRecoveryBaseline();
 }
 
 // Typing a program, or running what was typed, makes it worth a question
 // before it is dropped.
-void TForm1::MarkProgramTouched() { Documents->ProgramTouched(); }
+void TForm1::MarkProgramTouched() { documents_->ProgramTouched(); }
 
 }  // namespace zelmar

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "window/bench/reference_tables.h"
-#include "window/bench/window_layout.h"
+#include "window/bench/place.h"
 
 class QTableWidget;
 class QWidget;

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "core/bench_state.h"
+#include "window/bench/place.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,22 +17,6 @@ class QWidget;
 class QFont;
 
 namespace zelmar {
-
-// Places in device-independent pixels within the client area below the menu
-// bar; Qt scales them for other screen densities.
-struct Place {
-    int Left;
-    int Top;
-    int Width;
-    int Height;
-};
-
-struct LabelPlace {
-    std::string_view Caption;
-    int Left;
-    int Top;
-    int PointSize;
-};
 
 inline constexpr int kClientWidth = 779;
 inline constexpr int kClientHeight = 660;

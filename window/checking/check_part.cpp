@@ -33,7 +33,7 @@ CheckPart::CheckPart(TForm1& form) : QObject(&form), form_(form) {
 
 void CheckPart::CheckByTestsClick() {
     if (form_.longRunActive()) return;
-    const std::optional<QString> name = form_.Dialogs->Choose(FileRole::TestFile);
+    const std::optional<QString> name = form_.dialogs_->Choose(FileRole::TestFile);
     if (!name) return;
     testFileName_ = *name;
     CheckAgainClick();
@@ -48,14 +48,15 @@ void CheckPart::CheckAgainClick() {
     }
     form_.RunCommand([this] {
         TestSuite suite = OnFile(testFileName_, [](const std::string& path) { return ReadTestFile(path); });
-        form_.LoadScreenIfChanged();
-        lastCheck_ = RunChecks(testFileName_.toStdString(), std::move(suite), form_.bench().Program);
+        // The program as the boxes show it, read without loading it: the run
+        // on screen and its history stay as they are.
+        lastCheck_ = RunChecks(testFileName_.toStdString(), std::move(suite), form_.ReadScreen().Program);
         if (panel_ == nullptr) {
             panel_ = new CheckPanel(&form_);
             connect(panel_, &CheckPanel::FailedCaseChosen, this, &CheckPart::ShowFailedCase, Qt::QueuedConnection);
         }
         panel_->Show(*lastCheck_);
-        form_.statusBar()->showMessage(panel_->summary());
+        form_.ShowStatusNote(panel_->summary());
     });
 }
 
@@ -63,11 +64,11 @@ void CheckPart::ShowFailedCase(int index) {
     form_.RunCommand([this, index] {
         const auto i = static_cast<std::size_t>(index);
         if (!lastCheck_ || i >= lastCheck_->Results.size() || lastCheck_->Results[i].Passed()) return;
-        form_.Session.Load(CaseStart(lastCheck_->Program, lastCheck_->Suite.Cases[i]));
-        form_.Session.SetCommandsLoaded(true);
+        form_.session_.Load(CaseStart(lastCheck_->Program, lastCheck_->Suite.Cases[i]));
+        form_.session_.SetCommandsLoaded(true);
         form_.MarkProgramTouched();
         form_.ShowCommands();
-        form_.Session.GoTo(FailureCycle(*lastCheck_->Results[i].Failure));
+        form_.session_.GoTo(FailureCycle(*lastCheck_->Results[i].Failure));
         form_.ShowRunPosition();
         form_.ShowStatusNote(FailedCaseNote(*lastCheck_, i, CurrentLanguage()));
     });

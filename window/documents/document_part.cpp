@@ -38,7 +38,7 @@ void DocumentPart::SaveScreenTo(const QString& fileName) {
 // Asks for a name and saves the screen's program there; the document takes
 // the name only once the file is written. False when the dialog is cancelled.
 bool DocumentPart::SaveAs() {
-    const std::optional<QString> name = form_.Dialogs->Choose(FileRole::ProgramToSave);
+    const std::optional<QString> name = form_.dialogs_->Choose(FileRole::ProgramToSave);
     if (!name) return false;
     SaveScreenTo(*name);
     SavedAs(document_, name->toStdString());
@@ -53,7 +53,7 @@ bool DocumentPart::SaveAs() {
 // Cancel stops.
 bool DocumentPart::MaybeSave(const std::optional<LeaveQuestion>& question) {
     if (!question) return true;
-    switch (form_.Dialogs->Ask(ToQString(question->Question))) {
+    switch (form_.dialogs_->Ask(ToQString(question->Question))) {
         case Answer::Yes:
             if (question->OnYes == SaveFirst::ToChosenName) return SaveAs();
             SaveScreenTo(QString::fromStdString(document_.FileName));
@@ -94,7 +94,7 @@ void DocumentPart::LoadFrom(const QString& name, ProgramReader read) {
     BenchState state;
     ResetBench(state);
     if (!name.isEmpty()) state.Program = OnFile(name, read);
-    form_.Session.Restart(state);
+    form_.session_.Restart(state);
 }
 
 // Open and Import text: the question before the program on screen is left,
@@ -102,7 +102,7 @@ void DocumentPart::LoadFrom(const QString& name, ProgramReader read) {
 // tied to the file, or loaded from one that Save does not write.
 void DocumentPart::OpenDocument(FileRole role, ProgramReader read, DocumentState opened) {
     if (!MayLeaveProgram()) return;
-    const std::optional<QString> name = form_.Dialogs->Choose(role);
+    const std::optional<QString> name = form_.dialogs_->Choose(role);
     if (!name) return;
     ShowOpenedDocument(*name, read, opened);
 }
@@ -137,7 +137,7 @@ void DocumentPart::NewFile() {
     SetCaption();
     BenchState reset;
     ResetBench(reset);
-    form_.Session.Restart(reset);
+    form_.session_.Restart(reset);
     form_.ShowAll();
     form_.ShowAnotherProgram();
 }

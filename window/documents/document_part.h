@@ -44,7 +44,7 @@ public:
     void SaveAsCommand();  // "Сохранить как"
     bool SaveAs();         // false when the dialog was cancelled
     void NewFile();
-    bool MayClose();       // the question before the window closes
+    bool MayClose();  // the question before the window closes
     void ImportText();
     void ExportText();
     // Reads the program file `name` into the bench, which is reset first;

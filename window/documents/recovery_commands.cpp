@@ -25,8 +25,8 @@ std::string TextOf(const QLineEdit* box) { return box->text().toStdString(); }
 }  // namespace
 
 std::array<QLineEdit*, 7> DocumentPart::SignBoxes() const {
-    return {form_.Controls.SPEdit,     form_.Controls.PCEdit,     form_.Controls.RQEdit,   form_.Controls.FlagsEdit,
-            form_.Controls.VS1OutEdit, form_.Controls.VU1OutEdit, form_.Controls.StRegEdit};
+    return {form_.controls_.SPEdit,     form_.controls_.PCEdit,     form_.controls_.RQEdit,   form_.controls_.FlagsEdit,
+            form_.controls_.VS1OutEdit, form_.controls_.VU1OutEdit, form_.controls_.StRegEdit};
 }
 
 void DocumentPart::SetUpRecovery() {
@@ -40,9 +40,9 @@ void DocumentPart::SetUpRecovery() {
     const auto watch = [this](QLineEdit* box) {
         connect(box, &QLineEdit::textChanged, recovery_->Timer, qOverload<>(&QTimer::start));
     };
-    std::ranges::for_each(form_.Controls.ProgMemEdits, watch);
-    std::ranges::for_each(form_.Controls.StackMemEdits, watch);
-    std::ranges::for_each(form_.Controls.RONEdits, watch);
+    std::ranges::for_each(form_.controls_.ProgMemEdits, watch);
+    std::ranges::for_each(form_.controls_.StackMemEdits, watch);
+    std::ranges::for_each(form_.controls_.RONEdits, watch);
     std::ranges::for_each(SignBoxes(), watch);
 }
 
@@ -56,16 +56,16 @@ RecoveryCopy DocumentPart::CurrentRecoveryCopy() const {
     copy.DocumentState = static_cast<int>(document_.State);
     copy.NameChosen = document_.NameChosen;
     copy.FileName = document_.FileName;
-    for (std::size_t k = 0; k < copy.Program.size(); ++k) copy.Program[k] = TextOf(form_.Controls.ProgMemEdits[k]);
-    const BenchState& start = form_.Session.Run().Start();
+    for (std::size_t k = 0; k < copy.Program.size(); ++k) copy.Program[k] = TextOf(form_.controls_.ProgMemEdits[k]);
+    const BenchState& start = form_.session_.Run().Start();
     const auto startValue = [&](const QLineEdit* box, std::uint8_t value) {
-        const bool typed = form_.Marks->IsTyped(box);
-        return form_.Session.CommandsLoaded() && !typed ? std::to_string(value) : TextOf(box);
+        const bool typed = form_.marks_->IsTyped(box);
+        return form_.session_.CommandsLoaded() && !typed ? std::to_string(value) : TextOf(box);
     };
     for (std::size_t i = 0; i < copy.Stack.size(); ++i)
-        copy.Stack[i] = startValue(form_.Controls.StackMemEdits[i], start.Stack[i]);
+        copy.Stack[i] = startValue(form_.controls_.StackMemEdits[i], start.Stack[i]);
     for (std::size_t i = 0; i < copy.RON.size(); ++i)
-        copy.RON[i] = startValue(form_.Controls.RONEdits[i], start.RON[i]);
+        copy.RON[i] = startValue(form_.controls_.RONEdits[i], start.RON[i]);
     const std::array<std::uint8_t, 7> sign{start.SP,     start.PC,     start.PQ,   start.Flags,
                                            start.VS1Out, start.VU1Out, start.StReg};
     const std::array<QLineEdit*, 7> signBoxes = SignBoxes();
@@ -83,7 +83,7 @@ void DocumentPart::WriteRecoveryCopy() {
     try {
         recovery_->Store->Write(copy);
     } catch (const std::exception& error) {
-        form_.statusBar()->showMessage(
+        form_.ShowStatusNote(
             TForm1::tr("Не удалось записать копию для восстановления: %1").arg(QString::fromUtf8(error.what())));
     }
 }
@@ -112,7 +112,7 @@ void DocumentPart::OfferRecovery() {
             copy = ReadRecoveryFile(FileSystemName(orphan.Path));
         } catch (const std::exception& error) {
             const QString kept = RecoveryStore::SetAside(orphan.Path);
-            form_.Errors->ShowError(
+            form_.errors_->ShowError(
                 TForm1::tr("Копия несохраненной работы повреждена и не восстановлена (%1).\nОна сохранена как %2.")
                     .arg(QString::fromUtf8(error.what()), kept));
             continue;
@@ -121,7 +121,7 @@ void DocumentPart::OfferRecovery() {
         const QString question =
             TForm1::tr("Программа была завершена аварийно. Осталась несохраненная работа: %1, %2.\nВосстановить ее?")
                 .arg(ToQString(FileNamePart(copy.FileName)), when);
-        if (form_.Dialogs->AskYesNo(question) == Answer::Yes) {
+        if (form_.dialogs_->AskYesNo(question) == Answer::Yes) {
             RestoreRecoveryCopy(copy);
             QFile::remove(orphan.Path);
             return;
@@ -134,12 +134,12 @@ void DocumentPart::OfferRecovery() {
 // loads them, as after a start. The copy is this window's own at once.
 void DocumentPart::RestoreRecoveryCopy(const RecoveryCopy& copy) {
     const auto put = [](QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); };
-    for (std::size_t k = 0; k < copy.Program.size(); ++k) put(form_.Controls.ProgMemEdits[k], copy.Program[k]);
-    for (std::size_t i = 0; i < copy.Stack.size(); ++i) put(form_.Controls.StackMemEdits[i], copy.Stack[i]);
-    for (std::size_t i = 0; i < copy.RON.size(); ++i) put(form_.Controls.RONEdits[i], copy.RON[i]);
+    for (std::size_t k = 0; k < copy.Program.size(); ++k) put(form_.controls_.ProgMemEdits[k], copy.Program[k]);
+    for (std::size_t i = 0; i < copy.Stack.size(); ++i) put(form_.controls_.StackMemEdits[i], copy.Stack[i]);
+    for (std::size_t i = 0; i < copy.RON.size(); ++i) put(form_.controls_.RONEdits[i], copy.RON[i]);
     const std::array<QLineEdit*, 7> signBoxes = SignBoxes();
     for (std::size_t i = 0; i < copy.Sign.size(); ++i) put(signBoxes[i], copy.Sign[i]);
-    for (QLineEdit* box : form_.Controls.ProgMemEdits) box->setCursorPosition(0);
+    for (QLineEdit* box : form_.controls_.ProgMemEdits) box->setCursorPosition(0);
 
     // Unsaved work is worth a question before it is left, whatever the
     // document was.
@@ -149,9 +149,9 @@ void DocumentPart::RestoreRecoveryCopy(const RecoveryCopy& copy) {
     SetCaption();
     BenchState reset;
     ResetBench(reset);
-    form_.Session.Restart(reset);
+    form_.session_.Restart(reset);
     try {
-        form_.Session.Restart(form_.ReadScreen());
+        form_.session_.Restart(form_.ReadScreen());
     } catch (const CellError&) {
         // A half-typed box: the listing shows the default rows until a load.
     }

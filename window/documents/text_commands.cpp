@@ -18,7 +18,7 @@ void DocumentPart::ImportText() {
 // document stays as it was.
 void DocumentPart::ExportText() {
     form_.RunCommand([this] {
-        const std::optional<QString> name = form_.Dialogs->Choose(FileRole::TextToSave);
+        const std::optional<QString> name = form_.dialogs_->Choose(FileRole::TextToSave);
         if (!name) return;
         form_.LoadScreenIfChanged();
         OnFile(*name, [&](const std::string& path) { SaveProgramTextFile(path, form_.bench().Program); });

@@ -51,60 +51,60 @@ constexpr QKeyCombination kReportKey{Qt::CTRL | Qt::Key_P};
 TForm1::TForm1() : TForm1(std::make_unique<MessageBoxErrorReporter>(this), std::make_unique<QtDocumentDialogs>(this)) {}
 
 TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDialogs> dialogs)
-    : Errors(std::move(errors)), Dialogs(std::move(dialogs)) {
+    : errors_(std::move(errors)), dialogs_(std::move(dialogs)) {
     setFont(BenchFont());
     // Built inside the window, so that the controls measure their texts in
     // the window's font; the scroll area takes it over below.
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
-    Controls = BuildBenchControls(client);
-    Zooming = std::make_unique<ViewPart>(*this, client);
-    NameControlsForScreenReaders(Controls);
+    controls_ = BuildBenchControls(client);
+    zooming_ = std::make_unique<ViewPart>(*this, client);
+    NameControlsForScreenReaders(controls_);
     // On a screen smaller than the window, or enlarged, the bench scrolls.
-    ClientScroll = new QScrollArea(this);
-    ClientScroll->setObjectName(QStringLiteral("ClientScroll"));
-    ClientScroll->setFrameShape(QFrame::NoFrame);
-    ClientScroll->setFocusPolicy(Qt::NoFocus);
-    ClientScroll->setAlignment(Qt::AlignCenter);
-    ClientScroll->setWidget(client);
-    setCentralWidget(ClientScroll);
+    clientScroll_ = new QScrollArea(this);
+    clientScroll_->setObjectName(QStringLiteral("ClientScroll"));
+    clientScroll_->setFrameShape(QFrame::NoFrame);
+    clientScroll_->setFocusPolicy(Qt::NoFocus);
+    clientScroll_->setAlignment(Qt::AlignCenter);
+    clientScroll_->setWidget(client);
+    setCentralWidget(clientScroll_);
 
-    Marks = std::make_unique<BoxMarks>(*this, Controls, Session);
-    SetRegisterToolTips(Controls);
-    Documents = std::make_unique<DocumentPart>(*this);
+    marks_ = std::make_unique<BoxMarks>(*this, controls_, session_);
+    SetRegisterToolTips(controls_);
+    documents_ = std::make_unique<DocumentPart>(*this);
     CreateMenu();
-    Running = std::make_unique<RunPart>(*this, Session);
-    Checking = std::make_unique<CheckPart>(*this);
-    Reports = std::make_unique<ReportPart>(*this);
+    running_ = std::make_unique<RunPart>(*this, session_);
+    checking_ = std::make_unique<CheckPart>(*this);
+    reports_ = std::make_unique<ReportPart>(*this);
     CreateStatusBar();
     CreateButtonShortcuts();
     ConnectCommands();
-    InstallBoxNavigation(Controls);
-    Zooming->CreateMenu();
-    Languages = std::make_unique<LanguagePart>(*this);
-    SetTexts([this] { ClientScroll->setAccessibleName(tr("Стенд")); });
+    InstallBoxNavigation(controls_);
+    zooming_->CreateMenu();
+    languages_ = std::make_unique<LanguagePart>(*this);
+    SetTexts([this] { clientScroll_->setAccessibleName(tr("Стенд")); });
     FormCreate();
-    Documents->SetUpRecovery();
+    documents_->SetUpRecovery();
     // FormCreate gave the grids and the caption their first texts.
-    TextSetters.push_back([this] {
-        SetCaptions(Controls);
+    textSetters_.push_back([this] {
+        SetCaptions(controls_);
         InitStringGrids();
         SetCaption();
-        SetRegisterToolTips(Controls);
-        NameControlsForScreenReaders(Controls);
-        if (!Controls.ListingEdits[0]->text().isEmpty()) ShowCommands();
-        Marks->RestyleAll();
+        SetRegisterToolTips(controls_);
+        NameControlsForScreenReaders(controls_);
+        if (!controls_.ListingEdits[0]->text().isEmpty()) ShowCommands();
+        marks_->RestyleAll();
     });
-    Zooming->ApplyRememberedZoom();
-    Zooming->FitToClient();
+    zooming_->ApplyRememberedZoom();
+    zooming_->FitToClient();
 }
 
 // The frame's size and the screen are known once the window shows.
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!FittedOnShow) {
-        FittedOnShow = true;
-        Zooming->FitToClient();
+    if (!fittedOnShow_) {
+        fittedOnShow_ = true;
+        zooming_->FitToClient();
     }
 }
 
@@ -112,12 +112,12 @@ TForm1::~TForm1() = default;
 
 void TForm1::SetTexts(std::function<void()> setTexts) {
     setTexts();
-    TextSetters.push_back(std::move(setTexts));
+    textSetters_.push_back(std::move(setTexts));
 }
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
-        for (const std::function<void()>& setTexts : TextSetters) setTexts();
+        for (const std::function<void()>& setTexts : textSetters_) setTexts();
     }
     QMainWindow::changeEvent(event);
 }
@@ -164,7 +164,7 @@ void TForm1::CreateMenu() {
     addItem("mnuLabReportHtml", QT_TR_NOOP("Сохранить отчет как &HTML…"), &TForm1::mnuLabReportHtmlClick, {});
     addItem("mnuLabReportPrint", QT_TR_NOOP("&Печать…"), &TForm1::mnuLabReportPrintClick, {});
     file->addSeparator();
-    Documents->CreateRecentMenu(file);
+    documents_->CreateRecentMenu(file);
 
     // An item on the bar itself: its key works while the window is active,
     // as the bar is always shown. The bar shows no keys, so its tooltip does.
@@ -194,31 +194,31 @@ void TForm1::CreateButtonShortcuts() {
         connect(shortcut, &QShortcut::activated, this, command);
         button->setToolTip(keys.toString(QKeySequence::NativeText));
     };
-    bind(Controls.Button5, kStepKey, &TForm1::Button5Click);
-    bind(Controls.Button2, kLoadKey, &TForm1::Button2Click);
-    bind(Controls.Button3, kResetKey, &TForm1::Button3Click);
+    bind(controls_.Button5, kStepKey, &TForm1::Button5Click);
+    bind(controls_.Button2, kLoadKey, &TForm1::Button2Click);
+    bind(controls_.Button3, kResetKey, &TForm1::Button3Click);
 }
 
 void TForm1::ConnectCommands() {
-    connect(Controls.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Controls.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Controls.Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    std::vector<QLineEdit*> loaded(Controls.ProgMemEdits.begin(), Controls.ProgMemEdits.end());
-    loaded.insert(loaded.end(), Controls.StackMemEdits.begin(), Controls.StackMemEdits.end());
-    loaded.insert(loaded.end(), Controls.RONEdits.begin(), Controls.RONEdits.end());
-    loaded.insert(loaded.end(), {Controls.SPEdit, Controls.PCEdit, Controls.RQEdit, Controls.FlagsEdit,
-                                 Controls.VS1OutEdit, Controls.VU1OutEdit, Controls.StRegEdit});
+    connect(controls_.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(controls_.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(controls_.Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    std::vector<QLineEdit*> loaded(controls_.ProgMemEdits.begin(), controls_.ProgMemEdits.end());
+    loaded.insert(loaded.end(), controls_.StackMemEdits.begin(), controls_.StackMemEdits.end());
+    loaded.insert(loaded.end(), controls_.RONEdits.begin(), controls_.RONEdits.end());
+    loaded.insert(loaded.end(), {controls_.SPEdit, controls_.PCEdit, controls_.RQEdit, controls_.FlagsEdit,
+                                 controls_.VS1OutEdit, controls_.VU1OutEdit, controls_.StRegEdit});
     for (QLineEdit* box : loaded) {
         connect(box, &QLineEdit::textEdited, this, [this, box] { MarkTypedBox(box, true); });
     }
     for (int k = 0; k < kProgramBytes; ++k) {
-        QLineEdit* box = Controls.ProgMemEdits[static_cast<std::size_t>(k)];
+        QLineEdit* box = controls_.ProgMemEdits[static_cast<std::size_t>(k)];
         connect(box, &QLineEdit::textEdited, this, &TForm1::MarkProgramTouched);
         // The shifts that M1 I (6-8) describes depend on M0 of its row.
         connect(box, &QLineEdit::textChanged, this, [this, k] {
-            Marks->ShowFieldHelp(k);
-            if (k % kFieldsPerRow == field::SrcM0) Marks->ShowFieldHelp(k + 1);
-            Marks->ShowFieldRanges(k / kFieldsPerRow);
+            marks_->ShowFieldHelp(k);
+            if (k % kFieldsPerRow == field::SrcM0) marks_->ShowFieldHelp(k + 1);
+            marks_->ShowFieldRanges(k / kFieldsPerRow);
         });
     }
 }
@@ -231,7 +231,7 @@ void TForm1::FormCreate() {
 
 void TForm1::InitStringGrids() {
     for (std::size_t i = 0; i < kReferenceTables.size(); ++i) {
-        FillReferenceGrid(*Controls.StringGrids[i], kReferenceTables[i]);
+        FillReferenceGrid(*controls_.StringGrids[i], kReferenceTables[i]);
     }
 }
 
@@ -242,7 +242,7 @@ void TForm1::ClearAll() {
 }
 
 void TForm1::ReportCellError(const CellError& error) {
-    Errors->ShowError(QString::fromUtf8(error.what()));
+    errors_->ShowError(QString::fromUtf8(error.what()));
     error.box()->setFocus(Qt::OtherFocusReason);
     error.box()->selectAll();
 }
@@ -252,43 +252,43 @@ void TForm1::ReportCellError(const CellError& error) {
 namespace zelmar {
 
 // The parts' commands, where tests and the menus of "Файл" reach them.
-QString TForm1::reportFileName() const { return Reports->reportFileName(); }
-void TForm1::mnuLabReportPdfClick() { Reports->SaveLabReportPdf(); }
-void TForm1::mnuLabReportHtmlClick() { Reports->SaveLabReportHtml(); }
-void TForm1::mnuLabReportPrintClick() { Reports->PrintLabReport(); }
-void TForm1::StepBackClick() { Running->StepBackClick(); }
-void TForm1::ToggleBreakpoint(int row) { Running->ToggleBreakpoint(row); }
-void TForm1::ShowFailedCase(int index) { Checking->ShowFailedCase(index); }
-HistoryPanel* TForm1::historyPanel() const { return Running->historyPanel(); }
-CheckPanel* TForm1::checkPanel() const { return Checking->panel(); }
-DocumentState TForm1::docState() const { return Documents->document().State; }
-QString TForm1::currentFileName() const { return QString::fromStdString(Documents->document().FileName); }
-void TForm1::mnuNewClick() { Documents->New(); }
-void TForm1::mnuOpenClick() { Documents->Open(); }
-void TForm1::mnuSaveClick() { Documents->Save(); }
-void TForm1::mnuSaveAsClick() { Documents->SaveAsCommand(); }
+QString TForm1::reportFileName() const { return reports_->reportFileName(); }
+void TForm1::mnuLabReportPdfClick() { reports_->SaveLabReportPdf(); }
+void TForm1::mnuLabReportHtmlClick() { reports_->SaveLabReportHtml(); }
+void TForm1::mnuLabReportPrintClick() { reports_->PrintLabReport(); }
+void TForm1::StepBackClick() { running_->StepBackClick(); }
+void TForm1::ToggleBreakpoint(int row) { running_->ToggleBreakpoint(row); }
+void TForm1::ShowFailedCase(int index) { checking_->ShowFailedCase(index); }
+HistoryPanel* TForm1::historyPanel() const { return running_->historyPanel(); }
+CheckPanel* TForm1::checkPanel() const { return checking_->panel(); }
+DocumentState TForm1::docState() const { return documents_->document().State; }
+QString TForm1::currentFileName() const { return QString::fromStdString(documents_->document().FileName); }
+void TForm1::mnuNewClick() { documents_->New(); }
+void TForm1::mnuOpenClick() { documents_->Open(); }
+void TForm1::mnuSaveClick() { documents_->Save(); }
+void TForm1::mnuSaveAsClick() { documents_->SaveAsCommand(); }
 void TForm1::mnuCloseClick() { close(); }
-void TForm1::mnuReportClick() { Reports->WriteReport(); }
-void TForm1::mnuImportTextClick() { Documents->ImportText(); }
-void TForm1::mnuExportTextClick() { Documents->ExportText(); }
-bool TForm1::SaveAs() { return Documents->SaveAs(); }
-void TForm1::NewFile() { Documents->NewFile(); }
-bool TForm1::FormClose() { return Documents->MayClose(); }
-void TForm1::SetCaption() { Documents->SetCaption(); }
-void TForm1::InitFromFile(const QString& name) { Documents->InitFromFile(name); }
-void TForm1::OfferRecovery() { Documents->OfferRecovery(); }
-void TForm1::WriteRecoveryCopy() { Documents->WriteRecoveryCopy(); }
-QString TForm1::recoveryFileName() const { return Documents->recoveryFileName(); }
+void TForm1::mnuReportClick() { reports_->WriteReport(); }
+void TForm1::mnuImportTextClick() { documents_->ImportText(); }
+void TForm1::mnuExportTextClick() { documents_->ExportText(); }
+bool TForm1::SaveAs() { return documents_->SaveAs(); }
+void TForm1::NewFile() { documents_->NewFile(); }
+bool TForm1::FormClose() { return documents_->MayClose(); }
+void TForm1::SetCaption() { documents_->SetCaption(); }
+void TForm1::InitFromFile(const QString& name) { documents_->InitFromFile(name); }
+void TForm1::OfferRecovery() { documents_->OfferRecovery(); }
+void TForm1::WriteRecoveryCopy() { documents_->WriteRecoveryCopy(); }
+QString TForm1::recoveryFileName() const { return documents_->recoveryFileName(); }
 
 // Every way of closing the window asks first, as the program may be lost.
 void TForm1::closeEvent(QCloseEvent* event) {
-    Running->StopLongRun();
+    running_->StopLongRun();
     bool mayClose = false;
     RunCommand([&] { mayClose = FormClose(); });
     event->setAccepted(mayClose);
-    if (mayClose) Documents->DiscardRecoveryCopy();
+    if (mayClose) documents_->DiscardRecoveryCopy();
 }
-void TForm1::SetZoom(int percent) { Zooming->SetZoom(percent); }
-int TForm1::zoom() const { return Zooming->zoom(); }
+void TForm1::SetZoom(int percent) { zooming_->SetZoom(percent); }
+int TForm1::zoom() const { return zooming_->zoom(); }
 
 }  // namespace zelmar

@@ -66,10 +66,10 @@ public:
     TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDialogs> dialogs);
     ~TForm1() override;
 
-    const BenchState& bench() const { return Session.Current(); }
-    const BenchRun& run() const { return Session.Run(); }
-    bool commandsLoaded() const { return Session.CommandsLoaded(); }
-    int prevPC() const { return Session.PrevPC(); }
+    const BenchState& bench() const { return session_.Current(); }
+    const BenchRun& run() const { return session_.Run(); }
+    bool commandsLoaded() const { return session_.CommandsLoaded(); }
+    int prevPC() const { return session_.PrevPC(); }
     DocumentState docState() const;
     QString currentFileName() const;
     QString reportFileName() const;
@@ -92,16 +92,16 @@ public:
     void mnuLabReportPrintClick();
 
     // The parts of the window that own a menu's state and commands.
-    RunPart& running() const { return *Running; }      // "Выполнение"
-    CheckPart& checking() const { return *Checking; }  // "Проверка"
-    ReportPart& reports() const { return *Reports; }   // the reports
+    RunPart& running() const { return *running_; }      // "Выполнение"
+    CheckPart& checking() const { return *checking_; }  // "Проверка"
+    ReportPart& reports() const { return *reports_; }   // the reports
 
     // Shortcuts into the parts, as the tests ask.
     void StepBackClick();
     void ToggleBreakpoint(int row);
     void ShowFailedCase(int index);
-    bool longRunActive() const { return Session.LongRunActive(); }
-    std::uint16_t breakpointRows() const { return Session.Breakpoints(); }
+    bool longRunActive() const { return session_.LongRunActive(); }
+    std::uint16_t breakpointRows() const { return session_.Breakpoints(); }
     HistoryPanel* historyPanel() const;
     CheckPanel* checkPanel() const;
 
@@ -135,6 +135,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void CreateMenu();
@@ -182,6 +183,8 @@ private:
     void LoadUnlessLoaded();
     void ShowRunPosition();
     void ShowRunStatus();
+    // Says what a command did, until the next command.
+    void ShowStatusNote(const QString& note);
     void ShowStatusNote(const std::string& note);
     void MarkTypedBox(QLineEdit* box, bool typed);
     void ClearTypedMarks();
@@ -200,40 +203,41 @@ private:
     // read the run under it.
     template <typename Command>
     bool RunCommand(Command&& command) {
-        if (Session.LongRunActive()) return false;
+        if (session_.LongRunActive()) return false;
         try {
             command();
             return true;
         } catch (const CellError& error) {
             ReportCellError(error);
         } catch (const std::exception& error) {
-            Errors->ShowError(QString::fromUtf8(error.what()));
+            errors_->ShowError(QString::fromUtf8(error.what()));
         }
         return false;
     }
     void ReportCellError(const CellError& error);
 
-    std::vector<std::function<void()>> TextSetters;
-    std::unique_ptr<ErrorReporter> Errors;
-    std::unique_ptr<DocumentDialogs> Dialogs;
-    BenchControls Controls;
-    QScrollArea* ClientScroll = nullptr;
-    bool FittedOnShow = false;
+    std::vector<std::function<void()>> textSetters_;
+    std::unique_ptr<ErrorReporter> errors_;
+    std::unique_ptr<DocumentDialogs> dialogs_;
+    BenchControls controls_;
+    QScrollArea* clientScroll_ = nullptr;
+    bool fittedOnShow_ = false;
 
-    RunSession Session;
-    std::unique_ptr<BoxMarks> Marks;  // the boxes' marks and the row numbers
+    RunSession session_;
+    std::unique_ptr<BoxMarks> marks_;  // the boxes' marks and the row numbers
 
-    QLabel* CycleLabel = nullptr;
-    QLabel* ExplanationLabel = nullptr;
-    QLabel* TypedNote = nullptr;
-    QList<QAction*> RunActions;  // off while a long run goes on
+    QLabel* cycleLabel_ = nullptr;
+    QLabel* explanationLabel_ = nullptr;
+    QLabel* typedNote_ = nullptr;
+    QString statusNote_;          // what the last command said, until the next one
+    QList<QAction*> runActions_;  // off while a long run goes on
 
-    std::unique_ptr<DocumentPart> Documents;
-    std::unique_ptr<RunPart> Running;
-    std::unique_ptr<CheckPart> Checking;
-    std::unique_ptr<ReportPart> Reports;
-    std::unique_ptr<ViewPart> Zooming;
-    std::unique_ptr<LanguagePart> Languages;
+    std::unique_ptr<DocumentPart> documents_;
+    std::unique_ptr<RunPart> running_;
+    std::unique_ptr<CheckPart> checking_;
+    std::unique_ptr<ReportPart> reports_;
+    std::unique_ptr<ViewPart> zooming_;
+    std::unique_ptr<LanguagePart> languages_;
 };
 
 }  // namespace zelmar

@@ -33,13 +33,13 @@ ReportPart::ReportPart(TForm1& form) : QObject(&form), form_(form) {}
 // The program's rows as the boxes show them, after the bench took them.
 void ReportPart::WriteReport() {
     form_.RunCommand([this] {
-        const std::optional<QString> name = form_.Dialogs->Choose(FileRole::ReportToSave);
+        const std::optional<QString> name = form_.dialogs_->Choose(FileRole::ReportToSave);
         if (!name) return;
         reportFileName_ = *name;
         form_.LoadScreenIfChanged();
         std::array<std::string, kProgramBytes> cellTexts;
         for (std::size_t k = 0; k < cellTexts.size(); ++k) {
-            cellTexts[k] = form_.Controls.ProgMemEdits[k]->text().toStdString();
+            cellTexts[k] = form_.controls_.ProgMemEdits[k]->text().toStdString();
         }
         OnFile(reportFileName_, [&](const std::string& path) { WriteReportFile(path, cellTexts); });
     });
@@ -51,7 +51,7 @@ std::optional<StudentDetails> ReportPart::AskStudentDetails() {
     const StudentDetails offered{settings.value(QStringLiteral("report/name")).toString().toStdString(),
                                  settings.value(QStringLiteral("report/group")).toString().toStdString(),
                                  settings.value(QStringLiteral("report/title")).toString().toStdString()};
-    std::optional<StudentDetails> student = form_.Dialogs->AskStudent(offered);
+    std::optional<StudentDetails> student = form_.dialogs_->AskStudent(offered);
     if (student) {
         settings.setValue(QStringLiteral("report/name"), ToQString(student->Name));
         settings.setValue(QStringLiteral("report/group"), ToQString(student->Group));
@@ -64,16 +64,16 @@ std::optional<StudentDetails> ReportPart::AskStudentDetails() {
 // is the window as it is at that moment.
 QString ReportPart::CurrentLabReportHtml(const StudentDetails& student) {
     form_.LoadScreenIfChanged();
-    const CheckRun* check = form_.Checking->lastCheck();
+    const CheckRun* check = form_.checking_->lastCheck();
     ReportFacts facts{student, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(),
-                      form_.Documents->document().FileName, form_.Documents->document().NameChosen,
+                      form_.documents_->document().FileName, form_.documents_->document().NameChosen,
                       check != nullptr && !check->Results.empty() ? check : nullptr};
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     form_.grab().save(&buffer, "PNG");
     const std::string html =
-        LabReportHtml(BuildLabReport(facts, form_.Session.Run()),
+        LabReportHtml(BuildLabReport(facts, form_.session_.Run()),
                       {reinterpret_cast<const std::uint8_t*>(png.constData()), static_cast<std::size_t>(png.size())});
     return ToQString(html);
 }
@@ -83,7 +83,7 @@ void ReportPart::SaveLabReport(FileRole role, ReportRenderer toBytes) {
     form_.RunCommand([&] {
         const std::optional<StudentDetails> student = AskStudentDetails();
         if (!student) return;
-        const std::optional<QString> name = form_.Dialogs->Choose(role);
+        const std::optional<QString> name = form_.dialogs_->Choose(role);
         if (!name) return;
         const QByteArray bytes = toBytes(CurrentLabReportHtml(*student), *student);
         OnFile(*name, [&](const std::string& path) {
@@ -110,7 +110,7 @@ void ReportPart::PrintLabReport() {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setDocName(DocumentTitle(*student));
-        if (!form_.Dialogs->ChoosePrinter(printer)) return;
+        if (!form_.dialogs_->ChoosePrinter(printer)) return;
         PrintLabReportHtml(CurrentLabReportHtml(*student), printer);
         if (printer.printerState() == QPrinter::Error) {
             throw std::runtime_error(TForm1::tr("Печать не удалась: принтер не принял отчет").toStdString());

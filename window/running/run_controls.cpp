@@ -11,8 +11,8 @@ namespace zelmar {
 void TForm1::Button2Click() {
     RunCommand([this] {
         LoadAll();
-        Session.SetCommandsLoaded(true);
-        Documents->ProgramLoaded();
+        session_.SetCommandsLoaded(true);
+        documents_->ProgramLoaded();
     });
 }
 
@@ -22,7 +22,7 @@ void TForm1::Button3Click() {
     RunCommand([this] {
         BenchState cleared = bench();
         ClearRegisters(cleared);
-        Session.Restart(cleared);
+        session_.Restart(cleared);
         ShowSign();
         ShowRON();
         ShowStackMem();
@@ -44,21 +44,21 @@ void TForm1::Button5Click() {
 // The first press after a start, a reset or another program loads the
 // screen.
 void TForm1::LoadUnlessLoaded() {
-    if (Session.CommandsLoaded()) return;
+    if (session_.CommandsLoaded()) return;
     LoadAll();
-    Session.SetCommandsLoaded(true);
+    session_.SetCommandsLoaded(true);
     MarkProgramTouched();
 }
 
 void TForm1::test() {
-    Session.Step();
+    session_.Step();
     ShowRunPosition();
 }
 
 // The window as it would be had the cycles up to the current one been
 // executed press by press.
 void TForm1::ShowRunPosition() {
-    if (Session.Run().LastCycle()) {
+    if (session_.Run().LastCycle()) {
         SetMarker();
     } else {
         ReSetMarker();
@@ -67,8 +67,8 @@ void TForm1::ShowRunPosition() {
     ShowRunStatus();
 }
 
-void TForm1::SetMarker() { Marks->Paint(Session.Markers()); }
+void TForm1::SetMarker() { marks_->Paint(session_.Markers()); }
 
-void TForm1::ReSetMarker() { Marks->Paint(RowMarkers{}); }
+void TForm1::ReSetMarker() { marks_->Paint(RowMarkers{}); }
 
 }  // namespace zelmar

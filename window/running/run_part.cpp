@@ -93,8 +93,8 @@ void RunPart::CreateMenu() {
     connect(stopKey_, &QShortcut::activated, this, &RunPart::StopLongRun);
 
     for (int row = 0; row < kProgramRows; ++row) {
-        form_.Controls.RowNumberLabels[static_cast<std::size_t>(row)]->installEventFilter(&form_);
-        QLineEdit* listing = form_.Controls.ListingEdits[static_cast<std::size_t>(row)];
+        form_.controls_.RowNumberLabels[static_cast<std::size_t>(row)]->installEventFilter(&form_);
+        QLineEdit* listing = form_.controls_.ListingEdits[static_cast<std::size_t>(row)];
         listing->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(listing, &QLineEdit::customContextMenuRequested, this, [this, listing, row](const QPoint& at) {
             QMenu* context = listing->createStandardContextMenu();
@@ -151,14 +151,14 @@ void RunPart::GoToCycle(std::uint64_t cycle) {
 void RunPart::GoToCycleClick() {
     const BenchRun& run = session_.Run();
     const std::optional<qint64> cycle =
-        form_.Dialogs->AskNumber(TForm1::tr("Перейти к циклу"), TForm1::tr("Цикл (0 — %1):").arg(run.Furthest()),
-                                 static_cast<qint64>(run.Cycle()), 0, static_cast<qint64>(run.Furthest()));
+        form_.dialogs_->AskNumber(TForm1::tr("Перейти к циклу"), TForm1::tr("Цикл (0 — %1):").arg(run.Furthest()),
+                                  static_cast<qint64>(run.Cycle()), 0, static_cast<qint64>(run.Furthest()));
     if (cycle) GoToCycle(static_cast<std::uint64_t>(*cycle));
 }
 
 void RunPart::RunStepsClick() {
     if (session_.LongRunActive()) return;
-    const std::optional<qint64> steps = form_.Dialogs->AskNumber(
+    const std::optional<qint64> steps = form_.dialogs_->AskNumber(
         TForm1::tr("Выполнить N шагов"), TForm1::tr("Число циклов:"), stepsAsked_, 1, 2'000'000'000);
     if (!steps) return;
     stepsAsked_ = *steps;
@@ -171,7 +171,7 @@ void RunPart::RunStepsClick() {
 void RunPart::RunToRowClick() {
     if (session_.LongRunActive()) return;
     const std::optional<qint64> row =
-        form_.Dialogs->AskNumber(TForm1::tr("Выполнить до строки"), TForm1::tr("Строка (0 — 15):"), rowAsked_, 0, 15);
+        form_.dialogs_->AskNumber(TForm1::tr("Выполнить до строки"), TForm1::tr("Строка (0 — 15):"), rowAsked_, 0, 15);
     if (!row) return;
     rowAsked_ = *row;
     form_.RunCommand([this] {
@@ -189,7 +189,7 @@ void RunPart::RunUntilStopClick() {
 
 void RunPart::ToggleBreakpoint(int row) {
     session_.ToggleBreakpoint(row);
-    form_.Marks->ShowRowNumbers();
+    form_.marks_->ShowRowNumbers();
 }
 
 // A short run ends at once; a longer one goes on in slices, with its
@@ -265,14 +265,13 @@ void RunPart::FollowRun() {
 
 void RunPart::SaveHistoryClick() {
     form_.RunCommand([this] {
-        const std::optional<QString> name = form_.Dialogs->Choose(FileRole::HistoryToSave);
+        const std::optional<QString> name = form_.dialogs_->Choose(FileRole::HistoryToSave);
         if (!name) return;
         const std::string csv = FormatHistoryCsv(session_.Run());
         OnFile(*name, [&](const std::string& path) {
             ReplaceFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()));
         });
-        form_.statusBar()->showMessage(
-            TForm1::tr("История (%1 циклов) записана в %2").arg(session_.Run().Furthest()).arg(*name));
+        form_.ShowStatusNote(TForm1::tr("История (%1 циклов) записана в %2").arg(session_.Run().Furthest()).arg(*name));
     });
 }
 

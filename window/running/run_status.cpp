@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -28,49 +29,65 @@ void TForm1::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setSizeGripEnabled(false);
-    ExplanationLabel = new QLabel(bar);
-    ExplanationLabel->setObjectName(QStringLiteral("ExplanationLabel"));
-    ExplanationLabel->setMinimumWidth(1);
-    ExplanationLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    bar->addWidget(ExplanationLabel, 1);
-    ExplanationLabel->installEventFilter(this);
-    TypedNote = new QLabel(bar);
-    TypedNote->setObjectName(QStringLiteral("TypedNote"));
-    TypedNote->hide();
-    bar->addPermanentWidget(TypedNote);
-    Running->CreateProgress(bar);
-    CycleLabel = new QLabel(bar);
-    CycleLabel->setObjectName(QStringLiteral("CycleLabel"));
-    bar->addPermanentWidget(CycleLabel);
+    explanationLabel_ = new QLabel(bar);
+    explanationLabel_->setObjectName(QStringLiteral("ExplanationLabel"));
+    explanationLabel_->setMinimumWidth(1);
+    explanationLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->addWidget(explanationLabel_, 1);
+    explanationLabel_->installEventFilter(this);
+    typedNote_ = new QLabel(bar);
+    typedNote_->setObjectName(QStringLiteral("TypedNote"));
+    typedNote_->hide();
+    bar->addPermanentWidget(typedNote_);
+    running_->CreateProgress(bar);
+    cycleLabel_ = new QLabel(bar);
+    cycleLabel_->setObjectName(QStringLiteral("CycleLabel"));
+    bar->addPermanentWidget(cycleLabel_);
     SetTexts([this] {
-        ExplanationLabel->setAccessibleName(tr("Пояснение цикла"));
-        CycleLabel->setAccessibleName(tr("Номер цикла"));
-        TypedNote->setText(tr("Поля изменены: F5 загрузит их"));
-        TypedNote->setToolTip(
+        explanationLabel_->setAccessibleName(tr("Пояснение цикла"));
+        cycleLabel_->setAccessibleName(tr("Номер цикла"));
+        typedNote_->setText(tr("Поля изменены: F5 загрузит их"));
+        typedNote_->setToolTip(
             tr("Значения, набранные после загрузки (курсивом), попадут в стенд по F5 "
                "(«Загрузить комады»)"));
-        if (!CycleLabel->text().isEmpty()) UpdateStatus();
-        Marks->ShowRowNumbers();
+        if (!cycleLabel_->text().isEmpty()) UpdateStatus();
+        marks_->ShowRowNumbers();
     });
 }
 
 void TForm1::ShowRunStatus() {
-    Marks->MarkChanged(Session.Run().LastCycle());
+    marks_->MarkChanged(session_.Run().LastCycle());
     UpdateStatus();
-    Running->FollowRun();
+    running_->FollowRun();
 }
 
 void TForm1::MarkTypedBox(QLineEdit* box, bool typed) {
-    Marks->MarkTyped(box, typed);
-    TypedNote->setVisible(Marks->AnyTyped());
+    marks_->MarkTyped(box, typed);
+    typedNote_->setVisible(marks_->AnyTyped());
 }
 
 void TForm1::ClearTypedMarks() {
-    Marks->ClearTyped();
-    if (TypedNote != nullptr) TypedNote->hide();
+    marks_->ClearTyped();
+    if (typedNote_ != nullptr) typedNote_->hide();
 }
 
-void TForm1::ShowStatusNote(const std::string& note) { statusBar()->showMessage(ToQString(note)); }
+// A note stays until the next command: a menu item hovered on the way shows
+// its own tip and then clears the bar, so the note is shown again.
+void TForm1::ShowStatusNote(const QString& note) {
+    statusNote_ = note;
+    statusBar()->showMessage(statusNote_);
+}
+
+void TForm1::ShowStatusNote(const std::string& note) { ShowStatusNote(ToQString(note)); }
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(event)->tip().isEmpty() &&
+        !statusNote_.isEmpty()) {
+        statusBar()->showMessage(statusNote_);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
 
 QAction* TForm1::AddRunAction(QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
                               const char* help, std::function<void()> command) {
@@ -83,41 +100,42 @@ QAction* TForm1::AddRunAction(QMenu* menu, const char* name, const char* caption
                            QStringLiteral(")"));
     });
     connect(action, &QAction::triggered, this, std::move(command));
-    RunActions << action;
+    runActions_ << action;
     return action;
 }
 
 void TForm1::EnableRunCommands(bool enabled) {
-    for (QPushButton* button : {Controls.Button2, Controls.Button3, Controls.Button5}) button->setEnabled(enabled);
-    for (QAction* action : RunActions) action->setEnabled(enabled);
+    for (QPushButton* button : {controls_.Button2, controls_.Button3, controls_.Button5}) button->setEnabled(enabled);
+    for (QAction* action : runActions_) action->setEnabled(enabled);
 }
 
 void TForm1::UpdateStatus() {
+    statusNote_.clear();
     statusBar()->clearMessage();
-    CycleLabel->setText(ToQString(CycleCaption(Session.Run(), CurrentLanguage())));
-    ExplanationLabel->setToolTip(ToQString(Explanation(Session.Run(), CurrentLanguage())));
+    cycleLabel_->setText(ToQString(CycleCaption(session_.Run(), CurrentLanguage())));
+    explanationLabel_->setToolTip(ToQString(Explanation(session_.Run(), CurrentLanguage())));
     ElideExplanation();
-    TypedNote->setVisible(Marks->AnyTyped());
+    typedNote_->setVisible(marks_->AnyTyped());
 }
 
 // The line is longer than the window is wide: its start shows, as much as
 // the bar holds after a resize or a zoom, and the whole of it on hovering.
 void TForm1::ElideExplanation() {
-    const int room = ExplanationLabel->width() > 1 ? ExplanationLabel->width() : width() / 2;
-    ExplanationLabel->setText(
-        ExplanationLabel->fontMetrics().elidedText(ExplanationLabel->toolTip(), Qt::ElideRight, room));
+    const int room = explanationLabel_->width() > 1 ? explanationLabel_->width() : width() / 2;
+    explanationLabel_->setText(
+        explanationLabel_->fontMetrics().elidedText(explanationLabel_->toolTip(), Qt::ElideRight, room));
 }
 
 // A click on a row number marks or unmarks the row as a stop.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ExplanationLabel && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
+    if (watched == explanationLabel_ && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
         ElideExplanation();
     }
     if (event->type() == QEvent::MouseButtonPress) {
-        const auto& labels = Controls.RowNumberLabels;
+        const auto& labels = controls_.RowNumberLabels;
         const auto found = std::find(labels.begin(), labels.end(), watched);
         if (found != labels.end() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            Running->ToggleBreakpoint(static_cast<int>(found - labels.begin()));
+            running_->ToggleBreakpoint(static_cast<int>(found - labels.begin()));
             return true;
         }
     }

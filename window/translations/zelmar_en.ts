@@ -137,6 +137,14 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
         <source>не остановилась за %1 циклов</source>
         <translation>did not stop within %1 cycles</translation>
     </message>
+    <message>
+        <source>не остановилась за %1 цикл</source>
+        <translation>did not stop within %1 cycles</translation>
+    </message>
+    <message>
+        <source>не остановилась за %1 цикла</source>
+        <translation>did not stop within %1 cycles</translation>
+    </message>
 </context>
 <context>
     <name>DocumentDialogs</name>

@@ -86,8 +86,8 @@ void ViewPart::ApplyRememberedZoom() { SetZoom(BenchSettings().value(kZoomKey, k
 // show the rest. A maximised window stays so.
 void ViewPart::FitToClient() {
     if (form_.isMaximized() || form_.isFullScreen()) return;
-    const QWidget* client = form_.ClientScroll->widget();
-    const int frame = 2 * form_.ClientScroll->frameWidth();
+    const QWidget* client = form_.clientScroll_->widget();
+    const int frame = 2 * form_.clientScroll_->frameWidth();
     QSize wanted(client->width() + frame, client->height() + frame + form_.menuBar()->sizeHint().height() +
                                               form_.statusBar()->sizeHint().height());
     if (const QScreen* shown = form_.screen()) {
