@@ -3,14 +3,19 @@
 // The bench window. The edit boxes are both the display and the only input
 // of the one BenchState: a press of "Выполнить команды" reads every box into
 // the bench (LoadAll, all or nothing) unless the boxes were loaded since the
-// last reset, runs one cycle of the bench run, moves the row markers and
-// writes the bench back into the boxes (ShowAll). A load starts a new run
-// from the loaded state. Every button and menu command runs through
-// RunCommand, the one place that turns an error into the error box; the
-// command ends at the error and the window goes on. Questions and file
-// dialogs go through DocumentDialogs, so the document commands run in tests
-// with scripted answers. The keys of the buttons and the menu run the same
-// commands from anywhere in the window, the focus in a box included.
+// last reset, runs one cycle of the run session (session/run_session.h),
+// moves the row markers and writes the bench back into the boxes (ShowAll).
+// A load starts a new run from the loaded state. What the window says of the
+// run, the checks, the document and the report is worked out in session/;
+// each menu is a part of its own (running/, checking/, documents/,
+// reports/, view/, language/) that owns its state, and TForm1 is the frame
+// that holds the boxes, the run and the parts. Every button and menu
+// command runs through RunCommand, the one place that turns an error into
+// the error box; the command ends at the error and the window goes on.
+// Questions and file dialogs go through DocumentDialogs, so the document
+// commands run in tests with scripted answers. The keys of the buttons and
+// the menu run the same commands from anywhere in the window, the focus in a
+// box included.
 
 #include <QMainWindow>
 #include <QPalette>
