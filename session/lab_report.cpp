@@ -8,6 +8,7 @@
 #include "core/program_text.h"
 #include "core/registers.h"
 #include "session/document.h"
+#include "session/history_rows.h"
 #include "session/sha256.h"
 
 namespace zelmar {
@@ -40,9 +41,10 @@ private:
 };
 
 ReportSection ProgramSection(const ProgramMemory& program, const Words& say) {
-    ReportTable table{{say(translate("LabReport", "Строка")), "AR", "CA", "M1 I(6-8)", "M0 I(0-2)", "CO I(3-5)", "A",
-                       "B", "D", say(translate("LabReport", "Микрокоманда"))},
-                      {}};
+    const auto headings = HistoryHeadings(say.language());
+    ReportTable table{
+        {headings[RowColumn], "AR", "CA", "M1 I(6-8)", "M0 I(0-2)", "CO I(3-5)", "A", "B", "D", headings[TextColumn]},
+        {}};
     for (int row = 0; row < kProgramRows; ++row) {
         ReportCells cells{Number(static_cast<std::uint64_t>(row))};
         for (const int field : kScreenFieldOrder) {
@@ -107,9 +109,8 @@ ReportSection TraceSection(const BenchRun& run, TraceLimits limits, const Words&
                        {Number(run.Furthest())});
     }
     section.Blocks.push_back(Paragraph(summary));
-    ReportTable table{{say(translate("LabReport", "Цикл")), say(translate("LabReport", "Строка")),
-                       say(translate("LabReport", "Микрокоманда")), say(translate("LabReport", "Изменения"))},
-                      {}};
+    const auto headings = HistoryHeadings(say.language());
+    ReportTable table{{headings[CycleColumn], headings[RowColumn], headings[TextColumn], headings[ChangesColumn]}, {}};
     if (cycles <= limits.Head + limits.Tail) {
         AddTraceRows(table, run, 1, cycles, say);
     } else {

@@ -568,14 +568,6 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
 <context>
     <name>LabReport</name>
     <message>
-        <source>Строка</source>
-        <translation>Row</translation>
-    </message>
-    <message>
-        <source>Микрокоманда</source>
-        <translation>Microinstruction</translation>
-    </message>
-    <message>
         <source>Программа</source>
         <translation>Program</translation>
     </message>
@@ -618,14 +610,6 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     <message>
         <source> История продолжается до цикла %1; отчет описывает циклы до текущего.</source>
         <translation> The history goes on to cycle %1; the report describes the cycles up to the current one.</translation>
-    </message>
-    <message>
-        <source>Цикл</source>
-        <translation>Cycle</translation>
-    </message>
-    <message>
-        <source>Изменения</source>
-        <translation>Changes</translation>
     </message>
     <message>
         <source>пропущено циклов: %1 (%2–%3)</source>
