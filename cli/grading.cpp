@@ -74,7 +74,7 @@ std::string Describe(const Divergence& divergence) {
 
 std::string FormatSummaryTable(const std::vector<GradeRow>& rows) {
     std::size_t fileWidth = 4;
-    for (const GradeRow& row : rows) fileWidth = std::max(fileWidth, row.file.size());
+    for (const GradeRow& row : rows) fileWidth = std::max(fileWidth, TextWidth(row.file));
     std::string out = PaddedRight("file", fileWidth) + "  verdict  first difference\n";
     for (const GradeRow& row : rows) {
         out +=

@@ -55,7 +55,7 @@ std::string FirstFailure(const TestSuite& suite, const ProgramResults& program) 
 
 std::string FormatTestSummaryTable(const TestSuite& suite, const std::vector<ProgramResults>& programs) {
     std::size_t fileWidth = 4;
-    for (const ProgramResults& program : programs) fileWidth = std::max(fileWidth, program.File.size());
+    for (const ProgramResults& program : programs) fileWidth = std::max(fileWidth, TextWidth(program.File));
     std::string out = PaddedRight("file", fileWidth) + "  passed  total  first failure\n";
     for (const ProgramResults& program : programs) {
         const bool ran = !program.Error;
