@@ -84,9 +84,10 @@ std::string FormatSummaryTable(const std::vector<GradeRow>& rows) {
 }
 
 std::string FormatSummaryCsv(const std::vector<GradeRow>& rows) {
-    std::string out = "file,verdict,first difference\r\n";
+    std::string out = "file,verdict,first difference,sha256\r\n";
     for (const GradeRow& row : rows) {
-        out += CsvField(row.file) + "," + CsvField(row.verdict) + "," + CsvField(row.firstDifference) + "\r\n";
+        out += CsvField(row.file) + "," + CsvField(row.verdict) + "," + CsvField(row.firstDifference) + "," +
+               row.sha256 + "\r\n";
     }
     return out;
 }

@@ -40,9 +40,12 @@ struct GradeRow {
     std::string file;
     std::string verdict;  // "pass", "FAIL" or "error"
     std::string firstDifference;
+    std::string sha256;  // of the program's 128 bytes; empty for one that could not be read
 };
 
 std::string FormatSummaryTable(const std::vector<GradeRow>& rows);
+// The table with each program's SHA-256 after it, to tie a grade to the
+// file handed in.
 std::string FormatSummaryCsv(const std::vector<GradeRow>& rows);
 
 }  // namespace zelmar

@@ -15,6 +15,7 @@
 #include "core/run_cycles.h"
 #include "files/file_error.h"
 #include "files/posix_file.h"
+#include "session/lab_report.h"
 
 namespace zelmar {
 namespace {
@@ -86,7 +87,8 @@ public:
 
     GradeRow Grade(const std::string& file, const BenchState& start, const BenchState& end,
                    const Grading& grading) const {
-        GradeRow row{file, "pass", ""};
+        const std::string sha256 = ProgramSha256(start.Program);
+        GradeRow row{file, "pass", "", sha256};
         for (const Mismatch& mismatch : FindMismatches(end, grading.expectations)) {
             if (options_.json) {
                 out_ << "{\"expect\":" << JsonString(mismatch.name) << ",\"expected\":" << mismatch.expected
@@ -94,7 +96,7 @@ public:
             } else {
                 out_ << "expect " << Describe(mismatch) << "\n";
             }
-            if (row.firstDifference.empty()) row = {file, "FAIL", Describe(mismatch)};
+            if (row.firstDifference.empty()) row = {file, "FAIL", Describe(mismatch), sha256};
         }
         if (grading.reference) {
             BenchState reference = start;
@@ -104,7 +106,7 @@ public:
                 divergence ? Describe(*divergence)
                            : "agrees with the reference for all " + std::to_string(options_.steps) + " cycles";
             out_ << (options_.json ? "{\"compare\":" + JsonString(detail) + "}" : "compare: " + detail) << "\n";
-            if (divergence && row.firstDifference.empty()) row = {file, "FAIL", Describe(*divergence)};
+            if (divergence && row.firstDifference.empty()) row = {file, "FAIL", Describe(*divergence), sha256};
         }
         return row;
     }
@@ -170,7 +172,7 @@ int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err)
         if (several) out << (options.json ? "{\"file\":" + JsonString(file) + "}" : "== " + file) << "\n";
         const LoadedProgram loaded = LoadProgram(file, err);
         if (!loaded.Program) {
-            rows.push_back({file, "error", loaded.Problem});
+            rows.push_back({file, "error", loaded.Problem, ""});
             status = WorseStatus(status, loaded.Status);
             continue;
         }

@@ -67,11 +67,19 @@ std::string FormatTestSummaryTable(const TestSuite& suite, const std::vector<Pro
 }
 
 std::string FormatTestSummaryCsv(const TestSuite& suite, const std::vector<ProgramResults>& programs) {
-    std::string out = "file,passed,total,first failure\r\n";
+    std::string out = "file,passed,total,first failure,sha256";
+    for (const TestCase& testCase : suite.Cases) out += "," + CsvField(testCase.Name);
+    out += "\r\n";
     for (const ProgramResults& program : programs) {
         const bool ran = !program.Error;
         out += CsvField(program.File) + "," + (ran ? Number(static_cast<std::uint64_t>(program.Passed())) : "") + "," +
-               (ran ? Number(suite.Cases.size()) : "") + "," + CsvField(FirstFailure(suite, program)) + "\r\n";
+               (ran ? Number(suite.Cases.size()) : "") + "," + CsvField(FirstFailure(suite, program)) + "," +
+               (ran ? program.Sha256 : "");
+        for (std::size_t i = 0; i < suite.Cases.size(); ++i) {
+            out += ",";
+            if (ran) out += program.Cases[i].Passed() ? "pass" : "FAIL";
+        }
+        out += "\r\n";
     }
     return out;
 }

@@ -13,6 +13,7 @@ struct ProgramResults {
     std::string File;
     std::optional<std::string> Error;
     std::vector<CaseResult> Cases;
+    std::string Sha256;  // of the program's 128 bytes, when it could be read
 
     int Passed() const;
 };
@@ -27,6 +28,8 @@ std::string FirstFailure(const TestSuite& suite, const ProgramResults& program);
 
 // One line a program: file, cases passed, total, the first failure.
 std::string FormatTestSummaryTable(const TestSuite& suite, const std::vector<ProgramResults>& programs);
+// The table, then each program's SHA-256 and a column a case, named by the
+// case, "pass" or "FAIL"; a program that could not be read has them empty.
 std::string FormatTestSummaryCsv(const TestSuite& suite, const std::vector<ProgramResults>& programs);
 
 // What a student reads: every case with its result and, for a failure,

@@ -13,6 +13,7 @@
 #include "files/file_error.h"
 #include "files/posix_file.h"
 #include "files/test_file.h"
+#include "session/lab_report.h"
 
 namespace zelmar {
 namespace {
@@ -76,9 +77,10 @@ int RunTestFile(const RunOptions& options, std::ostream& out, std::ostream& err)
     std::vector<ProgramResults> programs;
     int status = exit_status::Ok;
     for (const std::string& file : options.programs) {
-        ProgramResults results{file, std::nullopt, {}};
+        ProgramResults results{file, std::nullopt, {}, ""};
         const LoadedProgram loaded = LoadProgram(file, err);
         if (loaded.Program) {
+            results.Sha256 = ProgramSha256(*loaded.Program);
             for (const TestCase& testCase : suite.Cases) results.Cases.push_back(RunCase(*loaded.Program, testCase));
         } else {
             results.Error = loaded.Problem;

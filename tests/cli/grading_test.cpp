@@ -14,6 +14,7 @@
 #include "core/cycle.h"
 #include "core/registers.h"
 #include "run_process.h"
+#include "session/sha256.h"
 #include "tests/core/bench_test_support.h"
 
 namespace zelmar {
@@ -51,6 +52,12 @@ protected:
     std::string ReadFile(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // What sha256sum prints for the file.
+    std::string FileSha256(const fs::path& path) {
+        const std::string bytes = ReadFile(path);
+        return Sha256Hex({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     }
 
     fs::path folder_;
@@ -99,9 +106,9 @@ TEST_F(Grading, AFolderOfProgramsGivesASummaryAndACsvGradeSheet) {
     EXPECT_NE(result.err.find("vera.rom: File not found"), std::string::npos);
     EXPECT_NE(result.out.find("== " + wrong + "\n"), std::string::npos);
     EXPECT_NE(result.out.find("file"), std::string::npos);
-    EXPECT_EQ(ReadFile(sheet), "file,verdict,first difference\r\n" + same + ",pass,\r\n\"" + wrong +
-                                   "\",FAIL,\"cycle 1, row 0: VS1Out 3, reference 2\"\r\n" + missing +
-                                   ",error,File not found\r\n");
+    EXPECT_EQ(ReadFile(sheet), "file,verdict,first difference,sha256\r\n" + same + ",pass,," + FileSha256(same) +
+                                   "\r\n\"" + wrong + "\",FAIL,\"cycle 1, row 0: VS1Out 3, reference 2\"," +
+                                   FileSha256(wrong) + "\r\n" + missing + ",error,File not found,\r\n");
 }
 
 TEST_F(Grading, CsvWithoutAGradeIsAUsageError) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "run_process.h"
+#include "session/sha256.h"
 
 namespace zelmar {
 namespace {
@@ -33,6 +34,12 @@ std::vector<std::string> Joined(std::vector<std::string> first, const std::vecto
 std::string ReadFile(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// What sha256sum prints for the file.
+std::string FileSha256(const std::string& name) {
+    const std::string bytes = ReadFile(name);
+    return Sha256Hex({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
 }
 
 class ProgramTextRunner : public ::testing::Test {
@@ -81,8 +88,10 @@ TEST_F(ProgramTextRunner, GradingGivesAMistakeItsRowAndStatus) {
     ProcessResult result = Runner(Joined(grading, {bad, copy}));
     EXPECT_EQ(result.exitCode, 2) << result.out << result.err;
     EXPECT_NE(result.err.find("zelmar-run: " + bad + ":1:5: метка 'end' не определена\n"), std::string::npos);
-    EXPECT_EQ(ReadFile(sheet), "file,verdict,first difference\r\n" + bad + ",error,1:5: метка 'end' не определена\r\n" +
-                                   copy + ",pass,\r\n");
+    // The text's hash is that of the 128 bytes it converts to.
+    EXPECT_EQ(ReadFile(sheet), "file,verdict,first difference,sha256\r\n" + bad +
+                                   ",error,1:5: метка 'end' не определена,\r\n" + copy + ",pass,," +
+                                   FileSha256(kMultiplyRom) + "\r\n");
 
     const std::string missing = (folder_ / "vera.rom").string();
     result = Runner(Joined(grading, {bad, missing, copy}));

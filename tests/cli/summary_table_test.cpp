@@ -54,7 +54,8 @@ TEST_P(SummaryTable, EveryVerdictStartsInTheSameColumn) {
     const std::vector<std::string>& files = GetParam().Files;
     std::vector<GradeRow> rows;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        rows.push_back(i % 2 == 0 ? GradeRow{files[i], "pass", ""} : GradeRow{files[i], "FAIL", "PQ: expected 1, got 2"});
+        rows.push_back(i % 2 == 0 ? GradeRow{files[i], "pass", "", ""}
+                                  : GradeRow{files[i], "FAIL", "PQ: expected 1, got 2", ""});
     }
     const std::vector<std::size_t> columns = SecondColumns(FormatSummaryTable(rows), files);
     ASSERT_EQ(columns.size(), files.size() + 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "run_process.h"
+#include "session/sha256.h"
 
 namespace zelmar {
 namespace {
@@ -61,6 +62,11 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+    // What sha256sum prints for the file.
+    static std::string FileSha256(const fs::path& path) {
+        const std::string bytes = Read(path);
+        return Sha256Hex({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    }
 
     // anna: the program as it should be; boris: row 0 loads 3, so RON1 ends
     // at 1 and the count check at cycle 2 sees 2; vera: a short file.
@@ -100,9 +106,12 @@ TEST_F(TestRun, GradesAClassWithSummaryCsvAndFeedback) {
         << result.out;
     EXPECT_NE(result.out.find("\n" + summary), std::string::npos) << result.out;
 
-    EXPECT_EQ(Read(csv), "file,passed,total,first failure\r\n" + programs[0] + ",2,2,\r\n" + programs[1] +
-                             ",1,2,\"case 'count': FAIL at cycle 2: RON1 expected 1, got 2\"\r\n" + programs[2] +
-                             ",,,Read beyond end of file\r\n");
+    // One column a case after the hash; an unreadable program has neither.
+    EXPECT_EQ(Read(csv), "file,passed,total,first failure,sha256,count,stops\r\n" + programs[0] + ",2,2,," +
+                             FileSha256(programs[0]) + ",pass,pass\r\n" + programs[1] +
+                             ",1,2,\"case 'count': FAIL at cycle 2: RON1 expected 1, got 2\"," +
+                             FileSha256(programs[1]) + ",FAIL,pass\r\n" + programs[2] +
+                             ",,,Read beyond end of file,,,\r\n");
     EXPECT_EQ(Read(fs::path(feedback) / "boris.rom.txt"), "Программа: " + programs[1] + "\nТесты: " + lab_ +
                                                               "\nПройдено случаев: 1 из 2\n"
                                                               "\nСлучай «count»: не пройден\n"
@@ -214,8 +223,11 @@ TEST_F(TestRun, AProgramThatDoesNotStopFailsWhereverResultsShow) {
     EXPECT_NE(result.out.find("\n" + spin + column + "  1       3      " + spinFirst + "\n"), std::string::npos)
         << result.out;
 
-    EXPECT_EQ(Read(csv), "file,passed,total,first failure\r\n" + spin + ",1,3," + spinFirst + "\r\n" + anna +
-                             ",1,3,\"" + annaFirst + "\"\r\n");
+    const std::string spinRom = (folder_ / "spin.rom").string();  // the bytes the text converts to
+    ASSERT_EQ(Runner({"--write-rom", spinRom, spin}).exitCode, 0);
+    EXPECT_EQ(Read(csv), "file,passed,total,first failure,sha256,ends,soon,counted\r\n" + spin + ",1,3," + spinFirst +
+                             "," + FileSha256(spinRom) + ",FAIL,FAIL,pass\r\n" + anna + ",1,3,\"" + annaFirst + "\"," +
+                             FileSha256(anna) + ",FAIL,pass,FAIL\r\n");
     EXPECT_EQ(Read(fs::path(feedback) / "spin.zmt.txt"), "Программа: " + spin + "\nТесты: " + lab +
                                                              "\nПройдено случаев: 1 из 3\n"
                                                              "\nСлучай «ends»: не пройден\n"
