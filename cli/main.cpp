@@ -84,11 +84,11 @@ int main(int argc, char** argv) {
     std::string converted;
     CLI::Option* writeRom = app.add_option("--write-rom", converted,
                                            "Convert the one PROGRAM, of either form, into the 128-byte "
-                                           "program file OUT and run nothing")
+                                           "program file OUT (- for standard output) and run nothing")
                                 ->type_name("OUT");
     CLI::Option* writeText = app.add_option("--write-text", converted,
                                             "Convert the one PROGRAM, of either form, into the program "
-                                            "text OUT and run nothing")
+                                            "text OUT (- for standard output) and run nothing")
                                  ->type_name("OUT")
                                  ->excludes(writeRom);
     app.add_option("PROGRAM", options.programs,
@@ -114,7 +114,8 @@ int main(int argc, char** argv) {
                 runOptions.push_back(option->get_name());
             }
         }
-        return zelmar::ConvertProgram({conversion->get_name(), converted, runOptions}, options.programs, std::cerr);
+        return zelmar::ConvertProgram({conversion->get_name(), converted, runOptions}, options.programs, std::cout,
+                                      std::cerr);
     }
     return zelmar::RunPrograms(options, std::cout, std::cerr);
 }

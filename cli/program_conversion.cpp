@@ -4,13 +4,30 @@
 
 #include "cli/program_input.h"
 #include "cli/runner.h"
+#include "core/program_text.h"
 #include "files/file_error.h"
 #include "files/program_file.h"
 #include "files/program_source.h"
 
 namespace zelmar {
+namespace {
 
-int ConvertProgram(const Conversion& conversion, const std::vector<std::string>& programs, std::ostream& err) {
+// The bytes a file OUT would get, for a pipe: `zelmar-run --write-text - a.rom | less`.
+bool WriteToOutput(const std::string& option, const ProgramMemory& program, std::ostream& out) {
+    if (option == "--write-text") {
+        out << WriteProgramText(program);
+    } else {
+        const ProgramRecord record = ToRecord(program);
+        out.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
+    }
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int ConvertProgram(const Conversion& conversion, const std::vector<std::string>& programs, std::ostream& out,
+                   std::ostream& err) {
     if (!conversion.RunOptions.empty()) {
         err << "zelmar-run: " << conversion.Option << " converts a program and runs nothing; it does not "
             << "combine with " << conversion.RunOptions.front() << "\n";
@@ -22,6 +39,11 @@ int ConvertProgram(const Conversion& conversion, const std::vector<std::string>&
     }
     const LoadedProgram loaded = LoadProgram(programs.front(), err);
     if (!loaded.Program) return loaded.Status;
+    if (conversion.Output == "-") {
+        if (WriteToOutput(conversion.Option, *loaded.Program, out)) return exit_status::Ok;
+        err << "zelmar-run: standard output could not be written\n";
+        return exit_status::FileError;
+    }
     try {
         if (conversion.Option == "--write-text") {
             SaveProgramTextFile(conversion.Output, *loaded.Program);

@@ -134,6 +134,35 @@ TEST_F(ProgramTextRunner, ConvertsBothWaysAndRunsNothing) {
     EXPECT_EQ(ReadFile(rom), bytes);
 }
 
+struct ConversionToOutput {
+    const char* Name;
+    const char* Option;
+    std::string Program;
+};
+
+class ConvertsToStandardOutput : public ProgramTextRunner, public ::testing::WithParamInterface<ConversionToOutput> {};
+
+// "-" for OUT: the bytes that a file OUT would get, on standard output and
+// nothing else there, for a pipe.
+TEST_P(ConvertsToStandardOutput, AsAFileWouldHoldIt) {
+    const std::string file = (folder_ / "out").string();
+    ASSERT_EQ(Runner({GetParam().Option, file, GetParam().Program}).exitCode, 0);
+    const ProcessResult result = Runner({GetParam().Option, "-", GetParam().Program});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, ReadFile(file));
+    EXPECT_FALSE(fs::exists("-")) << "no file named '-'";
+}
+
+INSTANTIATE_TEST_SUITE_P(Conversions, ConvertsToStandardOutput,
+                         ::testing::Values(ConversionToOutput{"TextToRom", "--write-rom", kMultiplyText},
+                                           ConversionToOutput{"RomToText", "--write-text", kMultiplyRom},
+                                           ConversionToOutput{"RomToRom", "--write-rom", kMultiplyRom},
+                                           ConversionToOutput{"TextToText", "--write-text", kMultiplyText}),
+                         [](const ::testing::TestParamInfo<ConversionToOutput>& conversion) {
+                             return std::string(conversion.param.Name);
+                         });
+
 struct RefusedConversion {
     const char* Name;
     std::vector<std::string> Arguments;  // OUT is "out", in the test's folder
