@@ -12,6 +12,7 @@ namespace zelmar {
 struct LoadedProgram {
     std::optional<ProgramMemory> Program;  // nothing when the file failed
     std::string Problem;                   // then what the summary row says
+    std::string ProblemInRussian;          // what the student's feedback says
     int Status = 0;                        // and the exit status it calls for
 };
 

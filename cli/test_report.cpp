@@ -87,7 +87,7 @@ std::string FormatTestSummaryCsv(const TestSuite& suite, const std::vector<Progr
 std::string FormatFeedback(const TestSuite& suite, const std::string& testFile, const ProgramResults& program) {
     std::string out = "Программа: " + program.File + "\n";
     out += "Тесты: " + testFile + "\n";
-    if (program.Error) return out + "Программу не удалось прочитать: " + *program.Error + "\n";
+    if (program.Error) return out + "Программу не удалось прочитать: " + program.ErrorInRussian + "\n";
     out += "Пройдено случаев: " + Number(static_cast<std::uint64_t>(program.Passed())) + " из " +
            Number(suite.Cases.size()) + "\n";
     for (std::size_t i = 0; i < program.Cases.size(); ++i) {

@@ -11,7 +11,8 @@ namespace zelmar {
 // The results of a test file on one program, or why it could not run.
 struct ProgramResults {
     std::string File;
-    std::optional<std::string> Error;
+    std::optional<std::string> Error;  // as the runner says it
+    std::string ErrorInRussian;        // as the student's feedback says it
     std::vector<CaseResult> Cases;
     std::string Sha256;  // of the program's 128 bytes, when it could be read
 

@@ -77,13 +77,14 @@ int RunTestFile(const RunOptions& options, std::ostream& out, std::ostream& err)
     std::vector<ProgramResults> programs;
     int status = exit_status::Ok;
     for (const std::string& file : options.programs) {
-        ProgramResults results{file, std::nullopt, {}, ""};
+        ProgramResults results{file, std::nullopt, "", {}, ""};
         const LoadedProgram loaded = LoadProgram(file, err);
         if (loaded.Program) {
             results.Sha256 = ProgramSha256(*loaded.Program);
             for (const TestCase& testCase : suite.Cases) results.Cases.push_back(RunCase(*loaded.Program, testCase));
         } else {
             results.Error = loaded.Problem;
+            results.ErrorInRussian = loaded.ProblemInRussian;
             status = WorseStatus(status, loaded.Status);
         }
         if (!options.json) out << "== " << file << "\n";

@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/registers.h"
 #include "run_process.h"
 #include "session/sha256.h"
 
@@ -122,9 +125,9 @@ TEST_F(TestRun, GradesAClassWithSummaryCsvAndFeedback) {
               "Программа: " + programs[0] + "\nТесты: " + lab_ +
                   "\nПройдено случаев: 2 из 2\n\nСлучай «count»: пройден (8 циклов)\n"
                   "\nСлучай «stops»: пройден (8 циклов)\n");
-    EXPECT_EQ(Read(fs::path(feedback) / "vera.rom.txt"),
-              "Программа: " + programs[2] + "\nТесты: " + lab_ +
-                  "\nПрограмму не удалось прочитать: Read beyond end of file\n");
+    EXPECT_EQ(
+        Read(fs::path(feedback) / "vera.rom.txt"),
+        "Программа: " + programs[2] + "\nТесты: " + lab_ + "\nПрограмму не удалось прочитать: файл короче 128 байт\n");
 }
 
 TEST_F(TestRun, ExitStatusAndJson) {
@@ -254,6 +257,74 @@ TEST_F(TestRun, AProgramThatDoesNotStopFailsWhereverResultsShow) {
         std::string::npos)
         << json.out;
 }
+
+// The words of a text written in Latin letters, three or more of them, that
+// are not register names, once the given names (files) and anything in
+// single quotes (the student's own words, quoted by a mistake) are taken out.
+std::vector<std::string> LatinWords(std::string text, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
+            text.erase(at, name.size());
+        }
+    }
+    for (std::size_t open = text.find('\''); open != std::string::npos; open = text.find('\'', open)) {
+        const std::size_t close = text.find('\'', open + 1);
+        text.erase(open, close == std::string::npos ? std::string::npos : close + 1 - open);
+    }
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text + " ") {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            word += c;
+            continue;
+        }
+        const auto letters = std::count_if(word.begin(), word.end(), [](char w) { return std::isalpha(w) != 0; });
+        const bool isRegister =
+            std::find(kRegisterNames.begin(), kRegisterNames.end(), std::string_view(word)) != kRegisterNames.end();
+        if (letters >= 3 && !isRegister) words.push_back(word);
+        word.clear();
+    }
+    return words;
+}
+
+enum class Unreadable { Bytes, Missing, Folder };
+
+struct UnreadableProgram {
+    const char* Name;
+    const char* File;
+    Unreadable Kind;
+    std::string Bytes;  // for Kind Bytes
+};
+
+class UnreadableFeedback : public TestRun, public ::testing::WithParamInterface<UnreadableProgram> {};
+
+// The student reads the feedback in Russian whatever went wrong; the
+// runner's own messages stay as they are.
+TEST_P(UnreadableFeedback, IsInRussian) {
+    const fs::path program = folder_ / "class" / GetParam().File;
+    if (GetParam().Kind == Unreadable::Bytes) Write("class/" + std::string(GetParam().File), GetParam().Bytes);
+    if (GetParam().Kind == Unreadable::Folder) fs::create_directories(program);
+    const std::string feedback = (folder_ / "feedback").string();
+    const ProcessResult result = Runner({"--test", lab_, "--feedback", feedback, program.string()});
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_NE(result.err, "");
+    const std::string text = Read(fs::path(feedback) / (std::string(GetParam().File) + ".txt"));
+    EXPECT_TRUE(
+        text.starts_with("Программа: " + program.string() + "\nТесты: " + lab_ + "\nПрограмму не удалось прочитать: "))
+        << text;
+    EXPECT_EQ(LatinWords(text, {program.string(), lab_}), std::vector<std::string>{}) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, UnreadableFeedback,
+    ::testing::Values(UnreadableProgram{"ShortFile", "vera.rom", Unreadable::Bytes, std::string(100, '\0')},
+                      UnreadableProgram{"EmptyFile", "empty.rom", Unreadable::Bytes, ""},
+                      UnreadableProgram{"MissingFile", "gone.rom", Unreadable::Missing, ""},
+                      UnreadableProgram{"Folder", "folder.rom", Unreadable::Folder, ""},
+                      UnreadableProgram{"TextWithAnUnknownField", "gleb.zmt", Unreadable::Bytes, "  D=1 ci=40\n"},
+                      UnreadableProgram{"TextWithAnUnknownCommand", "oleg.zmt", Unreadable::Bytes, "Jnzz end\n"},
+                      UnreadableProgram{"TextWithAValueTooLarge", "ivan.zmt", Unreadable::Bytes, "  D=300\n"}),
+    [](const ::testing::TestParamInfo<UnreadableProgram>& program) { return std::string(program.param.Name); });
 
 // Every example passes its own test file.
 TEST(ExampleTests, EveryExamplePassesItsTestFile) {
