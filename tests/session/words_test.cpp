@@ -4,6 +4,7 @@
 
 #include "core/bench_state.h"
 #include "session/run_words.h"
+#include "session/typed_row.h"
 
 namespace zelmar {
 namespace {
@@ -50,6 +51,36 @@ TEST(Words, TheExplanationSpeaksTheLanguageAsked) {
     EXPECT_NE(russian.find("строка 0"), std::string::npos) << russian;
     EXPECT_NE(english.find("row 0"), std::string::npos) << english;
     EXPECT_EQ(english.find("строка"), std::string::npos) << english;
+}
+
+}  // namespace
+}  // namespace zelmar
+
+namespace zelmar {
+namespace {
+
+TEST(TypedRow, SaysWhatTheRowWillDoOrWhichFieldIsNoNumber) {
+    const struct {
+        const char* Name;
+        std::array<std::string_view, kFieldsPerRow> Fields;
+        Language Words;
+        const char* Expected;
+    } cases[] = {
+        {"default row",
+         {"0", "0", "0", "4", "7", "1", "2", "0"},
+         Language::Russian,
+         "Строка 3 после загрузки: Y=F = D{R*S}0  Jnxt"},
+        {"hexadecimal, in English",
+         {"$2", "1", "0", "3", "7", "3", "0x2", "0"},
+         Language::English,
+         "Row 3 once loaded: RON(B)=F = D{RvS}0  Jnxt"},
+        {"a box that is no number",
+         {"0", "0", "0", "4", "7 ", "1", "2", "0"},
+         Language::Russian,
+         "Строка 3: поле M0 I(0-2) не число"},
+        {"an empty box", {"0", "0", "0", "4", "7", "1", "", "0"}, Language::Russian, "Строка 3: поле CA не число"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TypedRowText(3, c.Fields, c.Words), c.Expected) << c.Name;
 }
 
 }  // namespace

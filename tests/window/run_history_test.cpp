@@ -104,6 +104,7 @@ private slots:
             {"mnuRunUntilStop", "Выполнить до останова", QKeySequence(Qt::Key_F9)},
             {"mnuToStart", "К началу", QKeySequence(Qt::CTRL | Qt::Key_F6)},
             {"mnuGoToCycle", "Перейти к циклу…", QKeySequence(Qt::CTRL | Qt::Key_G)},
+            {"mnuRestart", "Начать заново", QKeySequence(Qt::SHIFT | Qt::Key_F5)},
             {"mnuHistory", "История", QKeySequence(Qt::CTRL | Qt::Key_H)},
             {"mnuSaveHistory", "Сохранить историю…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)},
         };
@@ -318,6 +319,47 @@ private slots:
         bench.click("Button5");
         QCOMPARE(int{bench.form().run().Start().RON[5]}, 7);
         QCOMPARE(bench.form().run().Cycle(), 1u);
+    }
+
+    // "Начать заново" runs the program as the boxes show it now from the
+    // start values of the last load, not from where the run ended.
+    void restartTakesTheMendedProgramAndTheLoadedStart() {
+        BenchWindow bench;
+        TypeProgram(bench);
+        for (int press = 0; press < 4; ++press) bench.click("Button5");
+        bench.type(bench.programBox(0, 0), QStringLiteral("5"));  // row 0 now loads RON1 := 5
+        QTest::keyClick(&bench.form(), Qt::Key_F5, Qt::ShiftModifier);
+        QVERIFY(bench.errors().Messages.isEmpty());
+        BenchState mended = ProgramStart();
+        mended.Program[0].D = 5;
+        QCOMPARE(bench.form().run().Cycle(), 0u);
+        QCOMPARE(bench.form().run().Furthest(), 0u);
+        QVERIFY(bench.form().run().Start() == mended);
+        QCOMPARE(bench.edit(138)->text(), QStringLiteral("9"));  // RON5 as loaded, not as the run left it
+        QCOMPARE(bench.box("PCEdit")->text(), QStringLiteral("0"));
+        QVERIFY(bench.form().commandsLoaded());
+        bench.click("Button5");
+        StepCycle(mended);
+        QVERIFY(bench.form().bench() == mended);
+        QCOMPARE(bench.edit(134)->text(), QStringLiteral("5"));
+    }
+
+    // While a program box has the focus, the status bar says what its row
+    // will do as typed; leaving the boxes brings back what the last command
+    // said.
+    void aFocusedRowIsDecodedAsTyped() {
+        BenchWindow bench;
+        TypeProgram(bench);
+        bench.trigger("mnuRunUntilStop");
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.form().longRunActive(), 30'000);
+        const QString reason = bench.form().statusBar()->currentMessage();
+        bench.programBox(2, 6)->setFocus();
+        QTRY_COMPARE(bench.form().statusBar()->currentMessage(),
+                     QStringLiteral("Строка 2 после загрузки: Y=F = D{R*S}0  Jnz AR"));
+        bench.type(bench.programBox(2, 6), QStringLiteral("x"));
+        QCOMPARE(bench.form().statusBar()->currentMessage(), QStringLiteral("Строка 2: поле CA не число"));
+        bench.box("PCEdit")->setFocus();
+        QTRY_COMPARE(bench.form().statusBar()->currentMessage(), reason);
     }
 
     // Breakpoints belong to the program: a program put on screen by New,

@@ -1,6 +1,7 @@
 #include "window/main/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeySequence>
@@ -10,9 +11,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "core/bench_state.h"
+#include "session/typed_row.h"
 #include "window/bench/box_marks.h"
 #include "window/checking/check_part.h"
 #include "window/documents/document_part.h"
@@ -27,7 +31,9 @@
 #include "window/bench/register_help.h"
 #include "window/reports/report_part.h"
 #include "window/running/run_part.h"
+#include "window/language/language.h"
 #include "window/language/language_part.h"
+#include "window/main/qt_text.h"
 #include "window/view/view_part.h"
 
 namespace zelmar {
@@ -200,6 +206,9 @@ void TForm1::CreateButtonShortcuts() {
 }
 
 void TForm1::ConnectCommands() {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && now->window() == this) FollowFocus(now);
+    });
     connect(controls_.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(controls_.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(controls_.Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
@@ -214,6 +223,7 @@ void TForm1::ConnectCommands() {
     for (int k = 0; k < kProgramBytes; ++k) {
         QLineEdit* box = controls_.ProgMemEdits[static_cast<std::size_t>(k)];
         connect(box, &QLineEdit::textEdited, this, &TForm1::MarkProgramTouched);
+        connect(box, &QLineEdit::textEdited, this, [this, k] { ShowTypedRow(k / kFieldsPerRow); });
         // The shifts that M1 I (6-8) describes depend on M0 of its row.
         connect(box, &QLineEdit::textChanged, this, [this, k] {
             marks_->ShowFieldHelp(k);
@@ -221,6 +231,31 @@ void TForm1::ConnectCommands() {
             marks_->ShowFieldRanges(k / kFieldsPerRow);
         });
     }
+}
+
+// The row of a program box with the focus is said as typed; away from the
+// program the status bar says again what the last command said.
+void TForm1::FollowFocus(QWidget* now) {
+    const auto& boxes = controls_.ProgMemEdits;
+    const auto found = std::find(boxes.begin(), boxes.end(), now);
+    if (found != boxes.end()) {
+        ShowTypedRow(static_cast<int>(found - boxes.begin()) / kFieldsPerRow);
+    } else if (statusNote_.isEmpty()) {
+        statusBar()->clearMessage();
+    } else {
+        statusBar()->showMessage(statusNote_);
+    }
+}
+
+void TForm1::ShowTypedRow(int row) {
+    std::array<QByteArray, kFieldsPerRow> texts;
+    std::array<std::string_view, kFieldsPerRow> fields;
+    for (int field = 0; field < kFieldsPerRow; ++field) {
+        const auto i = static_cast<std::size_t>(field);
+        texts[i] = controls_.ProgMemEdits[static_cast<std::size_t>(row * kFieldsPerRow + field)]->text().toUtf8();
+        fields[i] = View(texts[i]);
+    }
+    statusBar()->showMessage(ToQString(TypedRowText(row, fields, CurrentLanguage())));
 }
 
 void TForm1::FormCreate() {

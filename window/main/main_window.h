@@ -178,6 +178,9 @@ private:
     void LoadScreenIfChanged();
     std::uint8_t ReadCell(QLineEdit* box) const;
     void MarkProgramTouched();
+    // The status bar follows the focus: a program box's row as typed.
+    void FollowFocus(QWidget* now);
+    void ShowTypedRow(int row);
 
     // Run controls.
     void test();  // one executed microinstruction, after any load

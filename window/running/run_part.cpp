@@ -61,6 +61,10 @@ const RunItem kRunItems[] = {
      &RunPart::ToStartClick},
     {"mnuGoToCycle", QT_TRANSLATE_NOOP("zelmar::TForm1", "&Перейти к циклу…"), Qt::CTRL | Qt::Key_G,
      QT_TRANSLATE_NOOP("zelmar::TForm1", "Перейти к любому уже выполненному циклу"), &RunPart::GoToCycleClick},
+    {"mnuRestart", QT_TRANSLATE_NOOP("zelmar::TForm1", "Начать &заново"), Qt::SHIFT | Qt::Key_F5,
+     QT_TRANSLATE_NOOP("zelmar::TForm1",
+                       "Загрузить программу с экрана с начальными значениями последней загрузки и начать с цикла 0"),
+     &RunPart::RestartClick},
 };
 
 }  // namespace
@@ -154,6 +158,21 @@ void RunPart::GoToCycleClick() {
         form_.dialogs_->AskNumber(TForm1::tr("Перейти к циклу"), TForm1::tr("Цикл (0 — %1):").arg(run.Furthest()),
                                   static_cast<qint64>(run.Cycle()), 0, static_cast<qint64>(run.Furthest()));
     if (cycle) GoToCycle(static_cast<std::uint64_t>(*cycle));
+}
+
+// The program as the boxes show it now, from the start values of the last
+// load rather than the registers the run ended with: what a student who
+// just mended a row wants to run again.
+void RunPart::RestartClick() {
+    form_.RunCommand([this] {
+        BenchState start = session_.Run().Start();
+        form_.LoadProgMem(start);
+        session_.Load(start);
+        session_.SetCommandsLoaded(true);
+        form_.MarkProgramTouched();
+        form_.ShowCommands();
+        form_.ShowRunPosition();
+    });
 }
 
 void RunPart::RunStepsClick() {

@@ -37,6 +37,7 @@ public:
     void RunUntilStopClick();
     void ToStartClick();
     void GoToCycleClick();
+    void RestartClick();  // "Начать заново"
     void GoToCycle(std::uint64_t cycle);
     void HistoryClick();  // shows or hides the history panel
     void SaveHistoryClick();

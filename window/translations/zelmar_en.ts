@@ -942,6 +942,14 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <source>Выполняется… Esc — остановить</source>
         <translation>Running… Esc stops</translation>
     </message>
+    <message>
+        <source>Строка %1: поле %2 не число</source>
+        <translation>Row %1: field %2 is not a number</translation>
+    </message>
+    <message>
+        <source>Строка %1 после загрузки: %2</source>
+        <translation>Row %1 once loaded: %2</translation>
+    </message>
 </context>
 <context>
     <name>zelmar::CheckPanel</name>
@@ -1246,6 +1254,14 @@ It was kept as %2.</translation>
 Восстановить ее?</source>
         <translation>The program ended abnormally. Unsaved work was left: %1, %2.
 Restore it?</translation>
+    </message>
+    <message>
+        <source>Начать &amp;заново</source>
+        <translation>Rest&amp;art</translation>
+    </message>
+    <message>
+        <source>Загрузить программу с экрана с начальными значениями последней загрузки и начать с цикла 0</source>
+        <translation>Load the program on screen with the start values of the last load and start again at cycle 0</translation>
     </message>
 </context>
 </TS>
