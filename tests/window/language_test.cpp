@@ -343,6 +343,26 @@ private slots:
         QCOMPARE(bench.form().menuBar()->activeAction(), file->menuAction());
         file->close();
     }
+
+    // F10, then Right and Left, walk every entry of the bar in turn, the
+    // "Отчет" item that has no menu of its own included, and round again.
+    void arrowsWalkEveryEntryOfTheBar() {
+        BenchWindow bench;
+        QMenuBar* bar = bench.form().menuBar();
+        QStringList walked;
+        QTest::keyClick(bench.edit(5), Qt::Key_F10);
+        QTRY_VERIFY(bar->activeAction() != nullptr);
+        const qsizetype entries = bar->actions().size();
+        for (qsizetype step = 0; step <= entries; ++step) {
+            QAction* active = bar->activeAction();
+            QVERIFY(active != nullptr);
+            walked << (active->menu() != nullptr ? active->menu()->objectName() : active->objectName());
+            QWidget* focused = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget()
+                                                                             : static_cast<QWidget*>(bar);
+            QTest::keyClick(focused, Qt::Key_Right);
+        }
+        QCOMPARE(walked, (QStringList{"N1", "mnuReport", "mnuRun", "mnuCheck", "mnuView", "mnuLanguage", "N1"}));
+    }
 };
 
 ZELMAR_WINDOW_TEST(LanguageTest);
