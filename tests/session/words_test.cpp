@@ -4,6 +4,7 @@
 
 #include "core/bench_state.h"
 #include "session/run_words.h"
+#include "session/field_help.h"
 #include "session/typed_row.h"
 
 namespace zelmar {
@@ -81,6 +82,35 @@ TEST(TypedRow, SaysWhatTheRowWillDoOrWhichFieldIsNoNumber) {
         {"an empty box", {"0", "0", "0", "4", "7", "1", "", "0"}, Language::Russian, "Строка 3: поле CA не число"},
     };
     for (const auto& c : cases) EXPECT_EQ(TypedRowText(3, c.Fields, c.Words), c.Expected) << c.Name;
+}
+
+}  // namespace
+}  // namespace zelmar
+
+namespace zelmar {
+namespace {
+
+TEST(FieldHelp, SaysWhatAValueDoesInEitherLanguage) {
+    const struct {
+        int Field;
+        const char* Text;
+        const char* SrcM0;
+        Language Words;
+        const char* Expected;
+    } cases[] = {
+        {field::CA, "4", "7", Language::Russian, "CA 4: Clnz AR \u2014 вызов AR, если Z = 0 в StReg"},
+        {field::CA, "18", "7", Language::Russian,
+         "CA 18 (действуют только биты 0–3: 2): Jnxt \u2014 переход к следующей строке"},
+        {field::D, "x", "7", Language::Russian, "D: не число: 'x' — загрузка остановится на этом поле"},
+        {field::FuncCO, "9", "7", Language::Russian,
+         "CO I (3-5) 9: S-R-1+CO \u2014 F = S - R\nфункция 1 (биты 0–2), входной перенос CO = 1 (бит 3)"},
+        {field::FuncCO, "16", "7", Language::Russian,
+         "CO I (3-5) 16: R+S+CO \u2014 F = R + S + 2\nфункция 0 (биты 0–2), входной перенос CO = 2 (биты 3–7)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FieldHelp(c.Field, c.Text, c.SrcM0, c.Words), c.Expected) << c.Text;
+    const std::string shift = FieldHelp(field::DestM1, "12", "15", Language::English);
+    EXPECT_NE(shift.find("ShiftMode 3"), std::string::npos) << shift;
+    EXPECT_EQ(shift.find("сдвиг"), std::string::npos) << shift;
 }
 
 }  // namespace

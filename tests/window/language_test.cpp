@@ -358,7 +358,7 @@ private slots:
             QVERIFY(active != nullptr);
             walked << (active->menu() != nullptr ? active->menu()->objectName() : active->objectName());
             QWidget* focused = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget()
-                                                                             : static_cast<QWidget*>(bar);
+                                                                            : static_cast<QWidget*>(bar);
             QTest::keyClick(focused, Qt::Key_Right);
         }
         QCOMPARE(walked, (QStringList{"N1", "mnuReport", "mnuRun", "mnuCheck", "mnuView", "mnuLanguage", "N1"}));

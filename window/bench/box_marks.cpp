@@ -8,9 +8,9 @@
 
 #include "core/cell_entry.h"
 #include "core/registers.h"
+#include "session/field_help.h"
 #include "session/run_session.h"
 #include "window/bench/accessibility.h"
-#include "window/bench/field_help.h"
 #include "window/bench/row_markers.h"
 #include "window/language/language.h"
 #include "window/main/main_window.h"
@@ -169,7 +169,8 @@ void BoxMarks::ShowFieldHelp(int k) {
     const int rowStart = k - k % kFieldsPerRow;
     const QByteArray text = box->text().toUtf8();
     const QByteArray srcM0 = controls_.ProgMemEdits[static_cast<std::size_t>(rowStart + field::SrcM0)]->text().toUtf8();
-    box->setToolTip(InInterfaceLetters(FieldHelp(k % kFieldsPerRow, View(text), View(srcM0))));
+    box->setToolTip(
+        InInterfaceLetters(ToQString(FieldHelp(k % kFieldsPerRow, View(text), View(srcM0), CurrentLanguage()))));
 }
 
 // A program box shows its row's marker and whether its value is beyond its

@@ -7,7 +7,7 @@
 #include "core/listing.h"
 #include "window/bench/accessibility.h"
 #include "window/bench/box_marks.h"
-#include "window/bench/field_help.h"
+#include "session/field_help.h"
 #include "window/language/language.h"
 #include "window/documents/document_part.h"
 #include "window/main/main_window.h"

@@ -24,7 +24,7 @@
 #include "window/bench/accessibility.h"
 #include "window/bench/box_navigation.h"
 #include "window/documents/document_state.h"
-#include "window/bench/field_help.h"
+#include "session/field_help.h"
 #include "window/bench/reference_grid.h"
 #include "window/documents/recovery_store.h"
 #include "window/bench/reference_tables.h"
