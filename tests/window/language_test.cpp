@@ -3,10 +3,12 @@
 // Russian, the choice remembered; and the menus reached from the keyboard.
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -165,6 +167,21 @@ private slots:
         files.exec();
         QVERIFY2(fileButtons.contains(QStringLiteral("Открыть")), qPrintable(fileButtons.join(u',')));
         QVERIFY2(fileButtons.contains(QStringLiteral("Отмена")), qPrintable(fileButtons.join(u',')));
+    }
+
+    // The dates and sizes Qt writes, as in the recovery question and the file
+    // dialogs, follow the interface's language.
+    void datesAndSizesFollowTheLanguage() {
+        const QDateTime when(QDate(2026, 12, 16), QTime(9, 30));
+        UseLanguage(Language::English);
+        QCOMPARE(QLocale().language(), QLocale::English);
+        const QString english = QLocale().toString(when, QLocale::LongFormat);
+        QVERIFY2(english.contains(QStringLiteral("December")), qPrintable(english));
+        QCOMPARE(QLocale().formattedDataSize(2048), QStringLiteral("2.00 KiB"));
+        UseLanguage(Language::Russian);
+        QCOMPARE(QLocale().language(), QLocale::Russian);
+        const QString russian = QLocale().toString(when, QLocale::LongFormat);
+        QVERIFY2(russian.contains(QStringLiteral("декабря")), qPrintable(russian));
     }
 
     // Switched while the window is open: menus, captions, tooltips, the

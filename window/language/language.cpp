@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 #include <utility>
@@ -51,6 +52,10 @@ bool UseLanguage(Language language) {
         old->reset();
     }
     installed.Current = language;
+    // Dates and sizes that Qt writes (the recovery question's date, the file
+    // dialogs' sizes) follow the interface too.
+    QLocale::setDefault(language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                      : QLocale(QLocale::Russian, QLocale::Russia));
     if (language == Language::Russian) {
         installed.Qt = Load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         return installed.Qt != nullptr;
