@@ -16,6 +16,7 @@
 
 #include "bench/counter_program.h"
 #include "tests/window/window_test_support.h"
+#include "window/running/run_part.h"
 #include "window/main/main_window.h"
 
 namespace {
@@ -87,7 +88,7 @@ int History(int argc, char* argv[]) {
     const qint64 elapsed = clock.elapsed();
     bench.trigger("mnuHistory");
     QApplication::processEvents();
-    bench.form().StepBackClick();
+    bench.form().running().StepBackClick();
     const long after = ResidentKilobytes();
     std::printf("10,000,000 cycles in the window: %lld ms, %d event rounds while running\n",
                 static_cast<long long>(elapsed), answers);

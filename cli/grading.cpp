@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/state_output.h"
+#include "core/listing.h"
 #include "core/registers.h"
 #include "core/run_cycles.h"
 #include "files/csv.h"
@@ -74,7 +75,7 @@ std::string Describe(const Divergence& divergence) {
 
 std::string FormatSummaryTable(const std::vector<GradeRow>& rows) {
     std::size_t fileWidth = 4;
-    for (const GradeRow& row : rows) fileWidth = std::max(fileWidth, TextWidth(row.file));
+    for (const GradeRow& row : rows) fileWidth = std::max(fileWidth, CountCharacters(row.file));
     std::string out = PaddedRight("file", fileWidth) + "  verdict  first difference\n";
     for (const GradeRow& row : rows) {
         out +=

@@ -38,16 +38,8 @@ std::array<std::uint8_t, kFieldsPerRow> FieldsOf(const MicroWord& word) {
 
 }  // namespace
 
-std::size_t TextWidth(std::string_view text) {
-    std::size_t width = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++width;  // not a continuation byte
-    }
-    return width;
-}
-
 std::string PaddedRight(const std::string& text, std::size_t width) {
-    const std::size_t shown = TextWidth(text);
+    const std::size_t shown = CountCharacters(text);
     return text + std::string(width > shown ? width - shown : 0, ' ');
 }
 

@@ -19,11 +19,8 @@ struct TraceStep {
 std::string FormatStateJson(const BenchState& state, const TraceStep& step);
 std::string FormatStateText(const BenchState& state, const TraceStep& step);
 
-// The characters of a UTF-8 text as a terminal shows them, one a code
-// point: a Cyrillic letter takes two bytes but one column.
-std::size_t TextWidth(std::string_view text);
-
-// The text followed by blanks up to `width` characters (TextWidth): a
+// The text followed by blanks up to `width` characters, counted as a
+// terminal shows them (a Cyrillic letter is two bytes but one column): a
 // column of a summary table.
 std::string PaddedRight(const std::string& text, std::size_t width);
 

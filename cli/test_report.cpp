@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/state_output.h"
+#include "core/listing.h"
 #include "core/registers.h"
 #include "files/csv.h"
 #include "session/checking.h"
@@ -18,12 +19,8 @@ std::string Where(const CheckFailure& failure) {
 
 // "циклов", "цикла", "цикл" by the number.
 std::string CyclesInRussian(std::uint64_t count) {
-    const std::uint64_t lastTwo = count % 100;
-    const std::uint64_t last = count % 10;
-    if (lastTwo >= 11 && lastTwo <= 14) return Number(count) + " циклов";
-    if (last == 1) return Number(count) + " цикл";
-    if (last >= 2 && last <= 4) return Number(count) + " цикла";
-    return Number(count) + " циклов";
+    constexpr std::string_view kForms[] = {" цикл", " цикла", " циклов"};
+    return Number(count) + std::string(kForms[static_cast<std::size_t>(RussianCountOf(count))]);
 }
 
 // What a student reads of a run that did not stop, in the runner's output
@@ -55,7 +52,7 @@ std::string FirstFailure(const TestSuite& suite, const ProgramResults& program) 
 
 std::string FormatTestSummaryTable(const TestSuite& suite, const std::vector<ProgramResults>& programs) {
     std::size_t fileWidth = 4;
-    for (const ProgramResults& program : programs) fileWidth = std::max(fileWidth, TextWidth(program.File));
+    for (const ProgramResults& program : programs) fileWidth = std::max(fileWidth, CountCharacters(program.File));
     std::string out = PaddedRight("file", fileWidth) + "  passed  total  first failure\n";
     for (const ProgramResults& program : programs) {
         const bool ran = !program.Error;

@@ -19,11 +19,10 @@ CheckRun RunChecks(std::string testFileName, TestSuite suite, const ProgramMemor
 
 // Russian says "за 21 цикл", "за 22 цикла", "за 25 циклов".
 Text DidNotStopText(std::uint64_t cycles) {
-    const std::uint64_t lastTwo = cycles % 100;
-    const std::uint64_t last = cycles % 10;
-    if (last == 1 && lastTwo != 11) return translate("Checking", "не остановилась за %1 цикл");
-    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) {
-        return translate("Checking", "не остановилась за %1 цикла");
+    switch (RussianCountOf(cycles)) {
+        case RussianCount::One: return translate("Checking", "не остановилась за %1 цикл");
+        case RussianCount::Few: return translate("Checking", "не остановилась за %1 цикла");
+        case RussianCount::Many: break;
     }
     return translate("Checking", "не остановилась за %1 циклов");
 }

@@ -1,7 +1,5 @@
 #include "session/document.h"
 
-#include <algorithm>
-
 namespace zelmar {
 
 std::string FileNamePart(std::string_view fileName) {

@@ -55,6 +55,15 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
 
 std::string Number(std::uint64_t value) { return std::to_string(value); }
 
+RussianCount RussianCountOf(std::uint64_t count) {
+    const std::uint64_t lastTwo = count % 100;
+    const std::uint64_t last = count % 10;
+    if (lastTwo >= 11 && lastTwo <= 14) return RussianCount::Many;
+    if (last == 1) return RussianCount::One;
+    if (last >= 2 && last <= 4) return RussianCount::Few;
+    return RussianCount::Many;
+}
+
 std::string InLettersOf(Language language, std::string_view benchText) {
     std::string text(benchText);
     if (language == Language::Russian) return text;

@@ -35,6 +35,11 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
 
 std::string Number(std::uint64_t value);
 
+// The form a Russian noun takes after a number: "21 цикл", "22 цикла",
+// "25 циклов", "12 циклов".
+enum class RussianCount { One, Few, Many };
+RussianCount RussianCountOf(std::uint64_t count);
+
 // A text of the bench's notation (the listing, the decoded fields) in the
 // letters of `language`: in English "РОН" reads "RON", and the Cyrillic
 // look-alikes of P, A, B and M are Latin.

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include "tests/window/window_test_support.h"
+#include "window/running/run_part.h"
 #include "window/main/about_box.h"
 #include "window/checking/check_panel.h"
 #include "window/running/history_panel.h"
@@ -191,7 +192,7 @@ private slots:
         for (const ProgramRow& row : kCountAndCallRows) bench.typeRow(row.Row, row.Fields);
         bench.click("Button2");
         for (int press = 0; press < 3; ++press) bench.click("Button5");
-        bench.form().ToggleBreakpoint(2);
+        bench.form().running().ToggleBreakpoint(2);
         bench.trigger("mnuHistory");
         const QString tests = folder_.filePath(QStringLiteral("two.toml"));
         WriteBytes(tests, QByteArray(kTests));

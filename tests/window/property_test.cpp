@@ -28,6 +28,8 @@
 #include "core/cell_entry.h"
 #include "core/cycle.h"
 #include "tests/window/window_test_support.h"
+#include "window/checking/check_part.h"
+#include "window/running/run_part.h"
 
 namespace zelmar::test {
 namespace {
@@ -278,9 +280,9 @@ private:
             dialogs.NamesFor(FileRole::TestFile).push_back(file);
             bench_.trigger(action.Target.c_str());
         } else if (action.Verb == "failed-case") {
-            form.ShowFailedCase(std::stoi(action.Target));
+            form.checking().ShowFailedCase(std::stoi(action.Target));
         } else if (action.Verb == "breakpoint") {
-            form.ToggleBreakpoint(std::stoi(action.Target));
+            form.running().ToggleBreakpoint(std::stoi(action.Target));
         } else {
             dialogs.Answers.push_back(action.Answer == "yes"  ? Answer::Yes
                                       : action.Answer == "no" ? Answer::No

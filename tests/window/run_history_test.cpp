@@ -384,7 +384,7 @@ private slots:
             bench.trigger("mnuOpen");
         }
         TypeProgram(bench);
-        bench.form().ToggleBreakpoint(4);
+        bench.form().running().ToggleBreakpoint(4);
         QCOMPARE(bench.form().breakpointRows(), std::uint16_t{1 << 4});
         bench.dialogs().Answers.push_back(Answer::No);
         bench.dialogs().NamesFor(FileRole::ProgramToOpen).push_back(rom);

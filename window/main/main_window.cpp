@@ -291,9 +291,6 @@ QString TForm1::reportFileName() const { return reports_->reportFileName(); }
 void TForm1::mnuLabReportPdfClick() { reports_->SaveLabReportPdf(); }
 void TForm1::mnuLabReportHtmlClick() { reports_->SaveLabReportHtml(); }
 void TForm1::mnuLabReportPrintClick() { reports_->PrintLabReport(); }
-void TForm1::StepBackClick() { running_->StepBackClick(); }
-void TForm1::ToggleBreakpoint(int row) { running_->ToggleBreakpoint(row); }
-void TForm1::ShowFailedCase(int index) { checking_->ShowFailedCase(index); }
 HistoryPanel* TForm1::historyPanel() const { return running_->historyPanel(); }
 CheckPanel* TForm1::checkPanel() const { return checking_->panel(); }
 DocumentState TForm1::docState() const { return documents_->document().State; }

@@ -101,10 +101,7 @@ public:
     CheckPart& checking() const { return *checking_; }  // "Проверка"
     ReportPart& reports() const { return *reports_; }   // the reports
 
-    // Shortcuts into the parts, as the tests ask.
-    void StepBackClick();
-    void ToggleBreakpoint(int row);
-    void ShowFailedCase(int index);
+    // What the tests ask of the parts.
     bool longRunActive() const { return session_.LongRunActive(); }
     std::uint16_t breakpointRows() const { return session_.Breakpoints(); }
     HistoryPanel* historyPanel() const;
