@@ -1,10 +1,14 @@
 // Draws the window after five presses of the count-and-call program into a PNG file:
-// window_picture OUT.png [--dark] [--zoom PERCENT] [--english]. Not a test; it
+// window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--panels | --help].
+// Not a test; it
 // makes docs/bench.png, with --dark shows the window on a dark desktop
 // palette, with --zoom at one of the "Вид" menu's sizes and with --english in
-// the English interface. QT_SCALE_FACTOR=2 draws it
+// the English interface, with --panels with the history and check panels
+// docked beside it, and with --help draws the help window instead.
+// QT_SCALE_FACTOR=2 draws it
 // as on a screen at 200 %.
 #include <QApplication>
+#include <QDir>
 #include <QPalette>
 #include <QMenuBar>
 #include <QPixmap>
@@ -16,18 +20,27 @@
 #include <cstring>
 
 #include "tests/window/window_test_support.h"
+#include "session/help/help_page.h"
+#include "window/help/help_part.h"
 #include "window/language/language.h"
+#include "window/running/history_panel.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     bool dark = false;
     bool english = false;
+    bool panels = false;
+    bool help = false;
     int zoom = 100;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dark") == 0) {
             dark = true;
         } else if (std::strcmp(argv[i], "--english") == 0) {
             english = true;
+        } else if (std::strcmp(argv[i], "--panels") == 0) {
+            panels = true;
+        } else if (std::strcmp(argv[i], "--help") == 0) {
+            help = true;
         } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
             zoom = std::atoi(argv[++i]);
         } else {
@@ -35,7 +48,8 @@ int main(int argc, char* argv[]) {
         }
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: window_picture OUT.png [--dark] [--zoom PERCENT] [--english]\n");
+        std::fprintf(stderr,
+                     "usage: window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--panels | --help]\n");
         return 2;
     }
     if (dark) QApplication::setPalette(zelmar::test::DarkPalette());
@@ -49,8 +63,25 @@ int main(int argc, char* argv[]) {
     const QSize client = bench.form().findChild<QScrollArea*>(QStringLiteral("ClientScroll"))->widget()->size();
     bench.form().resize(client.width(),
                         client.height() + bench.form().menuBar()->height() + bench.form().statusBar()->height());
+    if (panels) {
+        bench.trigger("mnuHistory");
+        const QString tests = QDir::temp().filePath(QStringLiteral("window_picture.tests.toml"));
+        zelmar::test::WriteBytes(tests,
+                                 "[[case]]\nname = \"count\"\ncycles = 8\nexpect = { RON1 = 0 }\n"
+                                 "[[case]]\nname = \"end\"\nuntil_stop = true\nexpect = { PC = 5 }\n");
+        bench.dialogs().NamesFor(zelmar::FileRole::TestFile).push_back(tests);
+        bench.trigger("mnuCheckByTests");
+        bench.form().resize(bench.form().width() + bench.form().historyPanel()->sizeHint().width(),
+                            bench.form().height());
+    }
     QApplication::processEvents();
-    const bool saved = bench.form().grab().save(QString::fromLocal8Bit(argv[1]));
+    QWidget* drawn = &bench.form();
+    if (help) {
+        bench.form().help().ShowHelp(zelmar::HelpAnchorOfField(zelmar::field::CA));
+        drawn = bench.form().help().window();
+        QApplication::processEvents();
+    }
+    const bool saved = drawn->grab().save(QString::fromLocal8Bit(argv[1]));
     bench.form().SetZoom(remembered);
     if (!saved) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);

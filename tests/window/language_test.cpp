@@ -1,6 +1,7 @@
 // The interface's two languages: Qt's own dialogs in Russian, every text the
 // window shows in English once English is chosen and the originals back in
 // Russian, the choice remembered; and the menus reached from the keyboard.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
@@ -254,6 +255,7 @@ private slots:
     // Back in Russian every caption is the original again.
     void russianAgain() {
         BenchWindow bench;
+        bench.trigger("mnuHistory");
         UseEnglish(bench);
         bench.trigger("mnuRussian");
         QCoreApplication::processEvents();
@@ -270,6 +272,11 @@ private slots:
         QVERIFY(!bench.action("mnuEnglish")->isChecked());
         QVERIFY(bench.edit(149)->text().isEmpty());  // the listing still waits for the first load
         QVERIFY(CyrillicTexts(&bench.form()).size() > 100);
+        // The buttons of a panel's dock speak Qt's Russian again.
+        const auto* floatButton = bench.form().findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_floatbutton"));
+        QVERIFY(floatButton != nullptr);
+        QVERIFY2(floatButton->accessibleName().contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))),
+                 qPrintable(floatButton->accessibleName()));
     }
 
     // Started in English, the fixed layout holds the English captions whole.
@@ -379,7 +386,8 @@ private slots:
                                                                             : static_cast<QWidget*>(bar);
             QTest::keyClick(focused, Qt::Key_Right);
         }
-        QCOMPARE(walked, (QStringList{"N1", "mnuReport", "mnuRun", "mnuCheck", "mnuView", "mnuLanguage", "N1"}));
+        QCOMPARE(walked,
+                 (QStringList{"N1", "mnuReport", "mnuRun", "mnuCheck", "mnuView", "mnuLanguage", "mnuHelpMenu", "N1"}));
     }
 };
 

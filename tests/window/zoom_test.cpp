@@ -2,6 +2,9 @@
 // zoom by keys, remembered between runs, nothing clipped at any step; and
 // on a screen smaller than the window, scroll bars rather than a cut.
 #include <QApplication>
+#include <QDockWidget>
+#include <QInputDialog>
+#include <QMenu>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +13,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "window/help/help_part.h"
+#include "window/running/history_panel.h"
 #include "window/view/zoom.h"
 #include "tests/window/window_test_support.h"
 
@@ -154,6 +159,34 @@ private slots:
         CheckFitsAndScrolls(bench);
         QVERIFY(Scroll(bench)->horizontalScrollBar()->isVisible());
         bench.trigger("mnuZoomNormal");
+    }
+
+    // At 200 % nothing is left at 100 %: the menus, a dialog, the panel at
+    // the bench's side, floating or not, and the help.
+    void zoomReachesMenusDialogsPanelsAndHelp() {
+        BenchWindow bench;
+        QMenu* file = bench.form().findChild<QMenu*>(QStringLiteral("N1"));
+        const qreal menu = file->font().pointSizeF();
+        const qreal dialog = QInputDialog(&bench.form()).font().pointSizeF();
+        bench.trigger("mnuHistory");
+        QWidget* panel = bench.form().historyPanel();
+        auto* dock = qobject_cast<QDockWidget*>(panel->parentWidget());
+        QVERIFY(dock != nullptr && dock->isVisible());
+        QCOMPARE(bench.form().dockWidgetArea(dock), Qt::RightDockWidgetArea);
+        const qreal docked = panel->font().pointSizeF();
+
+        bench.trigger("mnuZoom200");
+        // Windows take the new font as the event loop delivers it.
+        QTRY_COMPARE(file->font().pointSizeF(), 2 * menu);
+        QCOMPARE(QInputDialog(&bench.form()).font().pointSizeF(), 2 * dialog);
+        QCOMPARE(panel->font().pointSizeF(), 2 * docked);
+        bench.form().help().ShowHelp();
+        QCOMPARE(bench.form().help().window()->font().pointSizeF(), 2 * dialog);
+        dock->setFloating(true);
+        QVERIFY(panel->isVisible());
+        QTRY_COMPARE(panel->font().pointSizeF(), 2 * dialog);
+        bench.trigger("mnuZoomNormal");
+        QTRY_COMPARE(panel->font().pointSizeF(), dialog);
     }
 
     void maximisedShowsAsMuchAsFits() {

@@ -9,6 +9,7 @@
 
 #include "window/language/language.h"
 #include "window/main/qt_text.h"
+#include "window/main/side_dock.h"
 
 namespace zelmar {
 namespace {
@@ -26,7 +27,7 @@ QColor VerdictColour(bool passed, const QPalette& palette) {
 }  // namespace
 
 CheckPanel::CheckPanel(QWidget* owner)
-    : QWidget(owner, Qt::Tool), summary_(new QLabel(this)), table_(new QTableWidget(0, ColumnCount, this)) {
+    : QWidget(owner), summary_(new QLabel(this)), table_(new QTableWidget(0, ColumnCount, this)) {
     setObjectName(QStringLiteral("CheckPanel"));
     summary_->setObjectName(QStringLiteral("CheckSummary"));
     table_->setObjectName(QStringLiteral("CheckTable"));
@@ -38,7 +39,6 @@ CheckPanel::CheckPanel(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
     layout->addWidget(table_);
-    resize(760, 300);
     SetTexts();
     connect(table_, &QTableWidget::cellActivated, this, [this](int row, int) {
         if (row >= 0 && static_cast<std::size_t>(row) < failed_.size() && failed_[static_cast<std::size_t>(row)]) {
@@ -92,8 +92,7 @@ void CheckPanel::Show(const CheckRun& check) {
     summary_->setText(ToQString(CheckSummary(check, CurrentLanguage())));
     const auto firstFailed = std::find(failed_.begin(), failed_.end(), true);
     if (firstFailed != failed_.end()) table_->selectRow(static_cast<int>(firstFailed - failed_.begin()));
-    show();
-    raise();
+    ShowDocked(this);
 }
 
 QString CheckPanel::summary() const { return summary_->text(); }

@@ -12,6 +12,7 @@
 #include "window/checking/check_panel.h"
 #include "window/language/language.h"
 #include "window/main/main_window.h"
+#include "window/main/side_dock.h"
 #include "window/main/qt_text.h"
 
 namespace zelmar {
@@ -54,6 +55,7 @@ void CheckPart::CheckAgainClick() {
         if (panel_ == nullptr) {
             panel_ = new CheckPanel(&form_);
             connect(panel_, &CheckPanel::FailedCaseChosen, this, &CheckPart::ShowFailedCase, Qt::QueuedConnection);
+            DockAtSide(form_, panel_);
         }
         panel_->Show(*lastCheck_);
         form_.ShowStatusNote(panel_->summary());

@@ -27,8 +27,9 @@
 #include "session/field_help.h"
 #include "window/bench/reference_grid.h"
 #include "window/documents/recovery_store.h"
-#include "window/bench/reference_tables.h"
+#include "session/reference_tables.h"
 #include "window/bench/register_help.h"
+#include "window/help/help_part.h"
 #include "window/reports/report_part.h"
 #include "window/running/run_part.h"
 #include "window/language/language.h"
@@ -88,9 +89,12 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     InstallBoxNavigation(controls_);
     zooming_->CreateMenu();
     languages_ = std::make_unique<LanguagePart>(*this);
+    helping_ = std::make_unique<HelpPart>(*this);
+    helping_->CreateMenu();  // last on the bar
     SetTexts([this] { clientScroll_->setAccessibleName(tr("Стенд")); });
     FormCreate();
     documents_->SetUpRecovery();
+    ShowFirstStartHint();
     // FormCreate gave the grids and the caption their first texts.
     textSetters_.push_back([this] {
         SetCaptions(controls_);
@@ -135,7 +139,6 @@ void TForm1::CreateMenu() {
     bar->setObjectName(QStringLiteral("MainMenu1"));
     QMenu* file = bar->addMenu(QString());
     file->setObjectName(QStringLiteral("N1"));
-    file->setFont(font());
     SetTexts([this, bar, file] {
         bar->setAccessibleName(tr("Главное меню"));
         file->setTitle(tr("&Файл"));
@@ -236,6 +239,7 @@ void TForm1::ConnectCommands() {
 // The row of a program box with the focus is said as typed; away from the
 // program the status bar says again what the last command said.
 void TForm1::FollowFocus(QWidget* now) {
+    if (hintShowing_) return;
     const auto& boxes = controls_.ProgMemEdits;
     const auto found = std::find(boxes.begin(), boxes.end(), now);
     if (found != boxes.end()) {

@@ -56,6 +56,7 @@ class CheckPanel;
 class CheckPart;
 class DocumentPart;
 class LanguagePart;
+class HelpPart;
 class HistoryPanel;
 class ReportPart;
 class RunPart;
@@ -100,6 +101,7 @@ public:
     RunPart& running() const { return *running_; }      // "Выполнение"
     CheckPart& checking() const { return *checking_; }  // "Проверка"
     ReportPart& reports() const { return *reports_; }   // the reports
+    HelpPart& help() const { return *helping_; }        // "Справка"
 
     // What the tests ask of the parts.
     bool longRunActive() const { return session_.LongRunActive(); }
@@ -131,6 +133,7 @@ private:
     friend class ReportPart;
     friend class ViewPart;
     friend class LanguagePart;
+    friend class HelpPart;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -191,6 +194,9 @@ private:
     // Says what a command did, until the next command.
     void ShowStatusNote(const QString& note);
     void ShowStatusNote(const std::string& note);
+    // The first start says where to begin, until the first key or click.
+    void ShowFirstStartHint();
+    void EndFirstStartHint();
     void MarkTypedBox(QLineEdit* box, bool typed);
     void ClearTypedMarks();
     void UpdateStatus();
@@ -234,7 +240,8 @@ private:
     QLabel* cycleLabel_ = nullptr;
     QLabel* explanationLabel_ = nullptr;
     QLabel* typedNote_ = nullptr;
-    QString statusNote_;          // what the last command said, until the next one
+    QString statusNote_;  // what the last command said, until the next one
+    bool hintShowing_ = false;
     QList<QAction*> runActions_;  // off while a long run goes on
 
     std::unique_ptr<DocumentPart> documents_;
@@ -243,6 +250,7 @@ private:
     std::unique_ptr<ReportPart> reports_;
     std::unique_ptr<ViewPart> zooming_;
     std::unique_ptr<LanguagePart> languages_;
+    std::unique_ptr<HelpPart> helping_;
 };
 
 }  // namespace zelmar

@@ -69,7 +69,7 @@ int HistoryModel::CurrentRow() const {
 }
 
 HistoryPanel::HistoryPanel(const BenchRun& run, QWidget* owner)
-    : QWidget(owner, Qt::Tool),
+    : QWidget(owner),
       run_(run),
       model_(new HistoryModel(run, this)),
       table_(new QTableView(this)),
@@ -91,7 +91,6 @@ HistoryPanel::HistoryPanel(const BenchRun& run, QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(span_);
     layout->addWidget(table_);
-    resize(900, 360);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (!following_ && current.isValid()) emit CycleChosen(model_->CycleOfRow(current.row()));

@@ -23,6 +23,7 @@
 #include "window/language/language.h"
 #include "window/bench/box_marks.h"
 #include "window/main/main_window.h"
+#include "window/main/side_dock.h"
 #include "window/main/qt_text.h"
 #include "window/running/history_panel.h"
 
@@ -266,15 +267,15 @@ void RunPart::HistoryClick() {
         // changed, which must not happen inside its own signal.
         connect(history_, &HistoryPanel::CycleChosen, this, &RunPart::GoToCycle, Qt::QueuedConnection);
         connect(history_, &HistoryPanel::Hidden, this, [action] { action->setChecked(false); });
+        DockAtSide(form_, history_);
     }
     const bool show = !history_->isVisible();
     action->setChecked(show);
     if (show) {
-        history_->show();
-        history_->raise();
+        ShowDocked(history_);
         history_->Follow();
     } else {
-        history_->hide();
+        history_->parentWidget()->hide();
     }
 }
 

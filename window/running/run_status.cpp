@@ -1,6 +1,7 @@
 // Where the student is in the run: the status bar, the boxes the last cycle
 // changed, the boxes typed since the last load, and the rows marked as stops.
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +23,18 @@
 #include "window/bench/box_marks.h"
 #include "window/main/main_window.h"
 #include "window/main/qt_text.h"
+#include "window/main/settings.h"
 #include "window/running/run_part.h"
 
 namespace zelmar {
+namespace {
+
+const QString kHintShownKey = QStringLiteral("window/firstStartHintShown");
+
+QString FirstStartHint() { return TForm1::tr("Наберите поля строк, затем F7 — выполнить строку; F1 — справка"); }
+
+}  // namespace
+
 void TForm1::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
@@ -80,6 +90,23 @@ void TForm1::ShowStatusNote(const QString& note) {
 
 void TForm1::ShowStatusNote(const std::string& note) { ShowStatusNote(ToQString(note)); }
 
+void TForm1::ShowFirstStartHint() {
+    QSettings settings = BenchSettings();
+    if (settings.value(kHintShownKey, false).toBool()) return;
+    settings.setValue(kHintShownKey, true);
+    ShowStatusNote(FirstStartHint());
+    hintShowing_ = true;
+    qApp->installEventFilter(this);
+}
+
+void TForm1::EndFirstStartHint() {
+    hintShowing_ = false;
+    qApp->removeEventFilter(this);
+    if (statusNote_ != FirstStartHint()) return;
+    statusNote_.clear();
+    statusBar()->clearMessage();
+}
+
 bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(event)->tip().isEmpty() &&
         !statusNote_.isEmpty()) {
@@ -128,6 +155,9 @@ void TForm1::ElideExplanation() {
 
 // A click on a row number marks or unmarks the row as a stop.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (hintShowing_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+        EndFirstStartHint();
+    }
     if (watched == explanationLabel_ && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
         ElideExplanation();
     }

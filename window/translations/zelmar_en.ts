@@ -527,6 +527,57 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Код, CO = 0</source>
+        <translation>Code, CO = 0</translation>
+    </message>
+    <message>
+        <source>Код, CO = 1</source>
+        <translation>Code, CO = 1</translation>
+    </message>
+    <message>
+        <source>В расшифровке</source>
+        <translation>In the listing</translation>
+    </message>
+    <message>
+        <source>Код, M0 = 0</source>
+        <translation>Code, M0 = 0</translation>
+    </message>
+    <message>
+        <source>Код, M0 = 1</source>
+        <translation>Code, M0 = 1</translation>
+    </message>
+    <message>
+        <source>Код, M1 = 0</source>
+        <translation>Code, M1 = 0</translation>
+    </message>
+    <message>
+        <source>Код, M1 = 1</source>
+        <translation>Code, M1 = 1</translation>
+    </message>
+    <message>
+        <source>Действие</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Назначение</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Команда</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source> (условие выполнено)</source>
@@ -1262,6 +1313,18 @@ Restore it?</translation>
     <message>
         <source>Загрузить программу с экрана с начальными значениями последней загрузки и начать с цикла 0</source>
         <translation>Load the program on screen with the start values of the last load and start again at cycle 0</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Наберите поля строк, затем F7 — выполнить строку; F1 — справка</source>
+        <translation>Type the fields of the rows, then F7 runs a row; F1 opens the help</translation>
     </message>
 </context>
 </TS>

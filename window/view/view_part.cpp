@@ -1,5 +1,6 @@
 // The "Вид" menu: the window's size for projectors and small screens.
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
@@ -64,13 +65,19 @@ void ViewPart::CreateMenu() {
 
 ViewPart::~ViewPart() = default;
 
-// The whole window scales: the window's font, which menus, status bar and
-// panels follow, and every control's place and size. The size is kept for
-// the next start.
+// The whole bench scales: the window's font, which the status bar and the
+// docked panels follow, the application's, which menus, dialogs, floating
+// panels and the help follow, and every control's place and size. The size
+// is kept for the next start.
 void ViewPart::SetZoom(int percent) {
     percent = NearestZoomStep(percent);
     QFont font = BenchFont();
     font.setPointSizeF(font.pointSizeF() * percent / kNormalZoom);
+    // Scaled from the font the desktop gave, taken before the first zoom.
+    static const QFont desktopFont = QApplication::font();
+    QFont applicationFont = desktopFont;
+    applicationFont.setPointSizeF(desktopFont.pointSizeF() * percent / kNormalZoom);
+    QApplication::setFont(applicationFont);
     form_.setFont(font);
     zoom_->Apply(percent);
     for (QAction* step : steps_) step->setChecked(step->data().toInt() == percent);

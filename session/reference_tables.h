@@ -4,9 +4,13 @@
 #include <span>
 #include <string_view>
 
-#include <QtGlobal>
-
 #include "core/sequencer_commands.h"
+
+// Marks a cell for the translation file, as Qt's macro of the same name
+// does; lupdate knows the name.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
 
 namespace zelmar {
 

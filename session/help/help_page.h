@@ -1,0 +1,25 @@
+#pragma once
+
+// The bench's help: one HTML page in the interface's language, the same for
+// every face. The prose is kept in help_ru.html and help_en.html; the code
+// tables in it are built from the tables the bench decodes rows with, so
+// they cannot drift from what the bench does.
+
+#include <string>
+#include <string_view>
+
+#include "session/words.h"
+
+namespace zelmar {
+
+std::string HelpPage(Language language);
+
+// The anchor of the help's section on program field `fieldIndex` (field::D
+// … field::AR).
+std::string_view HelpAnchorOfField(int fieldIndex);
+
+// The registers the help has a section on.
+enum class HelpRegister { RON, PQ, Stack, SP, PC, Flags, StReg, VS1Out, VU1Out };
+std::string_view HelpAnchorOf(HelpRegister which);
+
+}  // namespace zelmar

@@ -1,0 +1,86 @@
+#include "window/main/side_dock.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QEvent>
+#include <QMainWindow>
+#include <QScreen>
+
+namespace zelmar {
+namespace {
+
+// Qt's own words, which Qt's translation holds.
+QString QtDockText(const char* english) {
+    static constexpr const char* kContext = "QDockWidget";
+    return QCoreApplication::translate(kContext, english);
+}
+
+// Qt names the dock's buttons once, in the language of the moment; they
+// follow the interface's language from then on.
+class DockButtonNames : public QObject {
+public:
+    explicit DockButtonNames(QDockWidget* dock) : QObject(dock) {
+        dock->installEventFilter(this);
+        Name(dock);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) Name(static_cast<QDockWidget*>(watched));
+        return false;
+    }
+
+private:
+    static void Name(QDockWidget* dock) {
+        if (auto* button = dock->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_floatbutton"))) {
+            button->setAccessibleName(QtDockText("Float"));
+            button->setAccessibleDescription(QtDockText("Undocks and re-attaches the dock widget"));
+        }
+        if (auto* button = dock->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton"))) {
+            button->setAccessibleName(QtDockText("Close"));
+            button->setAccessibleDescription(QtDockText("Closes the dock widget"));
+        }
+    }
+};
+
+// The first panel at the side widens the window by its own width, as far as
+// the screen allows, so that the bench keeps its room.
+void MakeRoomFor(QDockWidget* dock) {
+    auto* form = qobject_cast<QMainWindow*>(dock->parentWidget());
+    if (form == nullptr || form->isMaximized() || form->isFullScreen() || dock->isFloating()) return;
+    for (const QDockWidget* other : form->findChildren<QDockWidget*>()) {
+        if (other != dock && other->isVisible() && !other->isFloating()) return;
+    }
+    QSize wanted(form->width() + dock->sizeHint().width(), form->height());
+    if (const QScreen* screen = form->screen()) {
+        wanted = wanted.boundedTo(screen->availableGeometry().size() -
+                                  (form->frameGeometry().size() - form->geometry().size()));
+    }
+    form->resize(wanted.expandedTo(form->size()));
+}
+
+}  // namespace
+
+QDockWidget* DockAtSide(QMainWindow& form, QWidget* panel) {
+    auto* dock = new QDockWidget(panel->windowTitle(), &form);
+    dock->setObjectName(panel->objectName() + QStringLiteral("Dock"));
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                      QDockWidget::DockWidgetFloatable);
+    dock->setWidget(panel);
+    new DockButtonNames(dock);
+    QObject::connect(panel, &QWidget::windowTitleChanged, dock, &QDockWidget::setWindowTitle);
+    form.addDockWidget(Qt::RightDockWidgetArea, dock);
+    dock->hide();
+    return dock;
+}
+
+void ShowDocked(QWidget* panel) {
+    auto* dock = qobject_cast<QDockWidget*>(panel->parentWidget());
+    if (dock != nullptr && !dock->isVisible()) MakeRoomFor(dock);
+    QWidget* shown = dock != nullptr ? dock : panel;
+    shown->show();
+    shown->raise();
+    panel->show();
+}
+
+}  // namespace zelmar

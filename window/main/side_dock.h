@@ -1,0 +1,17 @@
+#pragma once
+
+class QDockWidget;
+class QMainWindow;
+class QWidget;
+
+namespace zelmar {
+
+// A panel docked at the bench's right side, where it shows beside the
+// program; the student can float it or dock it elsewhere. The dock takes
+// the panel's title and its object name with "Dock" after it.
+QDockWidget* DockAtSide(QMainWindow& form, QWidget* panel);
+
+// Shows the dock that holds `panel` and brings it forward.
+void ShowDocked(QWidget* panel);
+
+}  // namespace zelmar
