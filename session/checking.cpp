@@ -34,9 +34,9 @@ std::string DescribeFailure(const CheckFailure& failure, Language language) {
     const std::string where =
         failure.Cycle ? Fill(Say(language, translate("Checking", "на цикле %1")), {Number(*failure.Cycle)})
                       : Fill(Say(language, translate("Checking", "в конце, на цикле %1")), {Number(failure.EndCycle)});
-    return Fill(Say(language, translate("Checking", "%1: %2 = %3, ожидалось %4")),
-                {where, kRegisterNames[static_cast<std::size_t>(failure.Register)], Number(failure.Actual),
-                 Number(failure.Expected)});
+    return InLettersOf(language, Fill(Say(language, translate("Checking", "%1: %2 = %3, ожидалось %4")),
+                                      {where, kRegisterNames[static_cast<std::size_t>(failure.Register)],
+                                       Number(failure.Actual), Number(failure.Expected)}));
 }
 
 std::vector<CheckRow> CheckRows(const CheckRun& check, Language language, std::string_view separator) {

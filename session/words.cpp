@@ -66,7 +66,15 @@ RussianCount RussianCountOf(std::uint64_t count) {
 
 std::string InLettersOf(Language language, std::string_view benchText) {
     std::string text(benchText);
-    if (language == Language::Russian) return text;
+    if (language == Language::Russian) {
+        // The registers RON0 … RON15 as the window's labels name them.
+        for (std::size_t at = text.find("RON"); at != std::string::npos; at = text.find("RON", at + 1)) {
+            if (at + 3 < text.size() && text[at + 3] >= '0' && text[at + 3] <= '9') {
+                text.replace(at, 3, "\u0420\u041E\u041D");
+            }
+        }
+        return text;
+    }
     const std::pair<std::string_view, std::string_view> replacements[] = {
         {"\u0420\u041E\u041D", "RON"}, {"\u0420", "P"}, {"\u0410", "A"}, {"\u0412", "B"}, {"\u041C", "M"}};
     for (const auto& [cyrillic, latin] : replacements) {

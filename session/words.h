@@ -42,7 +42,8 @@ RussianCount RussianCountOf(std::uint64_t count);
 
 // A text of the bench's notation (the listing, the decoded fields) in the
 // letters of `language`: in English "РОН" reads "RON", and the Cyrillic
-// look-alikes of P, A, B and M are Latin.
+// look-alikes of P, A, B and M are Latin; in Russian a register "RON2"
+// reads "РОН2".
 std::string InLettersOf(Language language, std::string_view benchText);
 
 // Every message of the translation file, for a face that looks up its own

@@ -56,9 +56,9 @@ std::string SourceTable(Language language) {
         rows.push_back({Code(source), Code(source + 8), Letters(language, SourceTexts[source].R),
                         Letters(language, SourceTexts[source].S)});
     }
-    return Table({Said(language, translate("Help", "Код, M0 = 0")), Said(language, translate("Help", "Код, M0 = 1")),
-                  "R", "S"},
-                 rows);
+    return Table(
+        {Said(language, translate("Help", "Код, M0 = 0")), Said(language, translate("Help", "Код, M0 = 1")), "R", "S"},
+        rows);
 }
 
 std::string DestinationTable(Language language) {

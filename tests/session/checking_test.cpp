@@ -34,11 +34,11 @@ TEST(Checking, RowsTellEachCaseItsVerdictAndWhatFailed) {
     EXPECT_EQ(rows[0].Detail, "циклов: 4");
     EXPECT_FALSE(rows[1].Passed);
     EXPECT_EQ(rows[1].Verdict, "НЕ пройден");
-    EXPECT_EQ(rows[1].Detail, "в конце, на цикле 4: RON0 = 5, ожидалось 6 — РОН0 должен быть 6");
+    EXPECT_EQ(rows[1].Detail, "в конце, на цикле 4: РОН0 = 5, ожидалось 6 — РОН0 должен быть 6");
     EXPECT_EQ(CheckRows(check, Language::Russian, ". ")[1].Detail,
-              "в конце, на цикле 4: RON0 = 5, ожидалось 6. РОН0 должен быть 6");
+              "в конце, на цикле 4: РОН0 = 5, ожидалось 6. РОН0 должен быть 6");
     EXPECT_EQ(CheckSummary(check, Language::Russian), "Пройдено 1 из 2 — /labs/lab1.toml");
-    EXPECT_EQ(FailedCaseNote(check, 1, Language::Russian), "Случай «six»: в конце, на цикле 4: RON0 = 5, ожидалось 6");
+    EXPECT_EQ(FailedCaseNote(check, 1, Language::Russian), "Случай «six»: в конце, на цикле 4: РОН0 = 5, ожидалось 6");
     const std::vector<CheckRow> english = CheckRows(check, Language::English);
     EXPECT_EQ(english[0].Verdict, "passed");
     EXPECT_EQ(english[1].Detail.find("ожидалось"), std::string::npos) << english[1].Detail;
@@ -46,7 +46,7 @@ TEST(Checking, RowsTellEachCaseItsVerdictAndWhatFailed) {
 
 TEST(Checking, AFailureAtAGivenCycleNamesThatCycle) {
     const CheckFailure failure{std::uint64_t{2}, 9, kFirstRONRegister + 3, 7, 1};
-    EXPECT_EQ(DescribeFailure(failure, Language::Russian), "на цикле 2: RON3 = 1, ожидалось 7");
+    EXPECT_EQ(DescribeFailure(failure, Language::Russian), "на цикле 2: РОН3 = 1, ожидалось 7");
 }
 
 // Every row adds 1 to RON0 and goes on: RON0 is the cycle modulo 16, and

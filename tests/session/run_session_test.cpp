@@ -101,7 +101,7 @@ TEST(HistoryRows, ACycleReadsAsItsRowTextCommandAndChanges) {
     EXPECT_EQ(first[RowColumn], "0");
     EXPECT_EQ(first[TextColumn], "РОН(B)=F = 0{S-R-1+CO}РОН(B)  Jnxt");
     EXPECT_EQ(first[CommandColumn], "Jnxt \u2192 1");
-    EXPECT_NE(first[ChangesColumn].find("RON1 1\u21920"), std::string::npos) << first[ChangesColumn];
+    EXPECT_NE(first[ChangesColumn].find("РОН1 1\u21920"), std::string::npos) << first[ChangesColumn];
     const HistoryRow second = HistoryRowOf(run.Start().Program, 2, records[1], Language::English);
     EXPECT_EQ(second[TextColumn], "Y=F = D{R*S}0  Jnz AR");
     EXPECT_EQ(second[CommandColumn], "Jnz AR \u2192 2 (condition fails)");

@@ -40,6 +40,8 @@ TEST(Words, BenchLettersAreLatinInEnglish) {
     EXPECT_EQ(InLettersOf(Language::Russian, listing), listing);
     EXPECT_EQ(InLettersOf(Language::English, listing), "RON(B)=F = RON(A){R+S+CO}PQ  Jnxt");
     EXPECT_EQ(InLettersOf(Language::English, "М0 В"), "M0 B");
+    // Register names read as the window labels them; other Latin stays.
+    EXPECT_EQ(InLettersOf(Language::Russian, "Y=2, RON12=3; RONA, PQ"), "Y=2, РОН12=3; RONA, PQ");
 }
 
 TEST(Words, TheExplanationSpeaksTheLanguageAsked) {

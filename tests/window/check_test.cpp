@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(Cell(panel, 1, 1), QStringLiteral("НЕ пройден"));
         QCOMPARE(Cell(panel, 1, 2), QStringLiteral("в конце, на цикле 8: PC = 4, ожидалось 5 — "
                                                    "Программа должна закончиться в строке 5"));
-        QCOMPARE(Cell(panel, 2, 2), QStringLiteral("на цикле 2: RON1 = 1, ожидалось 2"));
+        QCOMPARE(Cell(panel, 2, 2), QStringLiteral("на цикле 2: РОН1 = 1, ожидалось 2"));
         QCOMPARE(panel->summary(), QStringLiteral("Пройдено 1 из 3 — ") + lab_);
         QCOMPARE(bench.form().statusBar()->currentMessage(), panel->summary());
 
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(bench.edit(140)->text(), QStringLiteral("4"));
         QVERIFY(bench.form().commandsLoaded());
         QCOMPARE(bench.form().statusBar()->currentMessage(),
-                 QStringLiteral("Случай «early»: на цикле 2: RON1 = 1, ожидалось 2"));
+                 QStringLiteral("Случай «early»: на цикле 2: РОН1 = 1, ожидалось 2"));
         bench.trigger("mnuToStart");
         QCOMPARE(bench.edit(140)->text(), QStringLiteral("4"));
     }

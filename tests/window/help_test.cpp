@@ -18,9 +18,7 @@ namespace zelmar::test {
 namespace {
 
 // The text of the help's top line as the window shows it.
-QString TopLine(const QTextBrowser* browser) {
-    return browser->cursorForPosition(QPoint(4, 4)).block().text();
-}
+QString TopLine(const QTextBrowser* browser) { return browser->cursorForPosition(QPoint(4, 4)).block().text(); }
 
 void PressF1In(QWidget* box) {
     box->setFocus(Qt::OtherFocusReason);

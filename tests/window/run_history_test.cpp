@@ -17,6 +17,7 @@
 #include "core/cycle.h"
 #include "core/explain.h"
 #include "window/running/history_panel.h"
+#include "session/words.h"
 #include "tests/window/window_test_support.h"
 #include "window/running/run_part.h"
 
@@ -83,7 +84,7 @@ class RunHistoryTest : public QObject {
             QCOMPARE(RowColour(bench, before.PC & 15), QColor(192, 220, 192));
         }
         QCOMPARE(bench.form().findChild<QLabel*>(QStringLiteral("ExplanationLabel"))->toolTip(),
-                 QString::fromStdString(ExplainCycle(before, expected, kRussianWords)));
+                 QString::fromStdString(InLettersOf(Language::Russian, ExplainCycle(before, expected, kRussianWords))));
     }
 
 private slots:
@@ -258,7 +259,7 @@ private slots:
         QCOMPARE(model->rowCount(), 8);
         QCOMPARE(panel->table()->currentIndex().row(), 7);
         const QStringList first{"1", "0", "РОН(B)=F = D{RvS}0  Jnxt", "Jnxt → 1",
-                                "PC 0→1, Flags 0→12, StReg 0→12, VS1Out 0→2, VU1Out 0→1, RON1 0→2"};
+                                "PC 0→1, Flags 0→12, StReg 0→12, VS1Out 0→2, VU1Out 0→1, РОН1 0→2"};
         for (int column = 0; column < 5; ++column) QCOMPARE(model->index(0, column).data().toString(), first[column]);
         QCOMPARE(model->index(2, 3).data().toString(), QStringLiteral("Jnz AR → 1 (условие выполнено)"));
         QCOMPARE(model->index(4, 3).data().toString(), QStringLiteral("Jnz AR → 3 (условие не выполнено)"));
