@@ -1,10 +1,11 @@
 // Draws the window after five presses of the count-and-call program into a PNG file:
-// window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--panels | --help].
+// window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--panels | --help] [--beyond].
 // Not a test; it
 // makes docs/bench.png, with --dark shows the window on a dark desktop
 // palette, with --zoom at one of the "Вид" menu's sizes and with --english in
 // the English interface, with --panels with the history and check panels
-// docked beside it, and with --help draws the help window instead.
+// docked beside it, with --help draws the help window instead, and with
+// --beyond shows values too wide for their boxes.
 // QT_SCALE_FACTOR=2 draws it
 // as on a screen at 200 %.
 #include <QApplication>
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     bool english = false;
     bool panels = false;
     bool help = false;
+    bool beyond = false;
     int zoom = 100;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dark") == 0) {
@@ -39,6 +41,8 @@ int main(int argc, char* argv[]) {
             english = true;
         } else if (std::strcmp(argv[i], "--panels") == 0) {
             panels = true;
+        } else if (std::strcmp(argv[i], "--beyond") == 0) {
+            beyond = true;
         } else if (std::strcmp(argv[i], "--help") == 0) {
             help = true;
         } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
@@ -48,8 +52,9 @@ int main(int argc, char* argv[]) {
         }
     }
     if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--panels | --help]\n");
+        std::fprintf(
+            stderr,
+            "usage: window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--panels | --help] [--beyond]\n");
         return 2;
     }
     if (dark) QApplication::setPalette(zelmar::test::DarkPalette());
@@ -59,6 +64,10 @@ int main(int argc, char* argv[]) {
     bench.form().SetZoom(zoom);
     for (const auto& row : zelmar::test::kCountAndCallRows) bench.typeRow(row.Row, row.Fields);
     for (int press = 0; press < 5; ++press) bench.click("Button5");
+    if (beyond) {
+        bench.type(bench.edit(133), QStringLiteral("300"));
+        bench.type(bench.programBox(3, 6), QStringLiteral("20"));
+    }
     // The whole bench, however small the screen the picture is drawn on.
     const QSize client = bench.form().findChild<QScrollArea*>(QStringLiteral("ClientScroll"))->widget()->size();
     bench.form().resize(client.width(),

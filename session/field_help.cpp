@@ -7,6 +7,7 @@
 #include "core/cell_entry.h"
 #include "core/listing.h"
 #include "core/sequencer_commands.h"
+#include "session/box_values.h"
 #include "session/field_meanings.h"
 
 namespace zelmar {
@@ -118,7 +119,9 @@ std::string FieldHelp(int fieldIndex, std::string_view text, std::string_view sr
         return Fill(Say(language, translate("FieldHelp", "%1: не число: '%2' — загрузка остановится на этом поле")),
                     {Caption(fieldIndex), text});
     }
-    return InLettersOf(language, ValueHelp(fieldIndex, *value, srcM0Text, language));
+    const std::string storedAs = StoredAsNote(text, language);
+    return (storedAs.empty() ? std::string() : storedAs + "\n") +
+           InLettersOf(language, ValueHelp(fieldIndex, *value, srcM0Text, language));
 }
 
 std::string FunctionFormula(unsigned function, unsigned carryIn, Language language) {

@@ -134,6 +134,6 @@ std::string HelpPage(Language language) {
 
 std::string_view HelpAnchorOfField(int fieldIndex) { return kFieldAnchors[static_cast<std::size_t>(fieldIndex & 7)]; }
 
-std::string_view HelpAnchorOf(HelpRegister which) { return kRegisterAnchors[static_cast<std::size_t>(which)]; }
+std::string_view HelpAnchorOf(RegisterBox which) { return kRegisterAnchors[static_cast<std::size_t>(which)]; }
 
 }  // namespace zelmar

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "session/register_box.h"
 #include "session/words.h"
 
 namespace zelmar {
@@ -18,8 +19,7 @@ std::string HelpPage(Language language);
 // … field::AR).
 std::string_view HelpAnchorOfField(int fieldIndex);
 
-// The registers the help has a section on.
-enum class HelpRegister { RON, PQ, Stack, SP, PC, Flags, StReg, VS1Out, VU1Out };
-std::string_view HelpAnchorOf(HelpRegister which);
+// The anchor of the help's section on a register.
+std::string_view HelpAnchorOf(RegisterBox which);
 
 }  // namespace zelmar

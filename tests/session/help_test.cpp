@@ -28,8 +28,8 @@ TEST(Help, EveryBoxOpensASectionThatExistsInBothLanguages) {
             const std::string id = "id=\"" + std::string(HelpAnchorOfField(field)) + "\"";
             EXPECT_NE(page.find(id), std::string::npos) << id;
         }
-        for (int which = 0; which <= static_cast<int>(HelpRegister::VU1Out); ++which) {
-            const std::string id = "id=\"" + std::string(HelpAnchorOf(static_cast<HelpRegister>(which))) + "\"";
+        for (int which = 0; which <= static_cast<int>(RegisterBox::VU1Out); ++which) {
+            const std::string id = "id=\"" + std::string(HelpAnchorOf(static_cast<RegisterBox>(which))) + "\"";
             EXPECT_NE(page.find(id), std::string::npos) << id;
         }
     }

@@ -66,7 +66,7 @@ private slots:
                                       << "CO I (3-5) 16: R+S+CO — F = R + S + 2\n"
                                          "function 0 (bits 0 to 2), carry-in CO = 2 (bits 3 to 7)";
         QTest::newRow("CO -1") << field::FuncCO << "-1" << seven
-                               << "CO I (3-5) 255: /R/(+)/S — F = NOT (R XOR S)\n"
+                               << "-1 is stored as 255\nCO I (3-5) 255: /R/(+)/S — F = NOT (R XOR S)\n"
                                   "function 7 (bits 0 to 2), carry-in CO = 31 (bits 3 to 7)" +
                                       logicCarry;
 
@@ -119,8 +119,9 @@ private slots:
             << "CA 8: Jsnz — jump to the row on top of the stack if Z = 0 in StReg, else pop it and go on";
         QTest::newRow("CA above 15") << field::CA << "18" << seven
                                      << "CA 18 (only bits 0 to 3 act: 2): Jnxt — go on to the next row";
-        QTest::newRow("CA -1") << field::CA << "-1" << seven
-                               << "CA 255 (only bits 0 to 3 act: 15): Jc4 AR — jump to AR if C4 = 1 in StReg";
+        QTest::newRow("CA -1")
+            << field::CA << "-1" << seven
+            << "-1 is stored as 255\nCA 255 (only bits 0 to 3 act: 15): Jc4 AR — jump to AR if C4 = 1 in StReg";
         QTest::newRow("AR") << field::AR << "9" << seven << "AR 9: jump address, row 9 (for the commands that name AR)";
         QTest::newRow("AR above 15")
             << field::AR << "0x1A" << seven
@@ -293,6 +294,36 @@ private slots:
         const QString help = bench.box(box.toLatin1().constData())->toolTip();
         QVERIFY2(help.startsWith(start), qPrintable(help));
         QVERIFY2(help.size() > start.size() + 5, qPrintable(help));
+    }
+
+    // A value beyond its box is marked by a corner mark as well as a tint,
+    // on a marked row too, and its help says what the box will keep.
+    void valuesBeyondTheirBoxAreMarked() {
+        BenchWindow bench;
+        const auto mark = [](const QLineEdit* box) {
+            const auto* found = box->findChild<QWidget*>(QStringLiteral("BeyondMark"));
+            return found != nullptr && !found->isHidden();
+        };
+        QLineEdit* ron = bench.edit(133);
+        bench.type(ron, QStringLiteral("300"));
+        QVERIFY(mark(ron));
+        QVERIFY2(ron->toolTip().startsWith(QStringLiteral("РОН 0: ")), qPrintable(ron->toolTip()));
+        QVERIFY2(ron->toolTip().endsWith(QStringLiteral("\n300 хранится как 44; действуют только биты 0–3: 12")),
+                 qPrintable(ron->toolTip()));
+        QVERIFY(ron->accessibleDescription().contains(QStringLiteral("Значение шире регистра")));
+        bench.type(ron, QStringLiteral("12"));
+        QVERIFY(!mark(ron));
+        QVERIFY(!ron->toolTip().contains(QStringLiteral("хранится")));
+        bench.type(bench.box("SPEdit"), QStringLiteral("4"));
+        QVERIFY(mark(bench.box("SPEdit")));
+
+        bench.click("Button2");  // row 0 is the next row now
+        QLineEdit* command = bench.programBox(0, 6);
+        bench.type(command, QStringLiteral("258"));
+        QVERIFY(mark(command));
+        QVERIFY2(command->toolTip().startsWith(QStringLiteral("258 хранится как 2\n")), qPrintable(command->toolTip()));
+        bench.type(command, QStringLiteral("2"));
+        QVERIFY(!mark(command));
     }
 
     void everyBoxHasItsOwnHelp() {

@@ -8,9 +8,12 @@
 
 #include "core/cell_entry.h"
 #include "core/registers.h"
+#include "session/box_values.h"
 #include "session/field_help.h"
 #include "session/run_session.h"
 #include "window/bench/accessibility.h"
+#include "window/bench/beyond_mark.h"
+#include "window/bench/register_help.h"
 #include "window/bench/row_markers.h"
 #include "window/language/language.h"
 #include "window/main/main_window.h"
@@ -48,6 +51,7 @@ bool BoxMarks::IsTyped(const QLineEdit* box) const { return Contains(typed_, box
 void BoxMarks::RestyleAll() {
     for (QLineEdit* box : changed_) RestyleBox(box);
     for (QLineEdit* box : typed_) RestyleBox(box);
+    for (const auto& [box, shown] : LoadedRegisterBoxes(controls_)) ShowRegisterRange(box, shown);
     for (int k = 0; k < kProgramBytes; ++k) {
         ShowFieldHelp(k);
         RestyleProgramBox(k);
@@ -115,6 +119,7 @@ void BoxMarks::ClearTyped() {
 void BoxMarks::RestyleBox(QLineEdit* box) {
     const bool changed = Contains(changed_, box);
     const bool typed = Contains(typed_, box);
+    const bool beyond = Contains(beyondRegisters_, box);
     QFont font = form_.font();
     font.setBold(changed);
     font.setItalic(typed);
@@ -123,13 +128,14 @@ void BoxMarks::RestyleBox(QLineEdit* box) {
     QStringList state;
     if (changed) state << TForm1::tr("Изменено последним циклом");
     if (typed) state << TForm1::tr("Набрано, ещё не загружено");
+    if (beyond) state << TForm1::tr("Значение шире регистра");
     box->setAccessibleDescription(state.join(QStringLiteral("; ")));
     if (std::find(controls_.ProgMemEdits.begin(), controls_.ProgMemEdits.end(), box) != controls_.ProgMemEdits.end()) {
         return;  // their palette is the row marker's
     }
     QPalette palette = form_.clientScroll_->widget()->palette();
-    if (changed) {
-        palette.setColor(QPalette::Base, kChangedTint);
+    if (changed || beyond) {
+        palette.setColor(QPalette::Base, changed ? kChangedTint : kBeyondRangeTint);
         palette.setColor(QPalette::Text, Qt::black);
     }
     box->setPalette(palette);
@@ -179,6 +185,7 @@ void BoxMarks::RestyleProgramBox(int k) {
     QLineEdit* box = controls_.ProgMemEdits[static_cast<std::size_t>(k)];
     const RowMarker marker = markers_[static_cast<std::size_t>(k / kFieldsPerRow)];
     box->setPalette(ProgramBoxPalette(k));
+    ShowBeyondMark(box, beyondRange_[static_cast<std::size_t>(k)]);
     box->setAccessibleDescription(ProgramBoxDescription(marker == RowMarker::Executed, marker == RowMarker::Next,
                                                         beyondRange_[static_cast<std::size_t>(k)]));
 }
@@ -193,20 +200,35 @@ QPalette BoxMarks::ProgramBoxPalette(int k) const {
 }
 
 void BoxMarks::ShowFieldRanges(int row) {
-    const auto valueOf = [this, row](int field) {
-        const QByteArray text =
-            controls_.ProgMemEdits[static_cast<std::size_t>(row * kFieldsPerRow + field)]->text().toUtf8();
-        return ParseCellByte(View(text));
+    const auto textOf = [this, row](int field) {
+        return controls_.ProgMemEdits[static_cast<std::size_t>(row * kFieldsPerRow + field)]->text().toUtf8();
     };
-    const std::uint8_t destM1 = valueOf(field::DestM1).value_or(0);
+    const std::uint8_t destM1 = ParseCellByte(View(textOf(field::DestM1))).value_or(0);
     for (int field = 0; field < kFieldsPerRow; ++field) {
         const std::size_t k = static_cast<std::size_t>(row * kFieldsPerRow + field);
-        const std::optional<std::uint8_t> value = valueOf(field);
-        const bool beyond = value && BeyondFieldRange(field, *value, destM1);
+        const QByteArray text = textOf(field);
+        const std::optional<std::uint8_t> value = ParseCellByte(View(text));
+        const bool beyond = value && (BeyondFieldRange(field, *value, destM1) || StoredDiffers(View(text)));
         if (beyondRange_[k] == beyond) continue;
         beyondRange_[k] = beyond;
         RestyleProgramBox(static_cast<int>(k));
     }
+}
+
+void BoxMarks::ShowRegisterRange(QLineEdit* box, RegisterBox shown) {
+    const QByteArray text = box->text().toUtf8();
+    const QString note = ToQString(BeyondRegisterNote(shown, View(text), CurrentLanguage()));
+    const QString help = RegisterToolTip(controls_, box);
+    box->setToolTip(note.isEmpty() ? help : help + QLatin1Char('\n') + note);
+    const bool beyond = !note.isEmpty();
+    ShowBeyondMark(box, beyond);
+    if (beyond == Contains(beyondRegisters_, box)) return;
+    if (beyond) {
+        beyondRegisters_.push_back(box);
+    } else {
+        beyondRegisters_.erase(std::find(beyondRegisters_.begin(), beyondRegisters_.end(), box));
+    }
+    RestyleBox(box);
 }
 
 // Repaints only the rows whose marker changes.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/cycle_record.h"
+#include "session/register_box.h"
 #include "session/row_markers.h"
 #include "window/bench/window_layout.h"
 
@@ -19,7 +20,7 @@ class RunSession;
 class TForm1;
 
 // The marks on the bench's boxes: the colours of the row just run and the
-// row to come, a program value beyond its field, the boxes the last cycle
+// row to come, a value beyond its field or register, the boxes the last cycle
 // changed (bold on a tint), the boxes typed since the last load (italic,
 // underlined), and the row numbers that tell all this and the stops by more
 // than colour. Each mark also goes into what a screen reader says.
@@ -43,6 +44,9 @@ public:
     // The hover help and the tint of program boxes follow their text.
     void ShowFieldHelp(int k);
     void ShowFieldRanges(int row);
+    // A register box's value beyond its register: marked, and its help says
+    // what will be kept.
+    void ShowRegisterRange(QLineEdit* box, RegisterBox shown);
     void ShowRowNumbers();
     // Every mark again: after the language or the font changed.
     void RestyleAll();
@@ -60,6 +64,7 @@ private:
     std::bitset<kProgramBytes> beyondRange_;
     std::vector<QLineEdit*> changed_;
     std::vector<QLineEdit*> typed_;
+    std::vector<QLineEdit*> beyondRegisters_;
 };
 
 }  // namespace zelmar

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 #include <QtGlobal>
 
+#include "session/register_box.h"
+
+class QLineEdit;
 class QString;
 
 namespace zelmar {
@@ -54,6 +60,16 @@ inline constexpr char kListingNotLoaded[] =
 
 // Gives every register box and every listing box its help.
 void SetRegisterToolTips(const BenchControls& controls);
+
+// The help of one register box, as SetRegisterToolTips gives it.
+QString RegisterToolTip(const BenchControls& controls, const QLineEdit* box);
+
+// The register a box shows, its flag bits included; nothing for the other
+// boxes.
+std::optional<RegisterBox> RegisterBoxOf(const BenchControls& controls, const QLineEdit* box);
+
+// The register boxes a load reads, with the register each shows.
+std::vector<std::pair<QLineEdit*, RegisterBox>> LoadedRegisterBoxes(const BenchControls& controls);
 
 // The help of the listing box of `row` showing `decoded`: its name, then the
 // whole decoded text, which is often wider than the box.

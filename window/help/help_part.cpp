@@ -12,19 +12,12 @@
 #include <algorithm>
 
 #include "session/help/help_page.h"
+#include "window/bench/register_help.h"
 #include "window/language/language.h"
 #include "window/main/main_window.h"
 #include "window/main/qt_text.h"
 
 namespace zelmar {
-namespace {
-
-template <typename Boxes>
-bool OneOf(const Boxes& boxes, const QLineEdit* box) {
-    return std::find(boxes.begin(), boxes.end(), box) != boxes.end();
-}
-
-}  // namespace
 
 HelpPart::HelpPart(TForm1& form) : QObject(&form), form_(form) {}
 
@@ -48,15 +41,7 @@ std::string_view HelpPart::AnchorOf(const QLineEdit* box) const {
     if (program != boxes.ProgMemEdits.end()) {
         return HelpAnchorOfField(static_cast<int>(program - boxes.ProgMemEdits.begin()) % kFieldsPerRow);
     }
-    if (OneOf(boxes.RONEdits, box)) return HelpAnchorOf(HelpRegister::RON);
-    if (OneOf(boxes.StackMemEdits, box)) return HelpAnchorOf(HelpRegister::Stack);
-    if (OneOf(boxes.FlagBitEdits, box) || box == boxes.FlagsEdit) return HelpAnchorOf(HelpRegister::Flags);
-    if (OneOf(boxes.StRegBitEdits, box) || box == boxes.StRegEdit) return HelpAnchorOf(HelpRegister::StReg);
-    if (box == boxes.RQEdit) return HelpAnchorOf(HelpRegister::PQ);
-    if (box == boxes.SPEdit) return HelpAnchorOf(HelpRegister::SP);
-    if (box == boxes.PCEdit) return HelpAnchorOf(HelpRegister::PC);
-    if (box == boxes.VS1OutEdit) return HelpAnchorOf(HelpRegister::VS1Out);
-    if (box == boxes.VU1OutEdit) return HelpAnchorOf(HelpRegister::VU1Out);
+    if (const std::optional<RegisterBox> shown = RegisterBoxOf(boxes, box)) return HelpAnchorOf(*shown);
     return {};
 }
 

@@ -223,6 +223,9 @@ void TForm1::ConnectCommands() {
     for (QLineEdit* box : loaded) {
         connect(box, &QLineEdit::textEdited, this, [this, box] { MarkTypedBox(box, true); });
     }
+    for (const auto& [box, shown] : LoadedRegisterBoxes(controls_)) {
+        connect(box, &QLineEdit::textChanged, this, [this, box, shown] { marks_->ShowRegisterRange(box, shown); });
+    }
     for (int k = 0; k < kProgramBytes; ++k) {
         QLineEdit* box = controls_.ProgMemEdits[static_cast<std::size_t>(k)];
         connect(box, &QLineEdit::textEdited, this, &TForm1::MarkProgramTouched);

@@ -88,6 +88,17 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
     </message>
 </context>
 <context>
+    <name>BoxValues</name>
+    <message>
+        <source>%1 хранится как %2</source>
+        <translation>%1 is stored as %2</translation>
+    </message>
+    <message>
+        <source>действуют только биты 0–%1: %2</source>
+        <translation>only bits 0 to %1 act: %2</translation>
+    </message>
+</context>
+<context>
     <name>Checking</name>
     <message>
         <source>на цикле %1</source>
@@ -1325,6 +1336,10 @@ Restore it?</translation>
     <message>
         <source>Наберите поля строк, затем F7 — выполнить строку; F1 — справка</source>
         <translation>Type the fields of the rows, then F7 runs a row; F1 opens the help</translation>
+    </message>
+    <message>
+        <source>Значение шире регистра</source>
+        <translation>Value wider than the register</translation>
     </message>
 </context>
 </TS>
