@@ -147,6 +147,33 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
     </message>
 </context>
 <context>
+    <name>Course</name>
+    <message>
+        <source>%1 (ошибка в файле задания)</source>
+        <translation>%1 (a mistake in the assignment file)</translation>
+    </message>
+    <message>
+        <source>Задача</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialogs</name>
     <message>
         <source>Файлы для стенда ЗЕЛМАР (*.rom)</source>
