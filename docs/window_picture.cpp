@@ -1,10 +1,12 @@
 // Draws the window after five presses of the count-and-call program into a PNG file:
-// window_picture OUT.png [--dark] [--zoom PERCENT] [--english]. Not a test; it
-// makes docs/bench.png, with --dark shows the window on a dark desktop
-// palette, with --zoom at one of the "Вид" menu's sizes and with --english in
-// the English interface. QT_SCALE_FACTOR=2 draws it
-// as on a screen at 200 %.
+// window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--assignment N].
+// Not a test; it makes docs/bench.png, with --dark shows the window on a dark
+// desktop palette, with --zoom at one of the "Вид" menu's sizes, with
+// --english in the English interface and with --assignment the course's
+// assignment N opened from "Задания" and checked once. QT_SCALE_FACTOR=2 draws
+// it as on a screen at 200 %.
 #include <QApplication>
+#include <QDockWidget>
 #include <QPalette>
 #include <QMenuBar>
 #include <QPixmap>
@@ -23,6 +25,7 @@ int main(int argc, char* argv[]) {
     bool dark = false;
     bool english = false;
     int zoom = 100;
+    int assignment = 0;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dark") == 0) {
             dark = true;
@@ -30,12 +33,14 @@ int main(int argc, char* argv[]) {
             english = true;
         } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
             zoom = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--assignment") == 0 && i + 1 < argc) {
+            assignment = std::atoi(argv[++i]);
         } else {
             argc = 0;
         }
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: window_picture OUT.png [--dark] [--zoom PERCENT] [--english]\n");
+        std::fprintf(stderr, "usage: window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--assignment N]\n");
         return 2;
     }
     if (dark) QApplication::setPalette(zelmar::test::DarkPalette());
@@ -43,12 +48,23 @@ int main(int argc, char* argv[]) {
     zelmar::test::BenchWindow bench;
     const int remembered = bench.form().zoom();
     bench.form().SetZoom(zoom);
-    for (const auto& row : zelmar::test::kCountAndCallRows) bench.typeRow(row.Row, row.Fields);
-    for (int press = 0; press < 5; ++press) bench.click("Button5");
+    int besideBench = 0;
+    if (assignment > 0) {
+        bench.trigger(QStringLiteral("mnuAssignment%1").arg(assignment).toLatin1().constData());
+        bench.click("CheckAssignment");
+        besideBench = bench.form().findChild<QDockWidget*>(QStringLiteral("CoursePanel"))->width();
+    } else {
+        for (const auto& row : zelmar::test::kCountAndCallRows) bench.typeRow(row.Row, row.Fields);
+        for (int press = 0; press < 5; ++press) bench.click("Button5");
+    }
     // The whole bench, however small the screen the picture is drawn on.
     const QSize client = bench.form().findChild<QScrollArea*>(QStringLiteral("ClientScroll"))->widget()->size();
-    bench.form().resize(client.width(),
+    bench.form().resize(client.width() + besideBench,
                         client.height() + bench.form().menuBar()->height() + bench.form().statusBar()->height());
+    QApplication::processEvents();
+    // A panel's frame and the handle beside it take a few points more.
+    const QSize shown = bench.form().findChild<QScrollArea*>(QStringLiteral("ClientScroll"))->size();
+    bench.form().resize(bench.form().size() + (client - shown).expandedTo(QSize(0, 0)));
     QApplication::processEvents();
     const bool saved = bench.form().grab().save(QString::fromLocal8Bit(argv[1]));
     bench.form().SetZoom(remembered);

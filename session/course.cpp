@@ -18,7 +18,8 @@ std::string AssignmentListTitle(const CourseAssignment& assignment, int number, 
 std::vector<AssignmentSection> AssignmentSections(const AssignmentText& text, Language language) {
     std::vector<AssignmentSection> sections;
     const auto add = [&](Text heading, const TwoLanguageText& body) {
-        if (!body.Russian.empty()) sections.push_back({std::string(Say(language, heading)), std::string(InLanguage(body, language))});
+        if (!body.Russian.empty())
+            sections.push_back({std::string(Say(language, heading)), std::string(InLanguage(body, language))});
     };
     add(translate("Course", "Задача"), text.Goal);
     add(translate("Course", "Исходные данные"), text.Inputs);
@@ -40,6 +41,13 @@ CheckRun CheckAssignment(const CourseAssignment& assignment, CourseTests tests, 
 
 bool PassedEveryCase(const CheckRun& check) {
     return !check.Results.empty() && check.Passed() == static_cast<int>(check.Results.size());
+}
+
+std::string AssignmentVerdict(const CheckRun& check, Language language) {
+    const Text verdict = PassedEveryCase(check) ? translate("Course", "Пройдено %1 из %2: задание выполнено")
+                                                : translate("Course", "Пройдено %1 из %2: задание ещё не выполнено");
+    return Fill(Say(language, verdict),
+                {Number(static_cast<std::uint64_t>(check.Passed())), Number(check.Results.size())});
 }
 
 }  // namespace zelmar

@@ -36,4 +36,8 @@ CheckRun CheckAssignment(const CourseAssignment& assignment, CourseTests tests, 
 // Every case passed: the assignment is done.
 bool PassedEveryCase(const CheckRun& check);
 
+// What the assignment's panel says after a check: "Пройдено 3 из 3:
+// задание выполнено", or how far it is from done.
+std::string AssignmentVerdict(const CheckRun& check, Language language);
+
 }  // namespace zelmar

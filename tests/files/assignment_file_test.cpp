@@ -52,8 +52,8 @@ class BadAssignmentFile : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BadAssignmentFile, IsRefusedWithItsLineAndReason) {
     const BadFile& bad = GetParam();
-    EXPECT_TRUE(testing_support::RefusedAt<AssignmentFileError>([&] { ParseAssignmentFile(bad.text, "assignment.toml"); }, "assignment.toml", bad.line,
-                          bad.problem));
+    EXPECT_TRUE(testing_support::RefusedAt<AssignmentFileError>(
+        [&] { ParseAssignmentFile(bad.text, "assignment.toml"); }, "assignment.toml", bad.line, bad.problem));
 }
 
 #define TITLE_AND_GOAL "title.ru = \"T\"\ngoal.ru = \"G\"\n"
@@ -80,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "commands must be strings"},
         BadFile{"UnknownCommand", TITLE_AND_GOAL "commands = [\"Jmp\", \"Jcc\"]\n", 3,
                 "unknown command 'Jcc' in commands"},
-        BadFile{"UnknownFunction", TITLE_AND_GOAL "commands = [\n\"fn=addd\"]\n", 4,
-                "'fn=addd' in commands: "},
+        BadFile{"UnknownFunction", TITLE_AND_GOAL "commands = [\n\"fn=addd\"]\n", 4, "'fn=addd' in commands: "},
         BadFile{"FieldOutOfRange", TITLE_AND_GOAL "\ncommands = [\"D=300\"]\n", 4, "'D=300' in commands: "}),
     [](const ::testing::TestParamInfo<BadFile>& row) { return std::string(row.param.name); });
 

@@ -44,8 +44,7 @@ TEST_P(CourseAssignmentTest, SolutionPassesEveryTestAndTemplateFails) {
     const ProgramMemory start = ReadProgram(assignment.FileNamed(kTemplateFileName));
     for (const CourseTests tests : {CourseTests::Public, CourseTests::Grading}) {
         const CheckRun solved = CheckAssignment(assignment, tests, solution);
-        EXPECT_TRUE(PassedEveryCase(solved)) << solved.TestFileName << ": "
-                                             << CheckSummary(solved, Language::English);
+        EXPECT_TRUE(PassedEveryCase(solved)) << solved.TestFileName << ": " << CheckSummary(solved, Language::English);
         const CheckRun begun = CheckAssignment(assignment, tests, start);
         EXPECT_FALSE(PassedEveryCase(begun)) << begun.TestFileName << ": the template passes";
     }
@@ -85,6 +84,19 @@ TEST(CourseWords, TitleAndSectionsInTheLanguageAskedWithTheRussianWhereNoEnglish
     EXPECT_EQ(russian[0].Heading, "Задача");
     EXPECT_EQ(russian[2].Heading, "Подсказка");
     EXPECT_EQ(russian[2].Text, "Источник AB");
+}
+
+TEST(CourseWords, VerdictSaysHowManyCasesPassedAndWhetherTheAssignmentIsDone) {
+    const CourseAssignment assignment = AssignmentIn("01-move-and-add");
+    const CheckRun solved =
+        CheckAssignment(assignment, CourseTests::Public, ReadProgram(assignment.FileNamed(kSolutionFileName)));
+    const CheckRun begun =
+        CheckAssignment(assignment, CourseTests::Public, ReadProgram(assignment.FileNamed(kTemplateFileName)));
+    EXPECT_EQ(AssignmentVerdict(solved, Language::Russian), "Пройдено 3 из 3: задание выполнено");
+    EXPECT_EQ(AssignmentVerdict(solved, Language::English), "3 of 3 passed: the assignment is done");
+    EXPECT_EQ(AssignmentVerdict(begun, Language::Russian), "Пройдено 0 из 3: задание ещё не выполнено");
+    EXPECT_EQ(AssignmentVerdict(begun, Language::English), "0 of 3 passed: the assignment is not done yet");
+    EXPECT_FALSE(PassedEveryCase(CheckRun{}));  // a test file without cases proves nothing
 }
 
 TEST(CourseWords, AnAssignmentWhoseFileHasAMistakeIsListedByItsFolder) {

@@ -54,6 +54,7 @@ namespace zelmar {
 class BoxMarks;
 class CheckPanel;
 class CheckPart;
+class CoursePart;
 class DocumentPart;
 class LanguagePart;
 class HistoryPanel;
@@ -99,6 +100,7 @@ public:
     // The parts of the window that own a menu's state and commands.
     RunPart& running() const { return *running_; }      // "Выполнение"
     CheckPart& checking() const { return *checking_; }  // "Проверка"
+    CoursePart& course() const { return *course_; }     // "Задания"
     ReportPart& reports() const { return *reports_; }   // the reports
 
     // What the tests ask of the parts.
@@ -127,6 +129,7 @@ private:
     friend class BoxMarks;
     friend class RunPart;
     friend class CheckPart;
+    friend class CoursePart;
     friend class DocumentPart;
     friend class ReportPart;
     friend class ViewPart;
@@ -240,6 +243,7 @@ private:
     std::unique_ptr<DocumentPart> documents_;
     std::unique_ptr<RunPart> running_;
     std::unique_ptr<CheckPart> checking_;
+    std::unique_ptr<CoursePart> course_;
     std::unique_ptr<ReportPart> reports_;
     std::unique_ptr<ViewPart> zooming_;
     std::unique_ptr<LanguagePart> languages_;

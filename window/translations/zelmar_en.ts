@@ -172,6 +172,14 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
         <source>Подсказка</source>
         <translation>Hint</translation>
     </message>
+    <message>
+        <source>Пройдено %1 из %2: задание выполнено</source>
+        <translation>%1 of %2 passed: the assignment is done</translation>
+    </message>
+    <message>
+        <source>Пройдено %1 из %2: задание ещё не выполнено</source>
+        <translation>%1 of %2 passed: the assignment is not done yet</translation>
+    </message>
 </context>
 <context>
     <name>DocumentDialogs</name>
@@ -994,6 +1002,37 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>zelmar::CoursePanel</name>
+    <message>
+        <source>Задание</source>
+        <translation>Assignment</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Проверить программу на экране по открытым тестам задания</source>
+        <translation>Check the program on screen against the assignment&apos;s public tests</translation>
+    </message>
+    <message>
+        <source>Описание задания</source>
+        <translation>Description of the assignment</translation>
+    </message>
+    <message>
+        <source>Закрыть панель</source>
+        <translation>Close the panel</translation>
+    </message>
+    <message>
+        <source>Скрывает панель задания; меню «Задания» показывает её снова</source>
+        <translation>Hides the assignment panel; the Assignments menu shows it again</translation>
+    </message>
+    <message>
+        <source>Открепить панель</source>
+        <translation>Detach the panel</translation>
+    </message>
+</context>
+<context>
     <name>zelmar::HistoryPanel</name>
     <message>
         <source>История</source>
@@ -1289,6 +1328,18 @@ Restore it?</translation>
     <message>
         <source>Загрузить программу с экрана с начальными значениями последней загрузки и начать с цикла 0</source>
         <translation>Load the program on screen with the start values of the last load and start again at cycle 0</translation>
+    </message>
+    <message>
+        <source>&amp;Задания</source>
+        <translation>&amp;Assignments</translation>
+    </message>
+    <message>
+        <source>Курс не найден</source>
+        <translation>No course found</translation>
+    </message>
+    <message>
+        <source>&amp;Панель задания</source>
+        <translation>Assignment &amp;panel</translation>
     </message>
 </context>
 </TS>
