@@ -35,7 +35,8 @@ public:
     AssignmentText Assignment(const toml::table& root) const {
         for (const auto& [key, value] : root) {
             if (std::find(kKeys.begin(), kKeys.end(), key.str()) == kKeys.end()) {
-                Fail(value, "unknown key '" + std::string(key.str()) + "' (title, goal, inputs, result, commands, hint)");
+                Fail(value,
+                     "unknown key '" + std::string(key.str()) + "' (title, goal, inputs, result, commands, hint)");
             }
         }
         AssignmentText assignment;
@@ -73,7 +74,7 @@ private:
         for (const auto& [language, value] : *table) {
             if (std::find(kLanguageKeys.begin(), kLanguageKeys.end(), language.str()) == kLanguageKeys.end()) {
                 Fail(value, "unknown language '" + std::string(language.str()) + "' in " + key +
-                            " (ru, en); the file's own keys go above its first [table]");
+                                " (ru, en); the file's own keys go above its first [table]");
             }
         }
         const toml::node* russian = table->get("ru");

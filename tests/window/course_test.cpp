@@ -176,7 +176,8 @@ private slots:
         QCOMPARE(Plain(bench.action("mnuAssignment1")->text()), QStringLiteral("1. 01-mine (ошибка в файле задания)"));
         bench.trigger("mnuAssignment1");
         QCOMPARE(bench.errors().Messages.size(), 1);
-        QVERIFY2(bench.errors().Messages[0].endsWith(QStringLiteral("assignment.toml:1: no goal: add [goal] with ru = \"…\"")),
+        QVERIFY2(bench.errors().Messages[0].endsWith(
+                     QStringLiteral("assignment.toml:1: no goal: add [goal] with ru = \"…\"")),
                  qPrintable(bench.errors().Messages[0]));
         QVERIFY(!Panel(bench)->isVisible());
     }
