@@ -73,7 +73,7 @@ void CoursePart::FillMenu() {
         items_.push_back(item);
     }
     ShowMarks();
-    if (assignments_.empty()) menu_->addAction(TForm1::tr("Курс не найден"))->setEnabled(false);
+    if (assignments_.empty()) menu_->addAction(TForm1::tr("&Курс не найден"))->setEnabled(false);
     menu_->addSeparator();
     menu_->addAction(show);
 }

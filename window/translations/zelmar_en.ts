@@ -1334,12 +1334,12 @@ Restore it?</translation>
         <translation>&amp;Assignments</translation>
     </message>
     <message>
-        <source>Курс не найден</source>
-        <translation>No course found</translation>
-    </message>
-    <message>
         <source>&amp;Панель задания</source>
         <translation>Assignment &amp;panel</translation>
+    </message>
+    <message>
+        <source>&amp;Курс не найден</source>
+        <translation>No &amp;course found</translation>
     </message>
 </context>
 </TS>
