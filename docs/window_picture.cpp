@@ -1,15 +1,16 @@
 // Draws the window after five presses of the count-and-call program into a PNG file:
-// window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--panels | --help] [--beyond].
-// Not a test; it
-// makes docs/bench.png, with --dark shows the window on a dark desktop
-// palette, with --zoom at one of the "Вид" menu's sizes and with --english in
-// the English interface, with --panels with the history and check panels
-// docked beside it, with --help draws the help window instead, and with
-// --beyond shows values too wide for their boxes.
-// QT_SCALE_FACTOR=2 draws it
-// as on a screen at 200 %.
+// window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--assignment N]
+// [--panels | --help] [--beyond]. Not a test; it makes docs/bench.png, with
+// --dark shows the window on a dark desktop palette, with --zoom at one of
+// the "Вид" menu's sizes, with --english in the English interface, with
+// --assignment the course's assignment N opened from "Задания" and checked
+// once, with --panels with the history and check panels docked beside it,
+// with --help draws the help window instead, and with --beyond shows values
+// too wide for their boxes. QT_SCALE_FACTOR=2 draws it as on a screen at
+// 200 %.
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QPalette>
 #include <QMenuBar>
 #include <QPixmap>
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
     bool help = false;
     bool beyond = false;
     int zoom = 100;
+    int assignment = 0;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dark") == 0) {
             dark = true;
@@ -47,14 +49,16 @@ int main(int argc, char* argv[]) {
             help = true;
         } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
             zoom = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--assignment") == 0 && i + 1 < argc) {
+            assignment = std::atoi(argv[++i]);
         } else {
             argc = 0;
         }
     }
     if (argc < 2) {
-        std::fprintf(
-            stderr,
-            "usage: window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--panels | --help] [--beyond]\n");
+        std::fprintf(stderr,
+                     "usage: window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--assignment N] "
+                     "[--panels | --help] [--beyond]\n");
         return 2;
     }
     if (dark) QApplication::setPalette(zelmar::test::DarkPalette());
@@ -62,15 +66,22 @@ int main(int argc, char* argv[]) {
     zelmar::test::BenchWindow bench;
     const int remembered = bench.form().zoom();
     bench.form().SetZoom(zoom);
-    for (const auto& row : zelmar::test::kCountAndCallRows) bench.typeRow(row.Row, row.Fields);
-    for (int press = 0; press < 5; ++press) bench.click("Button5");
+    int besideBench = 0;
+    if (assignment > 0) {
+        bench.trigger(QStringLiteral("mnuAssignment%1").arg(assignment).toLatin1().constData());
+        bench.click("CheckAssignment");
+        besideBench = bench.form().findChild<QDockWidget*>(QStringLiteral("CoursePanel"))->width();
+    } else {
+        for (const auto& row : zelmar::test::kCountAndCallRows) bench.typeRow(row.Row, row.Fields);
+        for (int press = 0; press < 5; ++press) bench.click("Button5");
+    }
     if (beyond) {
         bench.type(bench.edit(133), QStringLiteral("300"));
         bench.type(bench.programBox(3, 6), QStringLiteral("20"));
     }
     // The whole bench, however small the screen the picture is drawn on.
     const QSize client = bench.form().findChild<QScrollArea*>(QStringLiteral("ClientScroll"))->widget()->size();
-    bench.form().resize(client.width(),
+    bench.form().resize(client.width() + besideBench,
                         client.height() + bench.form().menuBar()->height() + bench.form().statusBar()->height());
     if (panels) {
         bench.trigger("mnuHistory");
@@ -83,6 +94,10 @@ int main(int argc, char* argv[]) {
         bench.form().resize(bench.form().width() + bench.form().historyPanel()->sizeHint().width(),
                             bench.form().height());
     }
+    QApplication::processEvents();
+    // A panel's frame and the handle beside it take a few points more.
+    const QSize shown = bench.form().findChild<QScrollArea*>(QStringLiteral("ClientScroll"))->size();
+    bench.form().resize(bench.form().size() + (client - shown).expandedTo(QSize(0, 0)));
     QApplication::processEvents();
     QWidget* drawn = &bench.form();
     if (help) {

@@ -6,6 +6,9 @@ namespace zelmar {
 
 FileError::FileError(int code, std::string message) : std::runtime_error(std::move(message)), code_(code) {}
 
+FileLineError::FileLineError(const std::string& file, int line, const std::string& problem)
+    : std::runtime_error(file + ":" + std::to_string(line) + ": " + problem), line_(line) {}
+
 FileError MakeFileError(int code) {
     switch (code) {
         case file_error::NotFound: return {code, "File not found"};

@@ -30,4 +30,15 @@ inline constexpr int TooLarge = 102;  // a text file beyond what a reader takes
 
 FileError MakeFileError(int code);
 
+// A file that reads but is not what its reader takes, with where and why:
+// "lab3.toml:12: unknown register 'RON16'".
+class FileLineError : public std::runtime_error {
+public:
+    FileLineError(const std::string& file, int line, const std::string& problem);
+    int line() const { return line_; }
+
+private:
+    int line_;
+};
+
 }  // namespace zelmar

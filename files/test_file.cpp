@@ -164,9 +164,6 @@ private:
 
 }  // namespace
 
-TestFileError::TestFileError(const std::string& file, int line, const std::string& problem)
-    : std::runtime_error(file + ":" + std::to_string(line) + ": " + problem), line_(line) {}
-
 TestSuite ParseTestFile(std::string_view text, const std::string& name) {
     const Reader reader(name);
     toml::table root;

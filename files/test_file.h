@@ -5,18 +5,15 @@
 #include <string_view>
 
 #include "core/test_case.h"
+#include "files/file_error.h"
 
 namespace zelmar {
 
 // A test file that cannot be used, with where and why:
 // "lab3.toml:12: unknown register 'RON16'".
-class TestFileError : public std::runtime_error {
+class TestFileError : public FileLineError {
 public:
-    TestFileError(const std::string& file, int line, const std::string& problem);
-    int line() const { return line_; }
-
-private:
-    int line_;
+    using FileLineError::FileLineError;
 };
 
 // Reads a test file (TOML). Throws FileError when it cannot be read and

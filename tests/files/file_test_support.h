@@ -37,6 +37,25 @@ std::vector<std::string> LeftoverTemporaries(const std::filesystem::path& folder
 // Passes when `action` throws FileError with exactly this code and message.
 ::testing::AssertionResult FailsWith(const std::function<void()>& action, int code, const std::string& message);
 
+// Passes when `action` throws `Error`, a FileLineError, naming `file`,
+// this line and a message holding `problem`.
+template <typename Error>
+::testing::AssertionResult RefusedAt(const std::function<void()>& action, const std::string& file, int line,
+                                     const std::string& problem) {
+    try {
+        action();
+    } catch (const Error& error) {
+        const std::string message = error.what();
+        if (error.line() == line && message.rfind(file + ":" + std::to_string(line) + ": ", 0) == 0 &&
+            message.find(problem) != std::string::npos) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << "refused with \"" << message << "\", expected line " << line << " and \"" << problem << "\"";
+    }
+    return ::testing::AssertionFailure() << "accepted";
+}
+
 // Runs with the rights checks that root normally bypasses: while alive, the
 // process has no CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH in effect, so file
 // modes bind it as they bind any user. enforced() says whether a probe file

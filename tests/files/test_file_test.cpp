@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/registers.h"
+#include "file_test_support.h"
 #include "files/test_file.h"
 
 namespace zelmar {
@@ -73,15 +74,8 @@ class BadTestFile : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BadTestFile, IsRefusedWithItsLineAndReason) {
     const BadFile& bad = GetParam();
-    try {
-        ParseTestFile(bad.text, "lab.toml");
-        FAIL() << "accepted";
-    } catch (const TestFileError& error) {
-        const std::string message = error.what();
-        EXPECT_EQ(error.line(), bad.line) << message;
-        EXPECT_EQ(message.rfind("lab.toml:" + std::to_string(bad.line) + ": ", 0), 0u) << message;
-        EXPECT_NE(message.find(bad.problem), std::string::npos) << message;
-    }
+    EXPECT_TRUE(testing_support::RefusedAt<TestFileError>([&] { ParseTestFile(bad.text, "lab.toml"); }, "lab.toml",
+                                                          bad.line, bad.problem));
 }
 
 INSTANTIATE_TEST_SUITE_P(

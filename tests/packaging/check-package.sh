@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the release preset and its Debian package, lists it, checks that
-# the programs, the desktop entry, the icon, the manual pages and Debian's
-# documents are where they belong, that the programs are the optimised
-# build, that they tell the package's version and licence, that
+# the programs, the desktop entry, the icon, the manual pages, Debian's
+# documents and the course (without its solutions) are where they belong,
+# that the programs are the optimised build, that they tell the package's
+# version and licence, that
 # `man PROGRAM` shows every option the program takes, and that lintian finds
 # nothing but the overrides the package gives reasons for. Starts the
 # packaged runner and window from an unpacked copy.
@@ -24,6 +25,8 @@ cat "$work/contents"
 for path in "${expected[@]}"; do
   grep -qx "$path" "$work/contents" || fail "missing from the package: $path"
 done
+# The course goes to the students without its reference solutions.
+if grep -q '/solution\.zmt$' "$work/contents"; then fail "the package holds a course solution"; fi
 dpkg-deb -f "$deb" Depends | grep -q 'qt6-qpa-plugins' || fail "no dependency on the platform plugin"
 dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "no dependency on Qt's translations"
 
@@ -88,6 +91,10 @@ for program in zelmar zelmar-run; do
 done
 
 "$root/usr/bin/zelmar-run" --steps 8 --expect PC=4 "$root/usr/share/zelmar/examples/count-and-call.rom" >/dev/null
+# The installed course grades: a reference solution from the source tree
+# passes the packaged grading tests of its assignment.
+"$root/usr/bin/zelmar-run" --test "$root/usr/share/zelmar/course/09-multi-digit-addition/grading.tests.toml" \
+  "$source_dir/course/09-multi-digit-addition/solution.zmt" >/dev/null
 if [[ -x $root/usr/bin/zelmar ]]; then
   # The window has no way out but its close box: it must still be up when
   # the time runs out (timeout's status 124), not have failed at start.

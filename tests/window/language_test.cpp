@@ -386,8 +386,8 @@ private slots:
                                                                             : static_cast<QWidget*>(bar);
             QTest::keyClick(focused, Qt::Key_Right);
         }
-        QCOMPARE(walked,
-                 (QStringList{"N1", "mnuReport", "mnuRun", "mnuCheck", "mnuView", "mnuLanguage", "mnuHelpMenu", "N1"}));
+        QCOMPARE(walked, (QStringList{"N1", "mnuReport", "mnuRun", "mnuCheck", "mnuCourse", "mnuView", "mnuLanguage",
+                                      "mnuHelpMenu", "N1"}));
     }
 };
 

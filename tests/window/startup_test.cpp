@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
         // The bench's two menus first, in their places; the additions after them.
         const QList<QAction*> onBar = bar->actions();
-        QCOMPARE(onBar.size(), 7);
+        QCOMPARE(onBar.size(), 8);
         QCOMPARE(Plain(onBar[0]->text()), QStringLiteral("Файл"));
         QCOMPARE(onBar[0]->menu()->objectName(), QStringLiteral("N1"));
         QCOMPARE(onBar[1], bench.action("mnuReport"));
@@ -199,9 +199,10 @@ private slots:
         QVERIFY(onBar[1]->menu() == nullptr);
         QCOMPARE(Plain(onBar[2]->text()), QStringLiteral("Выполнение"));
         QCOMPARE(Plain(onBar[3]->text()), QStringLiteral("Проверка"));
-        QCOMPARE(Plain(onBar[4]->text()), QStringLiteral("Вид"));
-        QCOMPARE(Plain(onBar[5]->text()), QStringLiteral("Язык"));
-        QCOMPARE(Plain(onBar[6]->text()), QStringLiteral("Справка"));
+        QCOMPARE(Plain(onBar[4]->text()), QStringLiteral("Задания"));
+        QCOMPARE(Plain(onBar[5]->text()), QStringLiteral("Вид"));
+        QCOMPARE(Plain(onBar[6]->text()), QStringLiteral("Язык"));
+        QCOMPARE(Plain(onBar[7]->text()), QStringLiteral("Справка"));
 
         const QList<QAction*> items = onBar[0]->menu()->actions();
         const QStringList names{"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuClose", ""};

@@ -47,19 +47,25 @@ void CheckPart::CheckAgainClick() {
         CheckByTestsClick();
         return;
     }
-    form_.RunCommand([this] {
-        TestSuite suite = OnFile(testFileName_, [](const std::string& path) { return ReadTestFile(path); });
-        // The program as the boxes show it, read without loading it: the run
-        // on screen and its history stay as they are.
-        lastCheck_ = RunChecks(testFileName_.toStdString(), std::move(suite), form_.ReadScreen().Program);
-        if (panel_ == nullptr) {
-            panel_ = new CheckPanel(&form_);
-            connect(panel_, &CheckPanel::FailedCaseChosen, this, &CheckPart::ShowFailedCase, Qt::QueuedConnection);
-            DockAtSide(form_, panel_);
-        }
-        panel_->Show(*lastCheck_);
-        form_.ShowStatusNote(panel_->summary());
-    });
+    form_.RunCommand([this] { RunCheck(); });
+}
+
+bool CheckPart::CheckAgainst(const QString& testFileName) {
+    testFileName_ = testFileName;
+    return form_.RunCommand([this] { RunCheck(); });
+}
+
+void CheckPart::RunCheck() {
+    TestSuite suite = OnFile(testFileName_, [](const std::string& path) { return ReadTestFile(path); });
+    // The program as the boxes show it, read without loading it: the run
+    // on screen and its history stay as they are.
+    lastCheck_ = RunChecks(testFileName_.toStdString(), std::move(suite), form_.ReadScreen().Program);
+    if (panel_ == nullptr) {
+        panel_ = new CheckPanel(&form_);
+        connect(panel_, &CheckPanel::FailedCaseChosen, this, &CheckPart::ShowFailedCase, Qt::QueuedConnection);
+    }
+    panel_->Show(*lastCheck_);
+    form_.ShowStatusNote(panel_->summary());
 }
 
 void CheckPart::ShowFailedCase(int index) {

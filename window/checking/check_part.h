@@ -22,6 +22,9 @@ public:
 
     void CheckByTestsClick();
     void CheckAgainClick();
+    // Checks against `testFileName` as if it had been chosen; false when the
+    // check could not be made (a bad box, a bad test file).
+    bool CheckAgainst(const QString& testFileName);
     // The failed case's start values loaded as a new run, taken to the
     // cycle of the failed check.
     void ShowFailedCase(int index);
@@ -30,6 +33,8 @@ public:
     const CheckRun* lastCheck() const { return lastCheck_ ? &*lastCheck_ : nullptr; }
 
 private:
+    void RunCheck();
+
     TForm1& form_;
     QString testFileName_;  // the last one chosen
     std::optional<CheckRun> lastCheck_;

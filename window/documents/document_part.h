@@ -47,6 +47,10 @@ public:
     bool MayClose();  // the question before the window closes
     void ImportText();
     void ExportText();
+    // A program text the bench chose (an assignment's template) on screen as
+    // Import text puts one, after the same question; false when the person
+    // keeps the program on screen.
+    bool OpenProgramText(const QString& name);
     // Reads the program file `name` into the bench, which is reset first;
     // an empty name only resets it. A file that cannot be read changes
     // nothing.

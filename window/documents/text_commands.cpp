@@ -14,6 +14,12 @@ void DocumentPart::ImportText() {
     form_.RunCommand([this] { OpenDocument(FileRole::TextToOpen, ReadProgramTextFile, DocumentState::Loaded); });
 }
 
+bool DocumentPart::OpenProgramText(const QString& name) {
+    if (!MayLeaveProgram()) return false;
+    ShowOpenedDocument(name, ReadProgramTextFile, DocumentState::Loaded);
+    return true;
+}
+
 // Writes the program as the screen shows it, as every save does; the
 // document stays as it was.
 void DocumentPart::ExportText() {

@@ -19,6 +19,7 @@
 #include "session/typed_row.h"
 #include "window/bench/box_marks.h"
 #include "window/checking/check_part.h"
+#include "window/course/course_part.h"
 #include "window/documents/document_part.h"
 #include "window/main/about_box.h"
 #include "window/bench/accessibility.h"
@@ -82,6 +83,7 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     CreateMenu();
     running_ = std::make_unique<RunPart>(*this, session_);
     checking_ = std::make_unique<CheckPart>(*this);
+    course_ = std::make_unique<CoursePart>(*this);
     reports_ = std::make_unique<ReportPart>(*this);
     CreateStatusBar();
     CreateButtonShortcuts();

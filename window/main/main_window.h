@@ -54,6 +54,7 @@ namespace zelmar {
 class BoxMarks;
 class CheckPanel;
 class CheckPart;
+class CoursePart;
 class DocumentPart;
 class LanguagePart;
 class HelpPart;
@@ -100,6 +101,7 @@ public:
     // The parts of the window that own a menu's state and commands.
     RunPart& running() const { return *running_; }      // "Выполнение"
     CheckPart& checking() const { return *checking_; }  // "Проверка"
+    CoursePart& course() const { return *course_; }     // "Задания"
     ReportPart& reports() const { return *reports_; }   // the reports
     HelpPart& help() const { return *helping_; }        // "Справка"
 
@@ -129,6 +131,7 @@ private:
     friend class BoxMarks;
     friend class RunPart;
     friend class CheckPart;
+    friend class CoursePart;
     friend class DocumentPart;
     friend class ReportPart;
     friend class ViewPart;
@@ -247,6 +250,7 @@ private:
     std::unique_ptr<DocumentPart> documents_;
     std::unique_ptr<RunPart> running_;
     std::unique_ptr<CheckPart> checking_;
+    std::unique_ptr<CoursePart> course_;
     std::unique_ptr<ReportPart> reports_;
     std::unique_ptr<ViewPart> zooming_;
     std::unique_ptr<LanguagePart> languages_;

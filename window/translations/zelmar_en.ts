@@ -158,6 +158,41 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
     </message>
 </context>
 <context>
+    <name>Course</name>
+    <message>
+        <source>%1 (ошибка в файле задания)</source>
+        <translation>%1 (a mistake in the assignment file)</translation>
+    </message>
+    <message>
+        <source>Задача</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Пройдено %1 из %2: задание выполнено</source>
+        <translation>%1 of %2 passed: the assignment is done</translation>
+    </message>
+    <message>
+        <source>Пройдено %1 из %2: задание ещё не выполнено</source>
+        <translation>%1 of %2 passed: the assignment is not done yet</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialogs</name>
     <message>
         <source>Файлы для стенда ЗЕЛМАР (*.rom)</source>
@@ -1029,6 +1064,37 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>zelmar::CoursePanel</name>
+    <message>
+        <source>Задание</source>
+        <translation>Assignment</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Проверить программу на экране по открытым тестам задания</source>
+        <translation>Check the program on screen against the assignment's public tests</translation>
+    </message>
+    <message>
+        <source>Описание задания</source>
+        <translation>Description of the assignment</translation>
+    </message>
+    <message>
+        <source>Закрыть панель</source>
+        <translation>Close the panel</translation>
+    </message>
+    <message>
+        <source>Скрывает панель задания; меню «Задания» показывает её снова</source>
+        <translation>Hides the assignment panel; the Assignments menu shows it again</translation>
+    </message>
+    <message>
+        <source>Открепить панель</source>
+        <translation>Detach the panel</translation>
+    </message>
+</context>
+<context>
     <name>zelmar::HistoryPanel</name>
     <message>
         <source>История</source>
@@ -1340,6 +1406,18 @@ Restore it?</translation>
     <message>
         <source>Значение шире регистра</source>
         <translation>Value wider than the register</translation>
+    </message>
+    <message>
+        <source>&amp;Задания</source>
+        <translation>&amp;Assignments</translation>
+    </message>
+    <message>
+        <source>&amp;Панель задания</source>
+        <translation>Assignment &amp;panel</translation>
+    </message>
+    <message>
+        <source>&amp;Курс не найден</source>
+        <translation>No &amp;course found</translation>
     </message>
 </context>
 </TS>

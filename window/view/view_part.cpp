@@ -2,11 +2,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QActionGroup>
+#include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
+#include <algorithm>
 
 #include "window/view/view_part.h"
 
@@ -89,14 +92,21 @@ int ViewPart::zoom() const { return zoom_->Percent(); }
 
 void ViewPart::ApplyRememberedZoom() { SetZoom(BenchSettings().value(kZoomKey, kNormalZoom).toInt()); }
 
-// As large as the client area, as far as the screen allows; the scroll bars
-// show the rest. A maximised window stays so.
+// As large as the client area and the panels docked beside it, as far as
+// the screen allows; the scroll bars show the rest. A maximised window stays
+// so.
 void ViewPart::FitToClient() {
     if (form_.isMaximized() || form_.isFullScreen()) return;
     const QWidget* client = form_.clientScroll_->widget();
     const int frame = 2 * form_.clientScroll_->frameWidth();
     QSize wanted(client->width() + frame, client->height() + frame + form_.menuBar()->sizeHint().height() +
                                               form_.statusBar()->sizeHint().height());
+    for (const QDockWidget* panel : form_.findChildren<QDockWidget*>()) {
+        if (panel->isVisible() && !panel->isFloating()) {
+            wanted.rwidth() += std::max(panel->width(), panel->sizeHint().width()) +
+                               form_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &form_);
+        }
+    }
     if (const QScreen* shown = form_.screen()) {
         const QSize available =
             shown->availableGeometry().size() - (form_.frameGeometry().size() - form_.geometry().size());

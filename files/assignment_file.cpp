@@ -1,0 +1,136 @@
+#include "files/assignment_file.h"
+
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <array>
+
+#include "core/program_text.h"
+#include "core/sequencer_commands.h"
+#include "files/posix_file.h"
+
+namespace zelmar {
+namespace {
+
+constexpr std::size_t kLargestAssignmentFile = 1 << 20;
+constexpr std::array<std::string_view, 6> kKeys{"title", "goal", "inputs", "result", "commands", "hint"};
+constexpr std::array<std::string_view, 2> kLanguageKeys{"ru", "en"};
+
+int LineOf(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool IsCommandName(std::string_view text) {
+    return std::any_of(kSequencerCommands.begin(), kSequencerCommands.end(),
+                       [&](const SequencerCommand& command) { return SameLetters(command.Mnemonic, text); });
+}
+
+class Reader {
+public:
+    explicit Reader(std::string file) : file_(std::move(file)) {}
+
+    AssignmentText Assignment(const toml::table& root) const {
+        for (const auto& [key, value] : root) {
+            if (std::find(kKeys.begin(), kKeys.end(), key.str()) == kKeys.end()) {
+                Fail(value,
+                     "unknown key '" + std::string(key.str()) + "' (title, goal, inputs, result, commands, hint)");
+            }
+        }
+        AssignmentText assignment;
+        assignment.Title = Required(root, "title");
+        assignment.Goal = Required(root, "goal");
+        assignment.Inputs = Optional(root, "inputs");
+        assignment.Result = Optional(root, "result");
+        assignment.Hint = Optional(root, "hint");
+        if (const toml::node* commands = root.get("commands")) assignment.Commands = Commands(*commands);
+        return assignment;
+    }
+
+private:
+    [[noreturn]] void Fail(const toml::node& at, const std::string& problem) const {
+        throw AssignmentFileError(file_, LineOf(at), problem);
+    }
+
+    TwoLanguageText Required(const toml::table& root, const char* key) const {
+        const toml::node* node = root.get(key);
+        if (node == nullptr) {
+            throw AssignmentFileError(file_, 1, std::string("no ") + key + ": add [" + key + "] with ru = \"…\"");
+        }
+        return Texts(*node, key);
+    }
+
+    TwoLanguageText Optional(const toml::table& root, const char* key) const {
+        const toml::node* node = root.get(key);
+        return node != nullptr ? Texts(*node, key) : TwoLanguageText{};
+    }
+
+    // [key] with ru = "…" and en = "…", or key.ru = "…" and key.en = "…".
+    TwoLanguageText Texts(const toml::node& node, const std::string& key) const {
+        const toml::table* table = node.as_table();
+        if (table == nullptr) Fail(node, key + " must be a table of texts: write [" + key + "] and ru = \"…\"");
+        for (const auto& [language, value] : *table) {
+            if (std::find(kLanguageKeys.begin(), kLanguageKeys.end(), language.str()) == kLanguageKeys.end()) {
+                Fail(value, "unknown language '" + std::string(language.str()) + "' in " + key +
+                                " (ru, en); the file's own keys go above its first [table]");
+            }
+        }
+        const toml::node* russian = table->get("ru");
+        if (russian == nullptr) Fail(node, key + " has no Russian text: add ru = \"…\"");
+        return {Text(*russian, key + ".ru"), table->contains("en") ? Text(*table->get("en"), key + ".en") : ""};
+    }
+
+    std::string Text(const toml::node& node, const std::string& what) const {
+        const std::optional<std::string> text = node.value_exact<std::string>();
+        if (!text) Fail(node, what + " must be a string");
+        if (text->find_first_not_of(" \t\r\n") == std::string::npos) Fail(node, what + " is empty");
+        return *text;
+    }
+
+    // Each a command of the sequencer's table or fields as a program text
+    // writes them, so that a misspelt one is caught here rather than by the
+    // student.
+    std::vector<std::string> Commands(const toml::node& node) const {
+        const toml::array* list = node.as_array();
+        if (list == nullptr) Fail(node, "commands must be a list such as [\"Jc4\", \"fn=subr\"]");
+        std::vector<std::string> commands;
+        for (const toml::node& item : *list) {
+            const std::optional<std::string> text = item.value_exact<std::string>();
+            if (!text) Fail(item, "commands must be strings such as \"Jc4\" or \"fn=subr\"");
+            if (!IsCommandName(*text)) CheckFields(item, *text);
+            commands.push_back(*text);
+        }
+        return commands;
+    }
+
+    void CheckFields(const toml::node& item, const std::string& text) const {
+        if (text.find('=') == std::string::npos) Fail(item, "unknown command '" + text + "' in commands");
+        try {
+            ParseProgramText(text);
+        } catch (const ProgramTextError& mistake) {
+            Fail(item, "'" + text + "' in commands: " + mistake.Message());
+        }
+    }
+
+    std::string file_;
+};
+
+}  // namespace
+
+AssignmentText ParseAssignmentFile(std::string_view text, const std::string& name) {
+    toml::table root;
+    try {
+        root = toml::parse(text, name);
+    } catch (const toml::parse_error& error) {
+        throw AssignmentFileError(name, static_cast<int>(error.source().begin.line), std::string(error.description()));
+    }
+    return Reader(name).Assignment(root);
+}
+
+AssignmentText ReadAssignmentFile(const std::string& name) {
+    return ParseAssignmentFile(ReadTextFile(name, kLargestAssignmentFile), name);
+}
+
+}  // namespace zelmar

@@ -1,0 +1,109 @@
+// The course as it ships: every reference solution passes its public and
+// grading tests and every template fails them, checked as the window's
+// "Проверить" checks; and how a face names and describes an assignment.
+#include "session/course.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/program_source.h"
+
+namespace zelmar {
+namespace {
+
+const std::string kCourse = ZELMAR_COURSE_DIR;
+
+CourseAssignment AssignmentIn(const std::string& name) {
+    return {kCourse + "/" + name, name, ReadAssignmentFile(kCourse + "/" + name + "/assignment.toml"), {}};
+}
+
+TEST(Course, HoldsTwelveAssignmentsNumberedInOrder) {
+    const std::vector<std::string> folders = AssignmentFolders(kCourse);
+    ASSERT_EQ(folders.size(), 12u);
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        const std::string number = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1) + "-";
+        EXPECT_EQ(folders[i].rfind(number, 0), 0u) << folders[i];
+    }
+}
+
+class CourseAssignmentTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CourseAssignmentTest, SaysEveryPartInBothLanguages) {
+    const AssignmentText text = *AssignmentIn(GetParam()).Text;
+    for (const TwoLanguageText* part : {&text.Title, &text.Goal, &text.Inputs, &text.Result, &text.Hint}) {
+        EXPECT_FALSE(part->Russian.empty());
+        EXPECT_FALSE(part->English.empty()) << part->Russian;
+    }
+    EXPECT_FALSE(text.Commands.empty());
+}
+
+TEST_P(CourseAssignmentTest, SolutionPassesEveryTestAndTemplateFails) {
+    const CourseAssignment assignment = AssignmentIn(GetParam());
+    const ProgramMemory solution = ReadProgram(assignment.FileNamed(kSolutionFileName));
+    const ProgramMemory start = ReadProgram(assignment.FileNamed(kTemplateFileName));
+    for (const CourseTests tests : {CourseTests::Public, CourseTests::Grading}) {
+        const CheckRun solved = CheckAssignment(assignment, tests, solution);
+        EXPECT_TRUE(PassedEveryCase(solved)) << solved.TestFileName << ": " << CheckSummary(solved, Language::English);
+        const CheckRun begun = CheckAssignment(assignment, tests, start);
+        EXPECT_FALSE(PassedEveryCase(begun)) << begun.TestFileName << ": the template passes";
+    }
+    // The teacher's tests cover more than the student's.
+    EXPECT_GT(CheckAssignment(assignment, CourseTests::Grading, solution).Results.size(),
+              CheckAssignment(assignment, CourseTests::Public, solution).Results.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, CourseAssignmentTest, ::testing::ValuesIn(AssignmentFolders(kCourse)),
+                         [](const ::testing::TestParamInfo<std::string>& row) {
+                             std::string name = row.param;
+                             for (char& c : name) {
+                                 if (c == '-') c = '_';
+                             }
+                             return name;
+                         });
+
+TEST(CourseWords, TitleAndSectionsInTheLanguageAskedWithTheRussianWhereNoEnglish) {
+    AssignmentText text;
+    text.Title = {"Сложение", "Adding"};
+    text.Goal = {"РОН0 := РОН1 + РОН2", ""};
+    text.Commands = {"fn=add", "Jmp"};
+    text.Hint = {"Источник AB", "Source AB"};
+    const CourseAssignment assignment{"/course/01-add", "01-add", text, {}};
+    EXPECT_EQ(AssignmentListTitle(assignment, 1, Language::Russian), "1. Сложение");
+    EXPECT_EQ(AssignmentListTitle(assignment, 1, Language::English), "1. Adding");
+
+    const std::vector<AssignmentSection> english = AssignmentSections(text, Language::English);
+    ASSERT_EQ(english.size(), 3u);  // no inputs, no result
+    EXPECT_EQ(english[0].Heading, "Goal");
+    EXPECT_EQ(english[0].Text, "РОН0 := РОН1 + РОН2");
+    EXPECT_EQ(english[1].Heading, "Commands");
+    EXPECT_EQ(english[1].Text, "fn=add, Jmp");
+    EXPECT_EQ(english[2].Text, "Source AB");
+    const std::vector<AssignmentSection> russian = AssignmentSections(text, Language::Russian);
+    ASSERT_EQ(russian.size(), 3u);
+    EXPECT_EQ(russian[0].Heading, "Задача");
+    EXPECT_EQ(russian[2].Heading, "Подсказка");
+    EXPECT_EQ(russian[2].Text, "Источник AB");
+}
+
+TEST(CourseWords, VerdictSaysHowManyCasesPassedAndWhetherTheAssignmentIsDone) {
+    const CourseAssignment assignment = AssignmentIn("01-move-and-add");
+    const CheckRun solved =
+        CheckAssignment(assignment, CourseTests::Public, ReadProgram(assignment.FileNamed(kSolutionFileName)));
+    const CheckRun begun =
+        CheckAssignment(assignment, CourseTests::Public, ReadProgram(assignment.FileNamed(kTemplateFileName)));
+    EXPECT_EQ(AssignmentVerdict(solved, Language::Russian), "Пройдено 3 из 3: задание выполнено");
+    EXPECT_EQ(AssignmentVerdict(solved, Language::English), "3 of 3 passed: the assignment is done");
+    EXPECT_EQ(AssignmentVerdict(begun, Language::Russian), "Пройдено 0 из 3: задание ещё не выполнено");
+    EXPECT_EQ(AssignmentVerdict(begun, Language::English), "0 of 3 passed: the assignment is not done yet");
+    EXPECT_FALSE(PassedEveryCase(CheckRun{}));  // a test file without cases proves nothing
+}
+
+TEST(CourseWords, AnAssignmentWhoseFileHasAMistakeIsListedByItsFolder) {
+    const CourseAssignment broken{"/course/03-loop", "03-loop", std::nullopt, "assignment.toml:2: no goal"};
+    EXPECT_EQ(AssignmentListTitle(broken, 3, Language::Russian), "3. 03-loop (ошибка в файле задания)");
+    EXPECT_EQ(AssignmentListTitle(broken, 3, Language::English), "3. 03-loop (a mistake in the assignment file)");
+}
+
+}  // namespace
+}  // namespace zelmar

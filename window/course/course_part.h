@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "files/course_folder.h"
+
+class QAction;
+class QMenu;
+
+namespace zelmar {
+
+class CoursePanel;
+class TForm1;
+
+// The "Задания" menu: the assignments of the course by title, a mark on
+// those the student has passed (remembered), and the panel of the one
+// chosen, whose "Проверить" checks the program on screen against the
+// assignment's public tests as "Проверка" does.
+class CoursePart : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CoursePart(TForm1& form);
+
+    // Asks to save first as Open does, puts the assignment's template on
+    // screen and shows its description.
+    void ChooseAssignment(std::size_t index);
+    void CheckAssignmentClick();
+
+    const std::vector<CourseAssignment>& assignments() const { return assignments_; }
+    std::optional<std::size_t> current() const { return current_; }
+    CoursePanel* panel() const { return panel_; }
+    bool passed(const CourseAssignment& assignment) const;
+
+private:
+    void FillMenu();
+    void ShowMarks();
+    void MarkPassed(const CourseAssignment& assignment);
+
+    TForm1& form_;
+    QMenu* menu_ = nullptr;
+    CoursePanel* panel_ = nullptr;
+    std::vector<CourseAssignment> assignments_;
+    std::vector<QAction*> items_;
+    std::optional<std::size_t> current_;
+};
+
+}  // namespace zelmar
