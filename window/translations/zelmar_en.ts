@@ -147,6 +147,65 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
     </message>
 </context>
 <context>
+    <name>Datapath</name>
+    <message>
+        <source>Память микропрограмм</source>
+        <translation>Microprogram memory</translation>
+    </message>
+    <message>
+        <source>Выполнена строка %1</source>
+        <translation>Row %1 run</translation>
+    </message>
+    <message>
+        <source>Следующая строка %1</source>
+        <translation>Next row %1</translation>
+    </message>
+    <message>
+        <source>Выбор операндов</source>
+        <translation>Operand selection</translation>
+    </message>
+    <message>
+        <source>АЛУ</source>
+        <translation>ALU</translation>
+    </message>
+    <message>
+        <source>Флаги (Flags)</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>вдвинут %1, выдвинут %2</source>
+        <translation>in %1, out %2</translation>
+    </message>
+    <message>
+        <source>Секвенсор</source>
+        <translation>Sequencer</translation>
+    </message>
+    <message>
+        <source>условие выполнено</source>
+        <translation>condition holds</translation>
+    </message>
+    <message>
+        <source>условие не выполнено</source>
+        <translation>condition fails</translation>
+    </message>
+    <message>
+        <source>в стек</source>
+        <translation>push</translation>
+    </message>
+    <message>
+        <source>из стека</source>
+        <translation>pop</translation>
+    </message>
+    <message>
+        <source>вершина стека</source>
+        <translation>top of stack</translation>
+    </message>
+    <message>
+        <source>Стек</source>
+        <translation>Stack</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialogs</name>
     <message>
         <source>Файлы для стенда ЗЕЛМАР (*.rom)</source>
