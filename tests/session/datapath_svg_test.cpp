@@ -1,11 +1,9 @@
 #include "session/datapath_svg.h"
 
-#include <expat.h>
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,57 +12,16 @@
 #include "core/sequencer_commands.h"
 #include "session/run_words.h"
 #include "tests/support/bench_programs.h"
+#include "tests/support/svg_reader.h"
 
 namespace zelmar {
 namespace {
 
-// What the picture says of one element with an id, read through a real XML
-// parser (expat): the test sees the SVG as a browser or Qt SVG would, and a
-// document that is not well-formed fails to parse.
-struct Element {
-    std::string Name;
-    std::set<std::string> Classes;
-    std::map<std::string, std::string> Attributes;
-};
-
-struct Parsed {
-    bool WellFormed = false;
-    std::string Error;
-    std::string Root;
-    std::map<std::string, Element> ById;
-    std::string Text;  // all character data, joined
-};
+using Parsed = test::ParsedSvg;
 
 Parsed Parse(const std::string& svg) {
-    Parsed parsed;
-    XML_Parser parser = XML_ParserCreate("UTF-8");
-    XML_SetUserData(parser, &parsed);
-    XML_SetElementHandler(
-        parser,
-        [](void* data, const XML_Char* name, const XML_Char** attributes) {
-            auto& into = *static_cast<Parsed*>(data);
-            if (into.Root.empty()) into.Root = name;
-            Element element;
-            element.Name = name;
-            for (int i = 0; attributes[i] != nullptr; i += 2) element.Attributes[attributes[i]] = attributes[i + 1];
-            std::istringstream classes(element.Attributes["class"]);
-            for (std::string word; classes >> word;) element.Classes.insert(word);
-            const auto id = element.Attributes.find("id");
-            if (id != element.Attributes.end()) {
-                EXPECT_EQ(into.ById.count(id->second), 0u) << "id " << id->second << " twice";
-                into.ById[id->second] = element;
-            }
-        },
-        [](void*, const XML_Char*) {});
-    XML_SetCharacterDataHandler(parser, [](void* data, const XML_Char* text, int length) {
-        static_cast<Parsed*>(data)->Text.append(text, static_cast<std::size_t>(length));
-    });
-    parsed.WellFormed = XML_Parse(parser, svg.data(), static_cast<int>(svg.size()), 1) == XML_STATUS_OK;
-    if (!parsed.WellFormed) {
-        parsed.Error = std::string(XML_ErrorString(XML_GetErrorCode(parser))) + " at line " +
-                       std::to_string(XML_GetCurrentLineNumber(parser));
-    }
-    XML_ParserFree(parser);
+    Parsed parsed = test::ParseSvg(svg);
+    EXPECT_TRUE(parsed.DuplicateIds.empty()) << "an id twice: " << parsed.DuplicateIds.front();
     return parsed;
 }
 
