@@ -813,12 +813,51 @@ std::string DatapathSvg(const BenchState& after, const CycleRecord* record, cons
     return out;
 }
 
-bool IsEditableBlock(std::string_view id) {
-    for (const std::string_view prefix : {"ron", "stack", "prog", "field-"}) {
-        if (id.starts_with(prefix)) return true;
+std::optional<BenchBox> BoxOfBlock(std::string_view id, int rowRun) {
+    using enum BenchBox::Kind;
+    const auto numberAfter = [&](std::string_view prefix, int limit) -> std::optional<int> {
+        if (!id.starts_with(prefix)) return std::nullopt;
+        const std::string_view digits = id.substr(prefix.size());
+        int value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size() || value >= limit) {
+            return std::nullopt;
+        }
+        return value;
+    };
+    if (const auto ron = numberAfter("ron", kRegisters)) return BenchBox{Register, kFirstRONRegister + *ron};
+    if (const auto entry = numberAfter("stack", kStackEntries)) return BenchBox{Register, kFirstStackRegister + *entry};
+    if (const auto row = numberAfter("prog", kProgramRows))
+        return BenchBox{ProgramByte, *row * kFieldsPerRow + field::AR};
+    struct Named {
+        std::string_view Id;
+        BenchBox::Kind Type;
+        int Index;  // a register, or a field of the row run
+    };
+    static constexpr Named kNamed[] = {
+        {"pc", Register, 0},
+        {"sp", Register, 1},
+        {"pq", Register, 2},
+        {"flags", Register, 3},
+        {"streg", Register, 4},
+        {"y", Register, 5},
+        {"vu1out", Register, 6},
+        {"row", ProgramByte, field::AR},
+        {"field-ar", ProgramByte, field::AR},
+        {"field-ca", ProgramByte, field::CA},
+        {"field-m1", ProgramByte, field::DestM1},
+        {"field-m0", ProgramByte, field::SrcM0},
+        {"field-funcco", ProgramByte, field::FuncCO},
+        {"field-a", ProgramByte, field::A},
+        {"field-b", ProgramByte, field::B},
+        {"d", ProgramByte, field::D},
+    };
+    for (const Named& named : kNamed) {
+        if (named.Id != id) continue;
+        if (named.Type == Register) return BenchBox{Register, named.Index};
+        return BenchBox{ProgramByte, (rowRun & 15) * kFieldsPerRow + named.Index};
     }
-    return id == "pq" || id == "sp" || id == "pc" || id == "flags" || id == "streg" || id == "d" || id == "row" ||
-           id == "y" || id == "vu1out";
+    return std::nullopt;
 }
 
 }  // namespace zelmar

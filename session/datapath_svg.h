@@ -15,6 +15,7 @@
 // cycle changed it (with data-old), and data-explain: the words of the
 // cycle's explanation (core/explain.h) for its part.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +57,16 @@ std::string DatapathSvg(const BenchState& after, const CycleRecord* record, cons
 void WriteDatapathSvg(std::string& out, const BenchState& after, const CycleRecord* record,
                       const DatapathOptions& options = {});
 
-// Whether a block stands for a box of the bench a student can type into
-// (a register, a stack entry, a program row or a field of the row run).
-bool IsEditableBlock(std::string_view id);
+// The box of the bench a block stands for, where a click on the block puts
+// the cursor: a register or stack entry by its index in kRegisterNames, or
+// a program byte (row * 8 + field) of the row `rowRun` or of a program row.
+struct BenchBox {
+    enum class Kind { Register, ProgramByte };
+    Kind Type = Kind::Register;
+    int Index = 0;
+
+    friend bool operator==(const BenchBox&, const BenchBox&) = default;
+};
+std::optional<BenchBox> BoxOfBlock(std::string_view id, int rowRun);
 
 }  // namespace zelmar

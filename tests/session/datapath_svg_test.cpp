@@ -9,6 +9,7 @@
 
 #include "core/bench_run.h"
 #include "core/explain.h"
+#include "core/registers.h"
 #include "core/sequencer_commands.h"
 #include "session/run_words.h"
 #include "tests/support/bench_programs.h"
@@ -352,10 +353,32 @@ TEST(DatapathSvg, BlocksListTheSameAsThePicture) {
         EXPECT_EQ(Active(cycle.Picture, block.Id), block.Active);
         EXPECT_EQ(Attribute(cycle.Picture, block.Id, "data-explain"), block.Explain);
     }
-    EXPECT_TRUE(IsEditableBlock("ron4"));
-    EXPECT_TRUE(IsEditableBlock("field-ca"));
-    EXPECT_FALSE(IsEditableBlock("alu"));
-    EXPECT_FALSE(IsEditableBlock("r"));
+}
+
+TEST(DatapathSvg, AClickOnABlockFindsItsBoxOnTheBench) {
+    using enum BenchBox::Kind;
+    const std::pair<const char*, std::optional<BenchBox>> cases[] = {
+        {"ron0", BenchBox{Register, *RegisterIndex("RON0")}},
+        {"ron15", BenchBox{Register, *RegisterIndex("RON15")}},
+        {"stack3", BenchBox{Register, *RegisterIndex("Stack3")}},
+        {"pq", BenchBox{Register, *RegisterIndex("PQ")}},
+        {"sp", BenchBox{Register, *RegisterIndex("SP")}},
+        {"pc", BenchBox{Register, *RegisterIndex("PC")}},
+        {"flags", BenchBox{Register, *RegisterIndex("Flags")}},
+        {"streg", BenchBox{Register, *RegisterIndex("StReg")}},
+        {"y", BenchBox{Register, *RegisterIndex("VS1Out")}},
+        {"vu1out", BenchBox{Register, *RegisterIndex("VU1Out")}},
+        {"field-ca", BenchBox{ProgramByte, 5 * 8 + field::CA}},
+        {"field-funcco", BenchBox{ProgramByte, 5 * 8 + field::FuncCO}},
+        {"d", BenchBox{ProgramByte, 5 * 8 + field::D}},
+        {"prog2", BenchBox{ProgramByte, 2 * 8 + field::AR}},
+        {"alu", std::nullopt},
+        {"r", std::nullopt},
+        {"ron16", std::nullopt},
+        {"ron", std::nullopt},
+        {"stack4", std::nullopt},
+    };
+    for (const auto& [id, box] : cases) EXPECT_EQ(BoxOfBlock(id, 5), box) << id;
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ namespace zelmar {
 class BoxMarks;
 class CheckPanel;
 class CheckPart;
+class DatapathPart;
 class DocumentPart;
 class LanguagePart;
 class HistoryPanel;
@@ -97,9 +98,10 @@ public:
     void mnuLabReportPrintClick();
 
     // The parts of the window that own a menu's state and commands.
-    RunPart& running() const { return *running_; }      // "Выполнение"
-    CheckPart& checking() const { return *checking_; }  // "Проверка"
-    ReportPart& reports() const { return *reports_; }   // the reports
+    RunPart& running() const { return *running_; }         // "Выполнение"
+    CheckPart& checking() const { return *checking_; }     // "Проверка"
+    ReportPart& reports() const { return *reports_; }      // the reports
+    DatapathPart& datapath() const { return *datapath_; }  // "Вид → Схема"
 
     // What the tests ask of the parts.
     bool longRunActive() const { return session_.LongRunActive(); }
@@ -127,6 +129,7 @@ private:
     friend class BoxMarks;
     friend class RunPart;
     friend class CheckPart;
+    friend class DatapathPart;
     friend class DocumentPart;
     friend class ReportPart;
     friend class ViewPart;
@@ -243,6 +246,7 @@ private:
     std::unique_ptr<ReportPart> reports_;
     std::unique_ptr<ViewPart> zooming_;
     std::unique_ptr<LanguagePart> languages_;
+    std::unique_ptr<DatapathPart> datapath_;
 };
 
 }  // namespace zelmar

@@ -255,6 +255,10 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
         <source>Работа:</source>
         <translation>Lab:</translation>
     </message>
+    <message>
+        <source>Схема стенда (*.svg)</source>
+        <translation>Bench datapath (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>DocumentState</name>
@@ -1321,6 +1325,38 @@ Restore it?</translation>
     <message>
         <source>Загрузить программу с экрана с начальными значениями последней загрузки и начать с цикла 0</source>
         <translation>Load the program on screen with the start values of the last load and start again at cycle 0</translation>
+    </message>
+    <message>
+        <source>Схема</source>
+        <translation>Datapath</translation>
+    </message>
+    <message>
+        <source>С&amp;хема</source>
+        <translation>&amp;Datapath</translation>
+    </message>
+    <message>
+        <source>Сохранить схему…</source>
+        <translation>Save datapath…</translation>
+    </message>
+    <message>
+        <source>Подробно</source>
+        <translation>Detailed</translation>
+    </message>
+    <message>
+        <source>Коды полей, биты сдвига и перенос</source>
+        <translation>Field codes, shift bits and carry</translation>
+    </message>
+    <message>
+        <source>Схема стенда</source>
+        <translation>Bench datapath</translation>
+    </message>
+    <message>
+        <source>Схема записана в %1</source>
+        <translation>Datapath saved to %1</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить схему…</source>
+        <translation>&amp;Save datapath…</translation>
     </message>
 </context>
 </TS>
