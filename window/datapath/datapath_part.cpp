@@ -1,6 +1,8 @@
 #include "window/datapath/datapath_part.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QEvent>
@@ -10,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <span>
 
 #include "core/registers.h"
@@ -24,6 +27,21 @@ namespace zelmar {
 namespace {
 
 constexpr QKeyCombination kDatapathKey{Qt::Key_F12};
+
+// Qt names the dock's own buttons once, in the language of the moment; they
+// follow a change of language through Qt's translation, which is not ours.
+void NameDockButtons(QDockWidget& dock) {
+    static constexpr const char* kButtons[][3] = {
+        {"qt_dockwidget_floatbutton", "Float", "Undocks and re-attaches the dock widget"},
+        {"qt_dockwidget_closebutton", "Close", "Closes the dock widget"},
+    };
+    for (const auto& [name, caption, description] : kButtons) {
+        if (auto* button = dock.findChild<QAbstractButton*>(QString::fromLatin1(name))) {
+            button->setAccessibleName(QCoreApplication::translate("QDockWidget", caption));
+            button->setAccessibleDescription(QCoreApplication::translate("QDockWidget", description));
+        }
+    }
+}
 
 bool DarkPalette(const QWidget& widget) { return widget.palette().color(QPalette::Window).lightness() < 128; }
 
@@ -68,6 +86,7 @@ DatapathPart::DatapathPart(TForm1& form) : QObject(&form), form_(form) {
         detailed_->setText(TForm1::tr("Подробно"));
         detailed_->setToolTip(TForm1::tr("Коды полей, биты сдвига и перенос"));
         view_->setAccessibleName(TForm1::tr("Схема стенда"));
+        NameDockButtons(*dock_);
     });
 
     connect(showAction_, &QAction::triggered, this, &DatapathPart::DatapathClick);
@@ -85,7 +104,13 @@ void DatapathPart::DatapathClick() {
     const bool show = !dock_->isVisible();
     dock_->setVisible(show);
     showAction_->setChecked(show);
-    if (show) Redraw();
+    if (!show) return;
+    // The picture wants room: at first, nearly half the window's height.
+    if (!shownBefore_ && !dock_->isFloating()) {
+        form_.resizeDocks({dock_}, {std::max(360, form_.height() * 45 / 100)}, Qt::Vertical);
+    }
+    shownBefore_ = true;
+    Redraw();
 }
 
 void DatapathPart::FollowRun() {

@@ -48,6 +48,7 @@ private:
     QDockWidget* dock_ = nullptr;
     DatapathView* view_ = nullptr;
     QCheckBox* detailed_ = nullptr;
+    bool shownBefore_ = false;
 };
 
 }  // namespace zelmar

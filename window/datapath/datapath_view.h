@@ -28,6 +28,7 @@ public:
     const DatapathBlock* BlockAt(QPointF point) const;
     // Where the block's element lies in widget coordinates.
     QRectF BoundsOf(const QString& id) const;
+    QSize sizeHint() const override { return {800, 450}; }
 
 signals:
     void BlockClicked(const QString& id);
