@@ -516,7 +516,10 @@ void Drawing::Sequencer(const BenchState& after) {
         if (!stack.empty()) Label(796, 100, stack, 10, colours_.Text);
     }
     if (Detailed()) {
-        Label(1034, 106, std::string(facts_.Command->Latches ? "latch" : "no latch"), 8, colours_.Muted, Anchor::End);
+        Label(1034, 106,
+              Say(facts_.Command->Latches ? translate("Datapath", "защелкивает StReg")
+                                          : translate("Datapath", "не защелкивает StReg")),
+              8, colours_.Muted, Anchor::End);
     }
     Close();
 

@@ -204,6 +204,14 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
         <source>Стек</source>
         <translation>Stack</translation>
     </message>
+    <message>
+        <source>защелкивает StReg</source>
+        <translation>latches StReg</translation>
+    </message>
+    <message>
+        <source>не защелкивает StReg</source>
+        <translation>keeps StReg</translation>
+    </message>
 </context>
 <context>
     <name>DocumentDialogs</name>
@@ -745,6 +753,10 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     <message>
         <source>Окно стенда</source>
         <translation>The bench window</translation>
+    </message>
+    <message>
+        <source>Схема последнего цикла</source>
+        <translation>Datapath of the last cycle</translation>
     </message>
 </context>
 <context>
