@@ -1,6 +1,7 @@
 // Times the window: window_speed [--startup NANOSECONDS_AT_LAUNCH | --history].
 // Without arguments: one press of "Выполнить команды" with and without its
-// load, and with a forced repaint of the whole window. With --startup: the
+// load, and with a forced repaint of the whole window, also with the
+// picture of the bench open. With --startup: the
 // time from the launch stamp (date +%s%N before exec) to the window shown.
 // With --history: ten million cycles through "Выполнить N шагов…", their
 // time and the memory the window holds after them, history panel shown.
@@ -122,6 +123,17 @@ int main(int argc, char* argv[]) {
             form.repaint();
         },
         nothing);
+    // Holding F7 with "Вид → Схема" open: the picture is written, parsed and
+    // drawn again each step, and should fit in a frame (16 ms).
+    bench.trigger("mnuDatapath");
+    QApplication::processEvents();
+    const Figures withDatapath = TimeMicroseconds(
+        200,
+        [&] {
+            form.Button5Click();
+            form.repaint();
+        },
+        nothing);
     const auto print = [](const char* what, const Figures& figures) {
         std::printf("%-30s median %8.1f us, 99%% %8.1f us, worst %8.1f us\n", what, figures.Median,
                     figures.Percentile99, figures.Worst);
@@ -129,5 +141,6 @@ int main(int argc, char* argv[]) {
     print("press, loading 155 boxes:", withLoad);
     print("press, already loaded:", withoutLoad);
     print("press and repaint of window:", repainted);
+    print("the same with Вид → Схема open:", withDatapath);
     return bench.errors().Messages.isEmpty() ? 0 : 1;
 }

@@ -81,6 +81,14 @@ int main(int argc, char** argv) {
     app.add_flag("--explain", options.explain,
                  "Print a one-line account of every cycle: command and condition, push or pop, "
                  "ALU operation, what was written, whether StReg latched (text output only)");
+    app.add_option("--svg", options.svg,
+                   "Write the picture of the bench after the run (SVG) to OUT: every register, the paths the "
+                   "last cycle used drawn heavier with their values, the next row; 0 steps draw the start")
+        ->type_name("OUT");
+    app.add_flag("--svg-detailed", options.svgDetailed,
+                 "With --svg, draw the detailed picture: field codes, shift bits, carry");
+    app.add_flag("--svg-dark", options.svgDark, "With --svg, draw on a dark background");
+    app.add_flag("--svg-english", options.svgEnglish, "With --svg, write the picture's words in English");
     std::string converted;
     CLI::Option* writeRom = app.add_option("--write-rom", converted,
                                            "Convert the one PROGRAM, of either form, into the 128-byte "

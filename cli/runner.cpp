@@ -15,6 +15,7 @@
 #include "core/run_cycles.h"
 #include "files/file_error.h"
 #include "files/posix_file.h"
+#include "session/datapath_svg.h"
 #include "session/lab_report.h"
 
 namespace zelmar {
@@ -36,11 +37,11 @@ void CheckCombinations(const RunOptions& options) {
     if (options.programs.empty()) throw UsageError{"PROGRAM is required"};
     if (!options.testFile.empty()) {
         if (options.stepsGiven || !options.assignments.empty() || !options.expectations.empty() ||
-            !options.reference.empty() || options.trace || options.explain || options.listing) {
+            !options.reference.empty() || options.trace || options.explain || options.listing || !options.svg.empty()) {
             throw UsageError{
                 "--test takes start values, lengths and expectations from its FILE; "
                 "it does not combine with --steps, --set, --expect, --compare, --trace, "
-                "--explain or --listing"};
+                "--explain, --listing or --svg"};
         }
         return;
     }
@@ -48,6 +49,12 @@ void CheckCombinations(const RunOptions& options) {
         throw UsageError{"--csv writes the grade sheet of --expect or --compare; give one of them"};
     }
     if (options.explain && options.json) throw UsageError{"--explain is for text output, not --json"};
+    if (!options.svg.empty() && options.programs.size() > 1) {
+        throw UsageError{"--svg draws the picture of one PROGRAM; give only one"};
+    }
+    if (options.svg.empty() && (options.svgDetailed || options.svgDark || options.svgEnglish)) {
+        throw UsageError{"--svg-detailed, --svg-dark and --svg-english shape the picture of --svg; give --svg OUT"};
+    }
 }
 
 BenchState StartState(const ProgramMemory& program, const std::vector<Assignment>& settings) {
@@ -133,6 +140,24 @@ private:
     std::ostream& out_;
 };
 
+// The picture of the bench after the run's cycles: the last cycle's paths
+// drawn active, none at 0 cycles.
+int WriteSvg(const RunOptions& options, const BenchState& start, std::ostream& err) {
+    BenchRun run(start);
+    run.Run(options.steps);
+    const DatapathOptions look{options.svgDetailed ? DatapathLevel::Detailed : DatapathLevel::Simple,
+                               options.svgDark ? DatapathPalette::Dark : DatapathPalette::Light,
+                               options.svgEnglish ? Language::English : Language::Russian};
+    const std::string svg = DatapathSvg(run.Current(), run.LastCycle() ? &*run.LastCycle() : nullptr, look);
+    try {
+        ReplaceFileAtomically(options.svg, std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()));
+    } catch (const FileError& error) {
+        err << "zelmar-run: " << options.svg << ": " << error.what() << "\n";
+        return exit_status::FileError;
+    }
+    return exit_status::Ok;
+}
+
 void PrintSummary(const RunOptions& options, const std::vector<GradeRow>& rows, std::ostream& out) {
     if (!options.json) {
         out << "\n" << FormatSummaryTable(rows);
@@ -178,6 +203,7 @@ int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err)
         }
         const BenchState start = StartState(*loaded.Program, settings);
         const BenchState end = run.Execute(start);
+        if (!options.svg.empty()) status = WorseStatus(status, WriteSvg(options, start, err));
         if (!grading.active()) continue;
         rows.push_back(run.Grade(file, start, end, grading));
         if (rows.back().verdict == "FAIL" && status == exit_status::Ok) status = exit_status::Differs;

@@ -15,6 +15,10 @@ struct RunOptions {
     std::string csv;                        // --csv FILE
     std::string testFile;                   // --test FILE
     std::string feedback;                   // --feedback DIR
+    std::string svg;                        // --svg OUT: the picture after the run
+    bool svgDetailed = false;               // --svg-detailed
+    bool svgDark = false;                   // --svg-dark
+    bool svgEnglish = false;                // --svg-english
     bool stepsGiven = false;
     bool trace = false;
     bool json = false;

@@ -81,12 +81,16 @@ std::string DescribeChanges(const CycleRecord& record) {
     return text;
 }
 
-std::string ExplainCycle(const BenchState& before, const BenchState& after, const ExplainWords& words) {
-    std::string line = Word(words.Row) + " " + Number(before.PC) + ": " + SequencerAccount(before, after, words);
-    line += "; " + AluAccount(before, words) + "; " + WriteAccount(before, after, words);
+CycleAccount AccountOfCycle(const BenchState& before, const BenchState& after, const ExplainWords& words) {
     const bool latched = CommandOf(CurrentWord(before).CA).Latches;
-    line += "; " + Word(latched ? words.StRegLatched : words.StRegKept) + " " + Number(after.StReg);
-    return line;
+    return {Word(words.Row) + " " + Number(before.PC), SequencerAccount(before, after, words),
+            AluAccount(before, words), WriteAccount(before, after, words),
+            Word(latched ? words.StRegLatched : words.StRegKept) + " " + Number(after.StReg)};
+}
+
+std::string ExplainCycle(const BenchState& before, const BenchState& after, const ExplainWords& words) {
+    const CycleAccount account = AccountOfCycle(before, after, words);
+    return account.Row + ": " + account.Sequencer + "; " + account.Alu + "; " + account.Write + "; " + account.Latch;
 }
 
 }  // namespace zelmar

@@ -26,6 +26,20 @@ struct ExplainWords {
     std::string_view StRegKept = "StReg kept";
 };
 
+// What a cycle did, part by part: the row, the sequencer's command with its
+// condition, push or pop and next address; the ALU operation with its
+// operands and result; what was written where; whether StReg latched.
+// ExplainCycle joins them into its line; a picture of the bench hangs each
+// part on the blocks it speaks of.
+struct CycleAccount {
+    std::string Row;
+    std::string Sequencer;
+    std::string Alu;
+    std::string Write;
+    std::string Latch;
+};
+CycleAccount AccountOfCycle(const BenchState& before, const BenchState& after, const ExplainWords& words = {});
+
 // One line that says what a cycle did: the command and the condition it
 // tested in StReg, any push or pop, the ALU operation with its operands and
 // result, what was written where, and whether StReg latched.

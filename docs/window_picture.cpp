@@ -1,14 +1,16 @@
 // Draws the window after five presses of the count-and-call program into a PNG file:
 // window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--assignment N]
-// [--panels | --help] [--beyond]. Not a test; it makes docs/bench.png, with
-// --dark shows the window on a dark desktop palette, with --zoom at one of
-// the "Вид" menu's sizes, with --english in the English interface, with
-// --assignment the course's assignment N opened from "Задания" and checked
-// once, with --panels with the history and check panels docked beside it,
-// with --help draws the help window instead, and with --beyond shows values
-// too wide for their boxes. QT_SCALE_FACTOR=2 draws it as on a screen at
-// 200 %.
+// [--panels | --help | --datapath [--detailed]] [--beyond]. Not a test; it
+// makes docs/bench.png, with --dark shows the window on a dark desktop
+// palette, with --zoom at one of the "Вид" menu's sizes, with --english in the
+// English interface, with --assignment the course's assignment N opened from
+// "Задания" and checked once, with --panels with the history and check panels
+// docked beside it, with --help draws the help window instead, with
+// --datapath with the "Схема" panel open (--detailed: its detailed picture),
+// and with --beyond shows values too wide for their boxes. QT_SCALE_FACTOR=2
+// draws it as on a screen at 200 %.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QPalette>
@@ -34,6 +36,8 @@ int main(int argc, char* argv[]) {
     bool panels = false;
     bool help = false;
     bool beyond = false;
+    bool datapath = false;
+    bool detailed = false;
     int zoom = 100;
     int assignment = 0;
     for (int i = 2; i < argc; ++i) {
@@ -47,6 +51,10 @@ int main(int argc, char* argv[]) {
             beyond = true;
         } else if (std::strcmp(argv[i], "--help") == 0) {
             help = true;
+        } else if (std::strcmp(argv[i], "--datapath") == 0) {
+            datapath = true;
+        } else if (std::strcmp(argv[i], "--detailed") == 0) {
+            detailed = true;
         } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
             zoom = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--assignment") == 0 && i + 1 < argc) {
@@ -58,7 +66,7 @@ int main(int argc, char* argv[]) {
     if (argc < 2) {
         std::fprintf(stderr,
                      "usage: window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--assignment N] "
-                     "[--panels | --help] [--beyond]\n");
+                     "[--panels | --help | --datapath [--detailed]] [--beyond]\n");
         return 2;
     }
     if (dark) QApplication::setPalette(zelmar::test::DarkPalette());
@@ -81,8 +89,14 @@ int main(int argc, char* argv[]) {
     }
     // The whole bench, however small the screen the picture is drawn on.
     const QSize client = bench.form().findChild<QScrollArea*>(QStringLiteral("ClientScroll"))->widget()->size();
-    bench.form().resize(client.width() + besideBench,
-                        client.height() + bench.form().menuBar()->height() + bench.form().statusBar()->height());
+    int panel = 0;
+    if (datapath) {
+        bench.form().findChild<QCheckBox*>(QStringLiteral("DatapathDetailed"))->setChecked(detailed);
+        bench.trigger("mnuDatapath");
+        panel = client.width() * 600 / 1060 + 40;
+    }
+    bench.form().resize(client.width() + besideBench, client.height() + panel + bench.form().menuBar()->height() +
+                                                          bench.form().statusBar()->height());
     if (panels) {
         bench.trigger("mnuHistory");
         const QString tests = QDir::temp().filePath(QStringLiteral("window_picture.tests.toml"));

@@ -7,6 +7,7 @@
 #include "core/listing.h"
 #include "core/program_text.h"
 #include "core/registers.h"
+#include "session/datapath_svg.h"
 #include "session/document.h"
 #include "session/history_rows.h"
 #include "session/sha256.h"
@@ -177,6 +178,12 @@ LabReport BuildLabReport(const ReportFacts& facts, const BenchRun& run, TraceLim
                                {Paragraph(say(translate("LabReport", "После цикла %1."), {Number(run.Cycle())})),
                                 TableBlock(RegisterTable(run.Current(), say))}});
     if (facts.Checks != nullptr) report.Sections.push_back(CheckSection(*facts.Checks, program, say));
+    // Light and simple, for paper.
+    const DatapathOptions look{DatapathLevel::Simple, DatapathPalette::Light, facts.Words};
+    report.Sections.push_back({say(translate("LabReport", "Схема последнего цикла")),
+                               {{ReportBlock::Kind::DatapathPicture,
+                                 DatapathSvg(run.Current(), run.LastCycle() ? &*run.LastCycle() : nullptr, look),
+                                 {}}}});
     report.Sections.push_back(
         {say(translate("LabReport", "Окно стенда")), {{ReportBlock::Kind::WindowPicture, {}, {}}}});
     return report;

@@ -32,7 +32,8 @@ struct ReportTable {
 };
 
 struct ReportBlock {
-    enum class Kind { Paragraph, Table, Preformatted, WindowPicture };
+    // A datapath picture holds its SVG in Text.
+    enum class Kind { Paragraph, Table, Preformatted, WindowPicture, DatapathPicture };
     Kind Type = Kind::Paragraph;
     std::string Text;
     ReportTable Table;

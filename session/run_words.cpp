@@ -8,8 +8,10 @@ std::string CycleCaption(const BenchRun& run, Language language) {
     return Fill(Say(language, translate("Run", "Цикл %1")), {Number(run.Cycle())});
 }
 
-std::string ExplainCycleIn(Language language, const BenchState& before, const BenchState& after) {
-    const ExplainWords words{
+namespace {
+
+ExplainWords WordsOf(Language language) {
+    return {
         Say(language, translate("Explanation", "строка")),
         Say(language, translate("Explanation", "в StReg")),
         Say(language, translate("Explanation", "выполнено")),
@@ -24,7 +26,20 @@ std::string ExplainCycleIn(Language language, const BenchState& before, const Be
         Say(language, translate("Explanation", "StReg защелкнут")),
         Say(language, translate("Explanation", "StReg сохранен")),
     };
-    return InLettersOf(language, ExplainCycle(before, after, words));
+}
+
+}  // namespace
+
+std::string ExplainCycleIn(Language language, const BenchState& before, const BenchState& after) {
+    return InLettersOf(language, ExplainCycle(before, after, WordsOf(language)));
+}
+
+CycleAccount AccountOfCycleIn(Language language, const BenchState& before, const BenchState& after) {
+    CycleAccount account = AccountOfCycle(before, after, WordsOf(language));
+    for (std::string* part : {&account.Row, &account.Sequencer, &account.Alu, &account.Write, &account.Latch}) {
+        *part = InLettersOf(language, *part);
+    }
+    return account;
 }
 
 std::string Explanation(const BenchRun& run, Language language) {

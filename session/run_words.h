@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/bench_run.h"
+#include "core/explain.h"
 #include "core/long_run.h"
 #include "session/words.h"
 
@@ -13,6 +14,8 @@ namespace zelmar {
 std::string CycleCaption(const BenchRun& run, Language language);
 std::string Explanation(const BenchRun& run, Language language);
 std::string ExplainCycleIn(Language language, const BenchState& before, const BenchState& after);
+// The same words part by part.
+CycleAccount AccountOfCycleIn(Language language, const BenchState& before, const BenchState& after);
 
 // Why a long run ended, with the cycle it ended on. `limit` is the limit
 // it was given.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "run_process.h"
+#include "tests/support/svg_reader.h"
 
 namespace zelmar {
 namespace {
@@ -129,7 +130,7 @@ TEST(Runner, JsonListingKeepsEveryLineValidJson) {
 TEST(Runner, HelpDescribesTheOptions) {
     const ProcessResult result = Runner({"--help"});
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* option : {"--steps", "--set", "--trace", "--json", "--listing", "PROGRAM"}) {
+    for (const char* option : {"--steps", "--set", "--trace", "--json", "--listing", "--svg", "PROGRAM"}) {
         EXPECT_NE(result.out.find(option), std::string::npos) << option;
     }
 }
@@ -152,6 +153,8 @@ TEST(Runner, UsageErrorsExitWithTwoAndSayWhy) {
         {"fractional steps", {"--steps", "1.5", kCountAndCall}, "got '1.5'"},
         {"bad value beats a missing file", {"--set", "PC=x", "/no/such/file"}, "'x' is not a valid"},
         {"explain with json", {"--explain", "--json", kCountAndCall}, "--explain is for text output"},
+        {"svg of two programs", {"--svg", "out.svg", kCountAndCall, kCountAndCall}, "only one"},
+        {"svg look without svg", {"--svg-dark", kCountAndCall}, "give --svg OUT"},
     };
     for (const UsageCase& c : cases) {
         const ProcessResult result = Runner(c.arguments);
@@ -180,6 +183,52 @@ TEST_F(RunnerFiles, FileErrorsExitWithOneAndTheFileLayersMessage) {
         EXPECT_NE(result.err.find(message), std::string::npos) << path << ": " << result.err;
         EXPECT_TRUE(result.out.empty()) << path;
     }
+}
+
+TEST_F(RunnerFiles, SvgDrawsTheBenchAfterTheStepsWithTheLastCycleActive) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        int row, pc, ron1;
+        bool anyActive;
+        const char* words;
+    };
+    // Count-and-call: cycle 3 runs row 2 ("Jnz AR" back to 1) with RON1 = 1;
+    // at 0 steps the start is drawn, with RON1 as set.
+    const Case cases[] = {
+        {"after three cycles", {"--steps", "3"}, 2, 1, 1, true, "Память микропрограмм"},
+        {"the start", {"--steps", "0", "--set", "RON1=5"}, 0, 0, 5, false, "Память микропрограмм"},
+        {"detailed, dark, English",
+         {"--steps", "1", "--svg-detailed", "--svg-dark", "--svg-english"},
+         0,
+         1,
+         2,
+         true,
+         "Microprogram memory"},
+    };
+    for (const Case& c : cases) {
+        const std::string out = (folder_ / "bench.svg").string();
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--svg", out, kCountAndCall});
+        const ProcessResult result = Runner(arguments);
+        ASSERT_EQ(result.exitCode, 0) << c.name << ": " << result.err;
+        EXPECT_NE(result.out.find("PC"), std::string::npos) << c.name << ": the state is printed as ever";
+        std::ifstream file(out, std::ios::binary);
+        const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const test::ParsedSvg picture = test::ParseSvg(svg);
+        ASSERT_TRUE(picture.WellFormed) << c.name << ": " << picture.Error;
+        EXPECT_EQ(picture.ById.at("row").Attributes.at("data-value"), std::to_string(c.row)) << c.name;
+        EXPECT_EQ(picture.ById.at("pc").Attributes.at("data-value"), std::to_string(c.pc)) << c.name;
+        EXPECT_EQ(picture.ById.at("ron1").Attributes.at("data-value"), std::to_string(c.ron1)) << c.name;
+        EXPECT_EQ(picture.ById.at("sequencer").Classes.count("active") > 0, c.anyActive) << c.name;
+        EXPECT_NE(picture.Text.find(c.words), std::string::npos) << c.name;
+    }
+}
+
+TEST_F(RunnerFiles, SvgToAFolderThatIsNotThereIsAFileError) {
+    const ProcessResult result = Runner({"--svg", (folder_ / "no" / "bench.svg").string(), kCountAndCall});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("bench.svg"), std::string::npos) << result.err;
 }
 
 TEST_F(RunnerFiles, ReadsOnlyTheFirst128BytesOfALongerFile) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "session/datapath_svg.h"
 #include "session/lab_report_html.h"
 #include "session/sha256.h"
 
@@ -51,6 +54,17 @@ TEST(LabReport, HoldsTheRunItsChecksAndTheStudentsName) {
     EXPECT_NE(html.find("&lt;five&gt;"), std::string::npos);
     EXPECT_NE(html.find("Файл тестов: lab1.toml. Пройдено случаев: 0 из 1."), std::string::npos);
     EXPECT_NE(html.find("data:image/png;base64,UE5H"), std::string::npos);
+    // The picture of the last cycle (cycle 1: row 0 wrote RON0) as an SVG image.
+    const auto section = std::find_if(report.Sections.begin(), report.Sections.end(),
+                                      [](const ReportSection& s) { return s.Title == "Схема последнего цикла"; });
+    ASSERT_NE(section, report.Sections.end());
+    const ReportBlock& picture = section->Blocks.back();
+    ASSERT_EQ(picture.Type, ReportBlock::Kind::DatapathPicture);
+    const CycleRecord record = *run.LastCycle();
+    EXPECT_EQ(picture.Text, DatapathSvg(run.Current(), &record));
+    EXPECT_NE(picture.Text.find("data-old=\"0\""), std::string::npos);
+    const std::string encoded = Base64(Bytes(picture.Text));
+    EXPECT_NE(html.find("data:image/svg+xml;base64," + encoded + "\""), std::string::npos);
     const ReportFacts unsaved{{}, "", "Общий", false, nullptr};
     EXPECT_EQ(BuildLabReport(unsaved, run).TitleBlock[4].Value, "Общий (программа не сохранена в файл)");
 }

@@ -48,6 +48,7 @@ const std::array<FileRoleDialog, kFileRoleCount> kFileRoleDialogs{{
     {"TestFileDialog", false, "toml", QT_TRANSLATE_NOOP("DocumentDialogs", "Тесты программы (*.toml)"), "C:\\"},
     {"ReportPdfDialog", true, "pdf", QT_TRANSLATE_NOOP("DocumentDialogs", "Отчет для сдачи (*.pdf)"), "C:\\"},
     {"ReportHtmlDialog", true, "html", QT_TRANSLATE_NOOP("DocumentDialogs", "Отчет для сдачи (*.html)"), "C:\\"},
+    {"DatapathDialog", true, "svg", QT_TRANSLATE_NOOP("DocumentDialogs", "Схема стенда (*.svg)"), "C:\\"},
 }};
 
 QtDocumentDialogs::~QtDocumentDialogs() {

@@ -25,8 +25,9 @@ enum class FileRole {
     TestFile,          // TestFileDialog
     ReportPdfToSave,   // ReportPdfDialog
     ReportHtmlToSave,  // ReportHtmlDialog
+    DatapathToSave,    // DatapathDialog
 };
-inline constexpr std::size_t kFileRoleCount = 9;
+inline constexpr std::size_t kFileRoleCount = 10;
 
 struct FileRoleDialog {
     const char* Name;

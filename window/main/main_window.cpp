@@ -20,6 +20,7 @@
 #include "window/bench/box_marks.h"
 #include "window/checking/check_part.h"
 #include "window/course/course_part.h"
+#include "window/datapath/datapath_part.h"
 #include "window/documents/document_part.h"
 #include "window/main/about_box.h"
 #include "window/bench/accessibility.h"
@@ -90,6 +91,7 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     ConnectCommands();
     InstallBoxNavigation(controls_);
     zooming_->CreateMenu();
+    datapath_ = std::make_unique<DatapathPart>(*this);
     languages_ = std::make_unique<LanguagePart>(*this);
     helping_ = std::make_unique<HelpPart>(*this);
     helping_->CreateMenu();  // last on the bar

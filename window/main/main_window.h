@@ -55,6 +55,7 @@ class BoxMarks;
 class CheckPanel;
 class CheckPart;
 class CoursePart;
+class DatapathPart;
 class DocumentPart;
 class LanguagePart;
 class HelpPart;
@@ -99,11 +100,12 @@ public:
     void mnuLabReportPrintClick();
 
     // The parts of the window that own a menu's state and commands.
-    RunPart& running() const { return *running_; }      // "Выполнение"
-    CheckPart& checking() const { return *checking_; }  // "Проверка"
-    CoursePart& course() const { return *course_; }     // "Задания"
-    ReportPart& reports() const { return *reports_; }   // the reports
-    HelpPart& help() const { return *helping_; }        // "Справка"
+    RunPart& running() const { return *running_; }         // "Выполнение"
+    CheckPart& checking() const { return *checking_; }     // "Проверка"
+    CoursePart& course() const { return *course_; }        // "Задания"
+    ReportPart& reports() const { return *reports_; }      // the reports
+    DatapathPart& datapath() const { return *datapath_; }  // "Вид → Схема"
+    HelpPart& help() const { return *helping_; }           // "Справка"
 
     // What the tests ask of the parts.
     bool longRunActive() const { return session_.LongRunActive(); }
@@ -132,6 +134,7 @@ private:
     friend class RunPart;
     friend class CheckPart;
     friend class CoursePart;
+    friend class DatapathPart;
     friend class DocumentPart;
     friend class ReportPart;
     friend class ViewPart;
@@ -255,6 +258,7 @@ private:
     std::unique_ptr<ViewPart> zooming_;
     std::unique_ptr<LanguagePart> languages_;
     std::unique_ptr<HelpPart> helping_;
+    std::unique_ptr<DatapathPart> datapath_;
 };
 
 }  // namespace zelmar

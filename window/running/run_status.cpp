@@ -21,6 +21,7 @@
 #include "window/bench/accessibility.h"
 #include "window/language/language.h"
 #include "window/bench/box_marks.h"
+#include "window/datapath/datapath_part.h"
 #include "window/main/main_window.h"
 #include "window/main/qt_text.h"
 #include "window/main/settings.h"
@@ -69,6 +70,7 @@ void TForm1::ShowRunStatus() {
     marks_->MarkChanged(session_.Run().LastCycle());
     UpdateStatus();
     running_->FollowRun();
+    if (datapath_) datapath_->FollowRun();
 }
 
 void TForm1::MarkTypedBox(QLineEdit* box, bool typed) {

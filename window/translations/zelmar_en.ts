@@ -193,6 +193,73 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
     </message>
 </context>
 <context>
+    <name>Datapath</name>
+    <message>
+        <source>Память микропрограмм</source>
+        <translation>Microprogram memory</translation>
+    </message>
+    <message>
+        <source>Выполнена строка %1</source>
+        <translation>Row %1 run</translation>
+    </message>
+    <message>
+        <source>Следующая строка %1</source>
+        <translation>Next row %1</translation>
+    </message>
+    <message>
+        <source>Выбор операндов</source>
+        <translation>Operand selection</translation>
+    </message>
+    <message>
+        <source>АЛУ</source>
+        <translation>ALU</translation>
+    </message>
+    <message>
+        <source>Флаги (Flags)</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>вдвинут %1, выдвинут %2</source>
+        <translation>in %1, out %2</translation>
+    </message>
+    <message>
+        <source>Секвенсор</source>
+        <translation>Sequencer</translation>
+    </message>
+    <message>
+        <source>условие выполнено</source>
+        <translation>condition holds</translation>
+    </message>
+    <message>
+        <source>условие не выполнено</source>
+        <translation>condition fails</translation>
+    </message>
+    <message>
+        <source>в стек</source>
+        <translation>push</translation>
+    </message>
+    <message>
+        <source>из стека</source>
+        <translation>pop</translation>
+    </message>
+    <message>
+        <source>вершина стека</source>
+        <translation>top of stack</translation>
+    </message>
+    <message>
+        <source>защелкивает StReg</source>
+        <translation>latches StReg</translation>
+    </message>
+    <message>
+        <source>не защелкивает StReg</source>
+        <translation>keeps StReg</translation>
+    </message>
+    <message>
+        <source>Стек</source>
+        <translation>Stack</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialogs</name>
     <message>
         <source>Файлы для стенда ЗЕЛМАР (*.rom)</source>
@@ -241,6 +308,10 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
     <message>
         <source>Работа:</source>
         <translation>Lab:</translation>
+    </message>
+    <message>
+        <source>Схема стенда (*.svg)</source>
+        <translation>Bench datapath (*.svg)</translation>
     </message>
 </context>
 <context>
@@ -780,6 +851,10 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <source>Окно стенда</source>
         <translation>The bench window</translation>
     </message>
+    <message>
+        <source>Схема последнего цикла</source>
+        <translation>Datapath of the last cycle</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -1075,7 +1150,7 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     </message>
     <message>
         <source>Проверить программу на экране по открытым тестам задания</source>
-        <translation>Check the program on screen against the assignment's public tests</translation>
+        <translation>Check the program on screen against the assignment&apos;s public tests</translation>
     </message>
     <message>
         <source>Описание задания</source>
@@ -1418,6 +1493,38 @@ Restore it?</translation>
     <message>
         <source>&amp;Курс не найден</source>
         <translation>No &amp;course found</translation>
+    </message>
+    <message>
+        <source>Схема</source>
+        <translation>Datapath</translation>
+    </message>
+    <message>
+        <source>С&amp;хема</source>
+        <translation>&amp;Datapath</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить схему…</source>
+        <translation>&amp;Save datapath…</translation>
+    </message>
+    <message>
+        <source>Сохранить схему…</source>
+        <translation>Save datapath…</translation>
+    </message>
+    <message>
+        <source>Подробно</source>
+        <translation>Detailed</translation>
+    </message>
+    <message>
+        <source>Коды полей, биты сдвига и перенос</source>
+        <translation>Field codes, shift bits and carry</translation>
+    </message>
+    <message>
+        <source>Схема стенда</source>
+        <translation>Bench datapath</translation>
+    </message>
+    <message>
+        <source>Схема записана в %1</source>
+        <translation>Datapath saved to %1</translation>
     </message>
 </context>
 </TS>

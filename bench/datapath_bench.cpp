@@ -1,0 +1,44 @@
+// One cycle's picture of the bench, as the window's panel redraws it on
+// every step (the aim: within 1 ms), beside the one-line explanation of the
+// same cycle that the status bar shows.
+#include <benchmark/benchmark.h>
+
+#include "bench/counter_program.h"
+#include "core/bench_run.h"
+#include "session/datapath_svg.h"
+#include "session/run_words.h"
+
+namespace zelmar {
+namespace {
+
+BenchRun RunOfFiveCycles() {
+    BenchRun run(CounterBench());
+    run.Run(5);
+    return run;
+}
+
+void BM_DatapathSvg(benchmark::State& state) {
+    const BenchRun run = RunOfFiveCycles();
+    const DatapathOptions options{state.range(0) == 0 ? DatapathLevel::Simple : DatapathLevel::Detailed,
+                                  DatapathPalette::Light, Language::English};
+    std::string svg;
+    for (auto _ : state) {
+        WriteDatapathSvg(svg, run.Current(), &*run.LastCycle(), options);
+        benchmark::DoNotOptimize(svg.data());
+    }
+    state.counters["bytes"] = static_cast<double>(svg.size());
+}
+BENCHMARK(BM_DatapathSvg)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_ExplanationOfTheSameCycle(benchmark::State& state) {
+    const BenchRun run = RunOfFiveCycles();
+    const BenchState before = run.StateAt(run.Cycle() - 1);
+    for (auto _ : state) {
+        std::string line = ExplainCycleIn(Language::English, before, run.Current());
+        benchmark::DoNotOptimize(line.data());
+    }
+}
+BENCHMARK(BM_ExplanationOfTheSameCycle)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zelmar

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QDockWidget;
+class QLineEdit;
+
+namespace zelmar {
+
+class DatapathView;
+class TForm1;
+
+// "Вид → Схема": a panel with the picture of the bench at the current cycle
+// (session/datapath_svg.h), hidden at start, redrawn after every command
+// that moves the run while it shows; simple or detailed, light or dark with
+// the window's palette, in the interface's language. A click on a register
+// or a field puts the cursor in its box; "Сохранить схему…" writes the SVG.
+class DatapathPart : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DatapathPart(TForm1& form);
+
+    // Shows or hides the panel.
+    void DatapathClick();
+    void SaveDatapathClick();
+    // The picture of the run as it is now, if the panel shows.
+    void FollowRun();
+
+    QDockWidget* dock() const { return dock_; }
+    DatapathView* view() const { return view_; }
+    // The SVG of the run as it is now, as the panel draws it.
+    std::string CurrentSvg() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Redraw();
+    void FocusBox(const QString& id);
+    QLineEdit* RegisterBox(int index) const;
+
+    TForm1& form_;
+    QAction* showAction_ = nullptr;
+    QDockWidget* dock_ = nullptr;
+    DatapathView* view_ = nullptr;
+    QCheckBox* detailed_ = nullptr;
+    bool shownBefore_ = false;
+};
+
+}  // namespace zelmar

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "session/datapath_svg.h"
+
+class QSvgRenderer;
+
+namespace zelmar {
+
+// The picture of the bench, scaled to the widget with its proportions kept.
+// Hovering a block shows the block's part of the cycle's explanation; a
+// click on a block says which.
+class DatapathView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DatapathView(QWidget* parent = nullptr);
+    ~DatapathView() override;
+
+    void Show(const QByteArray& svg, std::vector<DatapathBlock> blocks);
+    const QByteArray& svg() const { return svg_; }
+    // The block drawn at `point` (widget coordinates): the smallest one that
+    // holds it, or none.
+    const DatapathBlock* BlockAt(QPointF point) const;
+    // Where the block's element lies in widget coordinates.
+    QRectF BoundsOf(const QString& id) const;
+    QSize sizeHint() const override { return {800, 450}; }
+
+signals:
+    void BlockClicked(const QString& id);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QRectF PictureRect() const;
+
+    QSvgRenderer* renderer_;
+    QByteArray svg_;
+    std::vector<DatapathBlock> blocks_;
+};
+
+}  // namespace zelmar
