@@ -27,7 +27,7 @@
 #include "session/field_help.h"
 #include "window/bench/reference_grid.h"
 #include "window/documents/recovery_store.h"
-#include "window/bench/reference_tables.h"
+#include "session/reference_tables.h"
 #include "window/bench/register_help.h"
 #include "window/reports/report_part.h"
 #include "window/running/run_part.h"

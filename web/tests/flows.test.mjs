@@ -1,0 +1,291 @@
+// The page in Debian's chromium, driven as a student would: a table of
+// flows, each in a fresh browser context (its own storage) on the built
+// page served from build/web/site.
+//   node --test web/tests/   (after scripts/build-web; ZELMAR_RUN names the
+//                             native runner the registers are held against)
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync, spawn } from "node:child_process";
+import { existsSync, readFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const site = join(root, "build", "web", "site");
+const example = (name) => join(root, "examples", name);
+const runner =
+  process.env.ZELMAR_RUN ??
+  ["build/release/cli/zelmar-run", "build/asan/cli/zelmar-run"].map((path) => join(root, path)).find(existsSync);
+
+let server;
+let address;
+let browser;
+
+before(async () => {
+  server = spawn("python3", [join(root, "web", "serve.py"), site, "0"], { stdio: ["ignore", "pipe", "inherit"],
+    env: { ...process.env, ZELMAR_WEB_QUIET: "1" },
+  });
+  address = await new Promise((resolve, reject) => {
+    server.stdout.on("data", (data) => {
+      const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(data));
+      if (found) resolve(found[0]);
+    });
+    server.on("exit", () => reject(new Error("the page server ended")));
+  });
+  browser = await chromium.launch({
+    executablePath: process.env.ZELMAR_CHROMIUM ?? "/usr/bin/chromium",
+    args: process.getuid?.() === 0 ? ["--no-sandbox"] : [],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+});
+
+async function openPage(options = {}) {
+  const context = await browser.newContext({ serviceWorkers: "block", acceptDownloads: true, ...options });
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(error.message));
+  await page.goto(address);
+  await page.waitForSelector("body.ready");
+  page.problems = problems;
+  return page;
+}
+
+const box = (page, name) => page.getByRole("textbox", { name, exact: true });
+const button = (page, name) => page.getByRole("button", { name, exact: true });
+
+// Picks a file for a command and waits until the command has read it.
+async function chooseFile(page, buttonName, file) {
+  const done = Number((await page.locator("body").getAttribute("data-commands-done")) ?? 0);
+  const [chooser] = await Promise.all([page.waitForEvent("filechooser"), button(page, buttonName).click()]);
+  await chooser.setFiles(file);
+  await page.waitForFunction((before) => Number(document.body.dataset.commandsDone ?? 0) > before, done);
+}
+
+async function downloaded(page, action) {
+  const [download] = await Promise.all([page.waitForEvent("download"), action()]);
+  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+}
+
+const singles = {
+  SP: "SP, указатель стека",
+  PC: "PC, следующая строка",
+  PQ: "PQ",
+  Flags: "Flags",
+  VS1Out: "VS1Out",
+  VU1Out: "VU1Out",
+  StReg: "StReg",
+};
+
+async function shownState(page) {
+  const value = async (name) => Number(await box(page, name).inputValue());
+  const state = {};
+  for (const [register, name] of Object.entries(singles)) state[register] = await value(name);
+  state.Stack = [];
+  for (let i = 0; i < 4; ++i) state.Stack.push(await value(`Стек, ячейка ${i}`));
+  state.RON = [];
+  for (let i = 0; i < 16; ++i) state.RON.push(await value(`РОН ${i}`));
+  return state;
+}
+
+function runnerState(program, steps, settings) {
+  const output = execFileSync(runner, [
+    "--json",
+    "--steps",
+    String(steps),
+    ...settings.flatMap((setting) => ["--set", setting]),
+    program,
+  ]);
+  const { cycle, row, ...state } = JSON.parse(String(output).trim().split("\n").at(-1));
+  assert.equal(cycle, steps);
+  return state;
+}
+
+async function pressTimes(page, key, times) {
+  for (let i = 0; i < times; ++i) await page.keyboard.press(key);
+}
+
+const flows = [
+  {
+    name: "an example opened, start values typed and five F7 give the registers zelmar-run prints; F6 steps back",
+    async run(page) {
+      await chooseFile(page, "Открыть", example("multiply.rom"));
+      await box(page, "РОН 1").fill("13");
+      await box(page, "PQ").fill("0xB");
+      await pressTimes(page, "F7", 5);
+      assert.deepEqual(await shownState(page), runnerState(example("multiply.rom"), 5, ["RON1=13", "PQ=11"]));
+      assert.equal(await page.locator("#cycle").textContent(), "Цикл 5");
+      await page.keyboard.press("F6");
+      assert.deepEqual(await shownState(page), runnerState(example("multiply.rom"), 4, ["RON1=13", "PQ=11"]));
+      assert.equal(await page.locator("#cycle").textContent(), "Цикл 4");
+      const next = page.locator("#program tr.next");
+      assert.equal(await next.count(), 1);
+      assert.equal(await next.getAttribute("aria-description"), "Следующая строка");
+      assert.equal(await next.locator(".marker").textContent(), "▶");
+    },
+  },
+  {
+    name: "a check that passes and one that fails, with the test file the student picks",
+    async run(page) {
+      await chooseFile(page, "Открыть", example("multiply.zmt"));
+      await chooseFile(page, "Проверить по тестам", example("multiply.tests.toml"));
+      const summary = page.locator("#check-summary");
+      assert.match(await summary.textContent(), /^Пройдено (\d+) из \1 /);
+      await chooseFile(page, "Проверить по тестам", example("max-of-two.tests.toml"));
+      assert.doesNotMatch(await summary.textContent(), /^Пройдено (\d+) из \1 /);
+      assert.ok((await page.locator("#check tr.failed").count()) > 0);
+      await chooseFile(page, "Проверить по тестам", {
+        name: "broken.toml",
+        mimeType: "text/plain",
+        buffer: Buffer.from("[[case]]\nname = \n"),
+      });
+      assert.match(await page.locator("#problem").textContent(), /broken\.toml/);
+    },
+  },
+  {
+    name: "a program text with a mistake is shown at its line and column and changes nothing",
+    async run(page) {
+      await page.locator("#text-panel summary").click();
+      const text = page.getByRole("textbox", { name: "Текст программы", exact: true });
+      await text.fill("src=D0 fn=or dest=B B=2 D=4\nJmp 3 bogus=1\n");
+      await button(page, "Импорт текста").click();
+      const problem = await page.locator("#text-problem").textContent();
+      assert.match(problem, /^Строка 2, позиция 7: /);
+      const selection = await text.evaluate((area) => area.selectionStart);
+      assert.equal(selection, "src=D0 fn=or dest=B B=2 D=4\n".length + 6);
+      assert.equal(await box(page, "Строка 0, поле D").inputValue(), "0");
+      await text.fill("src=D0 fn=or dest=B B=2 D=4\n");
+      await button(page, "Импорт текста").click();
+      assert.equal(await page.locator("#text-problem").textContent(), "");
+      assert.equal(await box(page, "Строка 0, поле D").inputValue(), "4");
+    },
+  },
+  {
+    name: "a program saved and opened again is the same, byte for byte, as .rom and as .zmt",
+    async run(page) {
+      const original = readFileSync(example("count-and-call.rom"));
+      await chooseFile(page, "Открыть", example("count-and-call.rom"));
+      const saved = await downloaded(page, () => button(page, "Сохранить").click());
+      assert.equal(saved.name, "count-and-call.rom");
+      assert.deepEqual(saved.bytes, original.subarray(0, 128));
+      const text = await downloaded(page, () => button(page, "Экспорт текста").click());
+      await button(page, "Новый").click();
+      assert.equal(await box(page, "Строка 0, поле CA").inputValue(), "2");
+      await chooseFile(page, "Открыть", { name: "copy.zmt", mimeType: "text/plain", buffer: text.bytes });
+      const again = await downloaded(page, () => button(page, "Сохранить").click());
+      assert.deepEqual(again.bytes, saved.bytes);
+    },
+  },
+  {
+    name: "a bad file gives a clear message and changes nothing",
+    async run(page) {
+      await box(page, "Строка 2, поле AR").fill("9");
+      const files = [
+        [{ name: "empty.rom", mimeType: "application/octet-stream", buffer: Buffer.alloc(0) }, /пуст/],
+        [{ name: "short.rom", mimeType: "application/octet-stream", buffer: Buffer.alloc(20) }, /20 байт вместо 128/],
+        [{ name: "huge.rom", mimeType: "application/octet-stream", buffer: Buffer.alloc(300_000) }, /слишком велик/],
+        [{ name: "bad.zmt", mimeType: "text/plain", buffer: Buffer.from("Jmp nowhere\n") }, /^Строка 1, позиция/],
+      ];
+      for (const [file, message] of files) {
+        await chooseFile(page, "Открыть", file);
+        assert.match(await page.locator("#problem").textContent(), message, file.name);
+        assert.equal(await box(page, "Строка 2, поле AR").inputValue(), "9", file.name);
+      }
+    },
+  },
+  {
+    name: "typed work is offered back after the tab is reloaded",
+    async run(page) {
+      await box(page, "Строка 3, поле CA").fill("5");
+      await box(page, "РОН 7").fill("12");
+      await page.reload();
+      await page.waitForSelector("body.ready");
+      assert.equal(await box(page, "Строка 3, поле CA").inputValue(), "2");
+      await page.getByRole("button", { name: "Да", exact: true }).click();
+      assert.equal(await box(page, "Строка 3, поле CA").inputValue(), "5");
+      assert.equal(await box(page, "РОН 7").inputValue(), "12");
+    },
+  },
+  {
+    name: "English: captions, box names and the status line from the translation file",
+    async run(page) {
+      await page.getByRole("combobox").selectOption("en");
+      await box(page, "Row 3, field CA").fill("0");
+      await button(page, "Execute step").click();
+      assert.equal(await page.locator("#cycle").textContent(), "Cycle 1");
+      assert.match(await page.locator("#explanation").textContent(), /row 0/);
+      await page.reload();
+      await page.waitForSelector("body.ready");
+      assert.equal(await button(page, "Load commands").count(), 1);
+    },
+  },
+  {
+    name: "a phone-sized screen: the grid scrolls inside its frame, the page does not",
+    options: { viewport: { width: 360, height: 740 } },
+    async run(page) {
+      const widths = await page.evaluate(() => ({
+        page: document.documentElement.scrollWidth,
+        view: document.documentElement.clientWidth,
+        grid: document.querySelector(".grid-frame").scrollWidth,
+        frame: document.querySelector(".grid-frame").clientWidth,
+      }));
+      assert.ok(widths.page <= widths.view, JSON.stringify(widths));
+      assert.ok(widths.grid > widths.frame, JSON.stringify(widths));
+      await box(page, "Строка 15, поле D").fill("3");
+      await box(page, "Строка 15, поле D").press("F5");
+      assert.equal(await page.locator("#problem").textContent(), "");
+    },
+  },
+  {
+    name: "every box is found by its accessible name, the arrow keys move as in the window",
+    async run(page) {
+      const fields = ["D", "B", "A", "CO", "M0", "M1", "CA", "AR"];
+      const names = [
+        ...Array.from({ length: 16 }, (_, row) => fields.map((field) => `Строка ${row}, поле ${field}`)).flat(),
+        ...Array.from({ length: 4 }, (_, i) => `Стек, ячейка ${i}`),
+        ...Array.from({ length: 16 }, (_, i) => `РОН ${i}`),
+        ...Object.values(singles),
+      ];
+      for (const name of names) assert.equal(await box(page, name).count(), 1, name);
+      const moves = [
+        ["Строка 0, поле AR", "ArrowRight", "Строка 0, поле CA"],
+        ["Строка 0, поле D", "ArrowRight", "Строка 1, поле AR"],
+        ["Строка 1, поле AR", "ArrowLeft", "Строка 0, поле D"],
+        ["Строка 4, поле M0", "ArrowDown", "Строка 5, поле M0"],
+        ["Строка 4, поле M0", "ArrowUp", "Строка 3, поле M0"],
+      ];
+      for (const [from, key, to] of moves) {
+        await box(page, from).focus();
+        await page.keyboard.press(key);
+        const focused = await page.evaluate(() => document.activeElement.getAttribute("aria-label"));
+        assert.equal(focused, to, `${from} ${key}`);
+      }
+    },
+  },
+  {
+    name: "a box that is no number stops the load with the window's message and runs nothing",
+    async run(page) {
+      await box(page, "Строка 1, поле M0").fill("7 ");
+      await page.keyboard.press("F7");
+      assert.equal(await page.locator("#problem").textContent(), "'7 ' is not a valid integer value.");
+      assert.equal(await page.locator("#cycle").textContent(), "Цикл 0");
+      assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")), "Строка 1, поле M0");
+    },
+  },
+];
+
+for (const flow of flows) {
+  test(flow.name, async () => {
+    const page = await openPage(flow.options);
+    try {
+      await flow.run(page);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await page.context().close();
+    }
+  });
+}
