@@ -12,7 +12,7 @@ native=build/bench/bench/speed/cycles_per_second
 wasm=build/wasm/bench/speed/cycles_per_second.js
 best_native=0
 best_wasm=0
-for _ in 1 2 3; do
+for _ in 1 2 3 4 5; do
   n=$("$native" 1 | cut -d' ' -f1)
   w=$(node --no-experimental-fetch "$wasm" 1 | cut -d' ' -f1)
   ((n > best_native)) && best_native=$n
