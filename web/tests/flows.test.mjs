@@ -6,6 +6,7 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
+import { createHash } from "node:crypto";
 import { existsSync, readFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -126,6 +127,58 @@ const flows = [
       assert.equal(await next.count(), 1);
       assert.equal(await next.getAttribute("aria-description"), "Следующая строка");
       assert.equal(await next.locator(".marker").textContent(), "▶");
+    },
+  },
+  {
+    name: "the run commands: until it stops, to the start, N steps, a breakpoint, a cycle; the history and its CSV",
+    async run(page) {
+      const program = example("multiply.zmt");
+      const start = ["RON1=13", "PQ=11"];
+      await chooseFile(page, "Открыть", program);
+      await box(page, "РОН 1").fill("13");
+      await box(page, "PQ").fill("11");
+      await page.keyboard.press("F9");
+      await page.waitForFunction(() => document.querySelector("#explanation").textContent.startsWith("Останов"));
+      const stopped = await shownState(page);
+      assert.deepEqual([stopped.RON[0], stopped.PQ, stopped.PC], [8, 15, 9]);
+      await page.keyboard.press("Control+F6");
+      assert.equal(await page.locator("#cycle").textContent(), "Цикл 0");
+      await page.getByRole("spinbutton", { name: "Число циклов:" }).fill("7");
+      await page.keyboard.press("Control+F7");
+      await page.waitForFunction(() => document.querySelector("#cycle").textContent === "Цикл 7");
+      assert.deepEqual(await shownState(page), runnerState(program, 7, start));
+      await page.getByRole("button", { name: "8", exact: true }).click();
+      await page.keyboard.press("F9");
+      await page.waitForFunction(() => document.querySelector("#explanation").textContent.includes("строке 8"));
+      assert.equal(await box(page, "PC, следующая строка").inputValue(), "8");
+      const reached = Number((await page.locator("#cycle").textContent()).replace("Цикл ", ""));
+      await page.getByRole("spinbutton", { name: `Цикл (0 — ${reached}):` }).fill("3");
+      await page.keyboard.press("Control+G");
+      assert.deepEqual(await shownState(page), runnerState(program, 3, start));
+      await page.locator("#history-panel summary").click();
+      assert.equal(await page.locator("#history tbody tr").count(), reached);
+      assert.equal(await page.locator('#history tr[aria-current="true"] td').first().textContent(), "3");
+      const csv = await downloaded(page, () => button(page, "Сохранить историю").click());
+      assert.equal(csv.name, "multiply-history.csv");
+      assert.equal(String(csv.bytes).trimEnd().split("\r\n").length, 1 + reached);
+    },
+  },
+  {
+    name: "the lab report opens as a page to print, with the student and the program's SHA-256",
+    async run(page) {
+      await chooseFile(page, "Открыть", example("max-of-two.rom"));
+      await page.keyboard.press("F7");
+      await button(page, "Отчет для сдачи").click();
+      await page.getByRole("textbox", { name: "Фамилия и имя:" }).fill("Иванова Анна");
+      await page.getByRole("textbox", { name: "Группа:" }).fill("ИВТ-21");
+      const [report] = await Promise.all([
+        page.context().waitForEvent("page"),
+        page.locator("#report-form").getByRole("button").click(),
+      ]);
+      await report.waitForLoadState();
+      const text = await report.locator("body").textContent();
+      const sha = createHash("sha256").update(readFileSync(example("max-of-two.rom")).subarray(0, 128)).digest("hex");
+      for (const expected of ["Иванова Анна", "ИВТ-21", sha]) assert.ok(text.includes(expected), expected);
     },
   },
   {
