@@ -182,6 +182,21 @@ const flows = [
     },
   },
   {
+    name: "after the first visit the page opens and runs offline",
+    options: { serviceWorkers: "allow" },
+    async run(page) {
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        while (!navigator.serviceWorker.controller) await new Promise((resolve) => setTimeout(resolve, 50));
+      });
+      await page.context().setOffline(true);
+      await page.reload();
+      await page.waitForSelector("body.ready");
+      await page.keyboard.press("F7");
+      assert.equal(await page.locator("#cycle").textContent(), "Цикл 1");
+    },
+  },
+  {
     name: "a check that passes and one that fails, with the test file the student picks",
     async run(page) {
       await chooseFile(page, "Открыть", example("multiply.zmt"));
@@ -332,7 +347,7 @@ const flows = [
 ];
 
 for (const flow of flows) {
-  test(flow.name, async () => {
+  test(flow.name, { timeout: 60_000 }, async () => {
     const page = await openPage(flow.options);
     try {
       await flow.run(page);
