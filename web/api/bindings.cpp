@@ -169,6 +169,11 @@ public:
         for (int row = 0; row < kProgramRows; ++row) names.push_back(ListingBoxName(row, bench_.Words()));
         return ArrayOf(names);
     }
+    val rowNumberNames() const {
+        std::vector<std::string> names;
+        for (int row = 0; row < kProgramRows; ++row) names.push_back(RowNumberName(row, bench_.Words()));
+        return ArrayOf(names);
+    }
 
     // The four code tables, heading row first, in the language.
     val referenceTables() const {
@@ -232,6 +237,7 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("fieldHelp", &Bench::fieldHelp)
         .function("boxNames", &Bench::boxNames)
         .function("listingNames", &Bench::listingNames)
+        .function("rowNumberNames", &Bench::rowNumberNames)
         .function("referenceTables", &Bench::referenceTables)
         .function("say", &Bench::say);
 }

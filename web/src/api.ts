@@ -88,6 +88,7 @@ export interface Bench {
   fieldHelp(field: number, text: string, srcM0Text: string): string;
   boxNames(): string[];
   listingNames(): string[];
+  rowNumberNames(): string[];
   referenceTables(): string[][][];
   say(context: string, russian: string): string;
 }

@@ -189,7 +189,8 @@ export function showMarks(boxes: Boxes, marks: BoxMark[], words: MarkerWords): v
   });
 }
 
-export function nameBoxes(boxes: Boxes, names: string[], listingNames: string[]): void {
+export function nameBoxes(boxes: Boxes, names: string[], listingNames: string[], rowNumberNames: string[]): void {
   names.forEach((name, i) => boxes.inputs[i].setAttribute("aria-label", name));
   listingNames.forEach((name, row) => boxes.listing[row].setAttribute("aria-label", name));
+  rowNumberNames.forEach((name, row) => boxes.rowNumbers[row].setAttribute("aria-label", name));
 }

@@ -323,7 +323,7 @@ function showWords(): void {
   byId("program-text").setAttribute("aria-label", sayCaption("programText"));
   byId("menu").setAttribute("aria-label", sayCaption("mainMenu"));
   byId("progress").setAttribute("aria-label", sayCaption("progress"));
-  nameBoxes(boxes, bench.boxNames(), bench.listingNames());
+  nameBoxes(boxes, bench.boxNames(), bench.listingNames(), bench.rowNumberNames());
   showReferenceTables(
     byId("tables"),
     bench.referenceTables(),

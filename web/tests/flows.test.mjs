@@ -147,7 +147,9 @@ const flows = [
       await page.keyboard.press("Control+F7");
       await page.waitForFunction(() => document.querySelector("#cycle").textContent === "Цикл 7");
       assert.deepEqual(await shownState(page), runnerState(program, 7, start));
-      await page.getByRole("button", { name: "8", exact: true }).click();
+      const stop = page.getByRole("button", { name: "Номер строки 8", exact: true });
+      await stop.click();
+      assert.equal(await stop.getAttribute("aria-pressed"), "true");
       await page.keyboard.press("F9");
       await page.waitForFunction(() => document.querySelector("#explanation").textContent.includes("строке 8"));
       assert.equal(await box(page, "PC, следующая строка").inputValue(), "8");
@@ -196,6 +198,44 @@ const flows = [
       assert.equal(await page.locator("#cycle").textContent(), "Цикл 1");
     },
   },
+  ...["light", "dark"].map((scheme) => ({
+    name: `every text in the ${scheme} scheme stands out from its background by 4.5:1 or more`,
+    options: { colorScheme: scheme },
+    async run(page) {
+      await chooseFile(page, "Открыть", example("multiply.zmt"));
+      await pressTimes(page, "F7", 3);
+      await box(page, "Строка 9, поле D").fill("99");
+      await page.locator("#history-panel summary").click();
+      const poor = await page.evaluate(() => {
+        const rgb = (color) => color.match(/[\d.]+/g).map(Number);
+        const luminance = ([r, g, b]) => {
+          const channel = (c) => ((c /= 255) <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
+          return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+        };
+        const background = (element) => {
+          for (let at = element; at; at = at.parentElement) {
+            const color = rgb(getComputedStyle(at).backgroundColor);
+            if (color.length < 4 || color[3] > 0) return color.slice(0, 3);
+          }
+          return rgb(getComputedStyle(document.documentElement).backgroundColor);
+        };
+        const found = [];
+        const texts = document.querySelectorAll("body *:not(script):not(style)");
+        for (const element of texts) {
+          const own = [...element.childNodes].some((node) => node.nodeType === 3 && node.textContent.trim());
+          const shown = element.getClientRects().length > 0 && getComputedStyle(element).visibility === "visible";
+          if (!shown || !(own || element instanceof HTMLInputElement)) continue;
+          const style = getComputedStyle(element);
+          if (Number(style.opacity) < 1) continue;
+          const [a, b] = [luminance(rgb(style.color)), luminance(background(element))];
+          const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+          if (ratio < 4.5) found.push(`${element.tagName}.${element.className} "${element.textContent.trim().slice(0, 20)}" ${ratio.toFixed(2)}`);
+        }
+        return found;
+      });
+      assert.deepEqual(poor, []);
+    },
+  })),
   {
     name: "a check that passes and one that fails, with the test file the student picks",
     async run(page) {
