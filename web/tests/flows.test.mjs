@@ -158,6 +158,8 @@ const flows = [
       await page.keyboard.press("Control+G");
       assert.deepEqual(await shownState(page), runnerState(program, 3, start));
       await page.locator("#history-panel summary").click();
+      // The panel's toggle event, which draws the table, comes a task later.
+      await page.locator("#history tbody tr").first().waitFor();
       assert.equal(await page.locator("#history tbody tr").count(), reached);
       assert.equal(await page.locator('#history tr[aria-current="true"] td').first().textContent(), "3");
       const csv = await downloaded(page, () => button(page, "Сохранить историю").click());
