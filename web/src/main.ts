@@ -18,9 +18,11 @@ import {
 import { showCheck } from "./check.js";
 import { byId, download, pickFile } from "./dom.js";
 import { showHistory } from "./history.js";
+import { runLong } from "./long_run.js";
 import { installNavigation } from "./navigation.js";
 import { dropWork, keepWork, keptWork, remember, remembered } from "./recovery.js";
 import { showReferenceTables } from "./tables.js";
+import { setText, showTextMistake } from "./text_panel.js";
 import { W, Word, caption, fill } from "./words.js";
 
 type WordKey = keyof typeof W;
@@ -95,43 +97,6 @@ function numberIn(id: string): number {
   return Number.isFinite(value) ? Math.max(Number(input.min || 0), value) : 0;
 }
 
-// A long run goes on between frames, with its progress and a way to stop.
-async function runLong(start: Outcome): Promise<void> {
-  apply(start);
-  if (!bench.running()) return;
-  const running = byId("running");
-  const progress = byId<HTMLProgressElement>("progress");
-  running.hidden = false;
-  document.body.classList.add("busy");
-  while (bench.running()) {
-    await new Promise(requestAnimationFrame);
-    const began = performance.now();
-    let outcome: Outcome | undefined;
-    while (bench.running() && performance.now() - began < 12) outcome = bench.continueRun(1 << 16);
-    progress.value = bench.runProgress();
-    if (outcome && !bench.running()) apply(outcome);
-  }
-  running.hidden = true;
-  document.body.classList.remove("busy");
-}
-
-function setText(text: string): void {
-  byId<HTMLTextAreaElement>("program-text").value = text;
-}
-
-function showTextMistake(outcome: Outcome): void {
-  const panel = byId<HTMLDetailsElement>("text-panel");
-  const area = byId<HTMLTextAreaElement>("program-text");
-  panel.open = true;
-  byId("text-problem").textContent = outcome.problem;
-  const lines = area.value.split("\n");
-  let offset = 0;
-  for (let i = 0; i < outcome.line - 1 && i < lines.length; ++i) offset += lines[i].length + 1;
-  offset += Math.max(0, outcome.column - 1);
-  area.focus();
-  area.setSelectionRange(offset, Math.min(area.value.length, offset + 1));
-}
-
 function baseName(): string {
   return fileName.replace(/\.[^.]*$/, "") || "program";
 }
@@ -143,9 +108,9 @@ const commands: Record<string, () => void | Promise<void>> = {
   stepBack: () => apply(bench.stepBack()),
   toStart: () => apply(bench.toStart()),
   goToCycle: () => apply(bench.goToCycle(numberIn("to-cycle"))),
-  runSteps: () => runLong(bench.startRun(screenTexts(boxes), RunKind.Steps, numberIn("steps"))),
-  runToRow: () => runLong(bench.startRun(screenTexts(boxes), RunKind.ToRow, numberIn("to-row"))),
-  runUntilStop: () => runLong(bench.startRun(screenTexts(boxes), RunKind.UntilStop, 0)),
+  runSteps: () => runLong(bench, bench.startRun(screenTexts(boxes), RunKind.Steps, numberIn("steps")), apply),
+  runToRow: () => runLong(bench, bench.startRun(screenTexts(boxes), RunKind.ToRow, numberIn("to-row")), apply),
+  runUntilStop: () => runLong(bench, bench.startRun(screenTexts(boxes), RunKind.UntilStop, 0), apply),
   stop: () => apply(bench.stopRun()),
   newFile: () => {
     bench.newDocument();
