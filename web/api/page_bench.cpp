@@ -72,6 +72,7 @@ Outcome PageBench::Loaded(const Screen& screen) {
     if (const std::optional<BenchState> loaded = ReadScreen(screen, outcome)) {
         session_.Load(*loaded);
         session_.SetCommandsLoaded(true);
+        listingShown_ = true;
     }
     return outcome;
 }
@@ -162,7 +163,9 @@ View PageBench::Show() const {
     const RowMarkers markers = ran ? session_.Markers() : RowMarkers{};
     for (int row = 0; row < kProgramRows; ++row) {
         const auto r = static_cast<std::size_t>(row);
-        view.Listing[r] = InLettersOf(language_, DecodeMicroWord(state.Program, static_cast<std::uint8_t>(row)));
+        if (listingShown_) {
+            view.Listing[r] = InLettersOf(language_, DecodeMicroWord(state.Program, static_cast<std::uint8_t>(row)));
+        }
         view.Markers[r] = static_cast<int>(markers[r]);
         view.Breakpoints[r] = session_.IsBreakpoint(row);
     }
@@ -244,6 +247,7 @@ void PageBench::NewProgram(const ProgramMemory& program, const std::string& name
     session_.Restart(start);
     session_.ClearBreakpoints();
     check_.reset();
+    listingShown_ = true;
     Opened(document_, name, state);
 }
 

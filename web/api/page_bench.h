@@ -120,6 +120,9 @@ private:
     RunSession session_;
     Document document_;
     std::optional<CheckRun> check_;
+    // The listing stays empty from the start until a program is loaded or
+    // opened, as in the window.
+    bool listingShown_ = false;
 };
 
 }  // namespace zelmar::page

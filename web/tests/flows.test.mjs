@@ -377,13 +377,21 @@ const flows = [
     },
   },
   {
-    name: "a box that is no number stops the load with the window's message and runs nothing",
+    name: "a box that is no number stops the load with the window's message, runs nothing and leaves the listing empty",
     async run(page) {
+      const listing = page.locator('output[aria-label="Строка 0, расшифровка"]');
+      assert.equal(await listing.textContent(), "");
       await box(page, "Строка 1, поле M0").fill("7 ");
       await page.keyboard.press("F7");
       assert.equal(await page.locator("#problem").textContent(), "'7 ' is not a valid integer value.");
       assert.equal(await page.locator("#cycle").textContent(), "Цикл 0");
       assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")), "Строка 1, поле M0");
+      assert.equal(await listing.textContent(), "");
+      await box(page, "Строка 1, поле M0").fill("$f");
+      await page.keyboard.press("F7");
+      assert.equal(await page.locator("#problem").textContent(), "");
+      assert.equal(await listing.textContent(), "Y=F = D{R*S}0  Jnxt");
+      assert.equal(await page.locator("#cycle").textContent(), "Цикл 1");
     },
   },
 ];
