@@ -12,6 +12,19 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/teaching.md DESTINATION ${CMAKE_INSTALL
 
 set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
 
+# The browser page, a folder of static files a teacher copies to any web
+# server; scripts/build-web makes it with emscripten and npm.
+option(ZELMAR_PACKAGE_WEB "Build the browser page and ship it under share/zelmar/web" OFF)
+if(ZELMAR_PACKAGE_WEB)
+  set(web_site ${PROJECT_BINARY_DIR}/web-site)
+  add_custom_target(web_page ALL
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/build-web ${web_site}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "The browser page"
+    VERBATIM)
+  install(DIRECTORY ${web_site}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zelmar/web)
+endif()
+
 # Manual pages: help2man makes each from the program's own --help and
 # --version, so that every option the program takes is in its page, and adds
 # the sections of packaging/man/PROGRAM.h2m (output, file formats, examples).

@@ -5,16 +5,11 @@
 #include <string_view>
 
 #include "core/sequencer_commands.h"
-
-// Marks a cell for the translation file, as Qt's macro of the same name
-// does; lupdate knows the name.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
+#include "session/words.h"
 
 namespace zelmar {
 
-// The four code tables at the foot of the window, UTF-8, heading row first
+// The four code tables at the foot of a face, UTF-8, heading row first
 // and row by row; the cells in Russian are translated in the context
 // "ReferenceTables", and so are the Latin look-alikes of "РОН", which
 // English writes "RON". Blanks and look-alike letters are deliberate: "М0=0" has a
@@ -32,7 +27,7 @@ struct ReferenceTable {
 };
 
 inline constexpr std::array<std::string_view, 4 * 9> kAluFunctionCells{
-    "I3-5",  QT_TRANSLATE_NOOP("ReferenceTables", "\u0424\u0443\u043D\u043A\u0446\u0438\u044F \u0410\u041B\u0423(F)"),
+    "I3-5",  translate("ReferenceTables", "\u0424\u0443\u043D\u043A\u0446\u0438\u044F \u0410\u041B\u0423(F)").Russian,
     "C0=0",  "C0=1",
     "000",   " R + S + CO",
     "    0", "    8",
@@ -53,20 +48,22 @@ inline constexpr std::array<std::string_view, 4 * 9> kAluFunctionCells{
 };
 
 // The register cells of the operand table, named to keep a row a line.
-inline constexpr char kRonA[] = QT_TRANSLATE_NOOP("ReferenceTables", "\u0420\u041E\u041D(\u0410)");
-inline constexpr char kPohA[] = QT_TRANSLATE_NOOP("ReferenceTables", "POH(A)");
-inline constexpr char kPohB[] = QT_TRANSLATE_NOOP("ReferenceTables", "POH(B)");
+inline constexpr std::string_view kRonA = translate("ReferenceTables", "\u0420\u041E\u041D(\u0410)").Russian;
+inline constexpr std::string_view kPohA = translate("ReferenceTables", "POH(A)").Russian;
+inline constexpr std::string_view kPohB = translate("ReferenceTables", "POH(B)").Russian;
 
 inline constexpr std::array<std::string_view, 5 * 9> kOperandSourceCells{
     "I0-2",
-    QT_TRANSLATE_NOOP("ReferenceTables", "\u041E\u043F\u0435\u0440.R"),
-    QT_TRANSLATE_NOOP("ReferenceTables", "\u041E\u043F\u0435\u0440.S"),
-    QT_TRANSLATE_NOOP("ReferenceTables",
-                      "\u041C"
-                      "0=0"),
-    QT_TRANSLATE_NOOP("ReferenceTables",
-                      "\u041C"
-                      "0=1"),
+    translate("ReferenceTables", "\u041E\u043F\u0435\u0440.R").Russian,
+    translate("ReferenceTables", "\u041E\u043F\u0435\u0440.S").Russian,
+    translate("ReferenceTables",
+              "\u041C"
+              "0=0")
+        .Russian,
+    translate("ReferenceTables",
+              "\u041C"
+              "0=1")
+        .Russian,
     "000",
     kRonA,
     "  PQ",
@@ -110,23 +107,23 @@ inline constexpr std::array<std::string_view, 5 * 9> kOperandSourceCells{
 };
 
 inline constexpr std::array<std::string_view, 4 * 9> kDestinationCells{
-    "I6-8", QT_TRANSLATE_NOOP("ReferenceTables", "\u0422\u0438\u043F \u0437\u0430\u0433\u0440\u0443\u0437\u043A\u0438"),
+    "I6-8", translate("ReferenceTables", "\u0422\u0438\u043F \u0437\u0430\u0433\u0440\u0443\u0437\u043A\u0438").Russian,
     "M1=0", "M1=1",
     "000",  "  F->PQ",
     "   0", "    8",
-    "001",  QT_TRANSLATE_NOOP("ReferenceTables", "\u041D\u0435\u0442 \u0437\u0430\u0433\u0440\u0443\u0437\u043A\u0438"),
+    "001",  translate("ReferenceTables", "\u041D\u0435\u0442 \u0437\u0430\u0433\u0440\u0443\u0437\u043A\u0438").Russian,
     "   1", "    9",
-    "010",  QT_TRANSLATE_NOOP("ReferenceTables", " F->POH(B)"),
+    "010",  translate("ReferenceTables", " F->POH(B)").Russian,
     "   2", "  10",
-    "011",  QT_TRANSLATE_NOOP("ReferenceTables", " F->POH(B)"),
+    "011",  translate("ReferenceTables", " F->POH(B)").Russian,
     "   3", "  11",
-    "100",  QT_TRANSLATE_NOOP("ReferenceTables", "F/2->POH(B),Q/2-PQ"),
+    "100",  translate("ReferenceTables", "F/2->POH(B),Q/2-PQ").Russian,
     "   4", " 12",
-    "101",  QT_TRANSLATE_NOOP("ReferenceTables", "F/2-POH(B)"),
+    "101",  translate("ReferenceTables", "F/2-POH(B)").Russian,
     "   5", "  13",
-    "110",  QT_TRANSLATE_NOOP("ReferenceTables", "2F-POH(B),2Q-PQ"),
+    "110",  translate("ReferenceTables", "2F-POH(B),2Q-PQ").Russian,
     "   6", "  14",
-    "111",  QT_TRANSLATE_NOOP("ReferenceTables", "2F-POH(B)"),
+    "111",  translate("ReferenceTables", "2F-POH(B)").Russian,
     "   7", "  15",
 };
 
@@ -152,8 +149,8 @@ inline constexpr std::array<std::string_view, 3 * 17> kSequencerCommandCells = [
         "1111";
     constexpr std::string_view numbers = " 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15";
     std::array<std::string_view, 3 * 17> cells{
-        "CA", QT_TRANSLATE_NOOP("ReferenceTables", "\u041F\u0435\u0440\u0435\u0445\u043E\u0434"),
-        QT_TRANSLATE_NOOP("ReferenceTables", "\u2116")};
+        "CA", translate("ReferenceTables", "\u041F\u0435\u0440\u0435\u0445\u043E\u0434").Russian,
+        translate("ReferenceTables", "\u2116").Russian};
     std::size_t numberStart = 0;
     for (std::size_t code = 0; code < kSequencerCommands.size(); ++code) {
         const std::size_t numberLength = code < 10 ? 2 : 3;

@@ -896,6 +896,44 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>OpenedProgram</name>
+    <message>
+        <source>Строка %1, позиция %2: %3</source>
+        <translation>Line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>Файл %1 пуст</source>
+        <translation>File %1 is empty</translation>
+    </message>
+    <message>
+        <source>Файл %1 слишком велик для программы стенда</source>
+        <translation>File %1 is too large for a bench program</translation>
+    </message>
+    <message>
+        <source>Файл %1 короче программы: %2 байт вместо 128</source>
+        <translation>File %1 is shorter than a program: %2 bytes instead of 128</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Текст программы</source>
+        <translation>Program text</translation>
+    </message>
+    <message>
+        <source>Таблицы кодов</source>
+        <translation>Code tables</translation>
+    </message>
+    <message>
+        <source>Значения стенда</source>
+        <translation>Bench values</translation>
+    </message>
+    <message>
+        <source>Найдена работа, набранная на этой странице %1. Восстановить ее?</source>
+        <translation>Work typed on this page %1 was found. Restore it?</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>&amp;Да</source>

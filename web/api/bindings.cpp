@@ -1,0 +1,243 @@
+// The page's one way into the bench. embind hands strings across as UTF-8
+// and builds the page's objects directly, so neither side writes a format
+// of its own or handles the WebAssembly memory by hand.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include "core/program_text.h"
+#include "files/program_file.h"
+#include "session/control_names.h"
+#include "session/field_help.h"
+#include "session/reference_tables.h"
+#include "session/typed_row.h"
+#include "session/words.h"
+#include "web/api/page_bench.h"
+
+namespace zelmar::page {
+namespace {
+
+using emscripten::val;
+
+template <typename Range>
+val ArrayOf(const Range& items) {
+    val array = val::array();
+    for (const auto& item : items) array.call<void>("push", val(item));
+    return array;
+}
+
+Screen ScreenOf(const val& boxes) { return emscripten::vecFromJSArray<std::string>(boxes); }
+
+val OutcomeObject(const Outcome& outcome) {
+    val object = val::object();
+    object.set("problem", outcome.Problem);
+    object.set("problemBox", outcome.ProblemBox);
+    object.set("showFrom", outcome.ShowFrom);
+    object.set("note", outcome.Note);
+    object.set("line", outcome.Line);
+    object.set("column", outcome.Column);
+    return object;
+}
+
+Language LanguageOf(const std::string& code) { return code == "en" ? Language::English : Language::Russian; }
+
+// The bench behind the page, with its arguments and results in the
+// page's terms.
+class Bench {
+public:
+    void setLanguage(const std::string& code) { bench_.SetLanguage(LanguageOf(code)); }
+
+    val loadCommands(const val& boxes) { return OutcomeObject(bench_.LoadCommands(ScreenOf(boxes))); }
+    val executeCommand(const val& boxes) { return OutcomeObject(bench_.ExecuteCommand(ScreenOf(boxes))); }
+    val resetRegisters() { return OutcomeObject(bench_.ResetRegisters()); }
+    val stepBack() { return OutcomeObject(bench_.StepBack()); }
+    val startRun(const val& boxes, int kind, double argument) {
+        return OutcomeObject(bench_.StartRun(ScreenOf(boxes), static_cast<PageBench::RunKind>(kind),
+                                             static_cast<std::uint64_t>(argument)));
+    }
+    bool running() const { return bench_.Running(); }
+    val continueRun(double cycles) { return OutcomeObject(bench_.ContinueRun(static_cast<std::uint64_t>(cycles))); }
+    val stopRun() { return OutcomeObject(bench_.StopRun()); }
+    double runProgress() const { return bench_.RunProgress(); }
+    val toStart() { return OutcomeObject(bench_.ToStart()); }
+    val goToCycle(double cycle) { return OutcomeObject(bench_.GoToCycle(static_cast<std::uint64_t>(cycle))); }
+    void toggleBreakpoint(int row) { bench_.ToggleBreakpoint(row); }
+
+    val view() const {
+        const View view = bench_.Show();
+        val object = val::object();
+        object.set("values", ArrayOf(view.Values));
+        object.set("listing", ArrayOf(view.Listing));
+        object.set("markers", ArrayOf(view.Markers));
+        object.set("breakpoints", ArrayOf(view.Breakpoints));
+        object.set("flagBits", ArrayOf(view.FlagBits));
+        object.set("stRegBits", ArrayOf(view.StRegBits));
+        object.set("cycle", static_cast<double>(view.Cycle));
+        object.set("furthest", static_cast<double>(view.Furthest));
+        object.set("cycleCaption", view.CycleCaption);
+        object.set("explanation", view.Explanation);
+        object.set("caption", view.Caption);
+        return object;
+    }
+
+    val marks(const val& boxes) const { return ArrayOf(bench_.Marks(ScreenOf(boxes))); }
+
+    val history(double rows) const {
+        val object = val::object();
+        const auto table = bench_.HistoryTable(static_cast<std::uint64_t>(rows));
+        val lines = val::array();
+        for (const auto& line : table) lines.call<void>("push", ArrayOf(line));
+        object.set("rows", lines);
+        object.set("span", bench_.HistorySpanText(static_cast<std::uint64_t>(rows)));
+        return object;
+    }
+    std::string historyCsv() const { return bench_.HistoryCsv(); }
+
+    val check(const val& boxes, const std::string& testName, const std::string& testText) {
+        val object = OutcomeObject(bench_.Check(ScreenOf(boxes), testName, testText));
+        const auto& check = bench_.LastCheck();
+        if (!check || !object["problem"].as<std::string>().empty()) return object;
+        const Language language = bench_.Words();
+        object.set("summary", CheckSummary(*check, language));
+        object.set("headings", ArrayOf(std::array{CheckHeading(0, language), CheckHeading(1, language),
+                                                  CheckHeading(2, language)}));
+        val rows = val::array();
+        for (const CheckRow& row : CheckRows(*check, language)) {
+            val line = val::object();
+            line.set("case", row.Case);
+            line.set("passed", row.Passed);
+            line.set("verdict", row.Verdict);
+            line.set("detail", row.Detail);
+            rows.call<void>("push", line);
+        }
+        object.set("rows", rows);
+        return object;
+    }
+
+    val openProgram(const std::string& name, const val& bytes) {
+        const std::vector<std::uint8_t> data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
+        return OutcomeObject(bench_.OpenProgram(name, data));
+    }
+    val useProgramText(const std::string& text) { return OutcomeObject(bench_.UseProgramText(text)); }
+
+    // The program of the boxes as a file of `kind` ("rom" or "zmt"): its
+    // bytes, or the problem of a box that holds no number.
+    val programFile(const val& boxes, const std::string& kind) const {
+        Outcome outcome;
+        const std::optional<ProgramMemory> program = bench_.ScreenProgram(ScreenOf(boxes), outcome);
+        val object = OutcomeObject(outcome);
+        if (!program) return object;
+        if (kind == "zmt") {
+            object.set("text", WriteProgramText(*program));
+        } else {
+            const ProgramRecord record = ToRecord(*program);
+            object.set("bytes", val(emscripten::typed_memory_view(record.size(), record.data())).call<val>("slice"));
+        }
+        return object;
+    }
+    void saved(const std::string& name) { bench_.Saved(name); }
+    void newDocument() { bench_.MadeNewDocument(); }
+
+    std::string labReport(const std::string& name, const std::string& group, const std::string& lab,
+                          const std::string& date) const {
+        return bench_.LabReportPage({name, group, lab}, date);
+    }
+
+    std::string typedRow(int row, const val& fields) const {
+        const std::vector<std::string> texts = emscripten::vecFromJSArray<std::string>(fields);
+        std::array<std::string_view, kFieldsPerRow> views{};
+        for (std::size_t i = 0; i < views.size() && i < texts.size(); ++i) views[i] = texts[i];
+        return TypedRowText(row, views, bench_.Words());
+    }
+    std::string fieldHelp(int field, const std::string& text, const std::string& srcM0Text) const {
+        return FieldHelp(field, text, srcM0Text, bench_.Words());
+    }
+
+    // The accessible names of the boxes, in box order.
+    val boxNames() const {
+        const Language language = bench_.Words();
+        std::vector<std::string> names;
+        for (int k = 0; k < kProgramBytes; ++k)
+            names.push_back(ProgramBoxName(k / kFieldsPerRow, k % kFieldsPerRow, language));
+        for (int i = 0; i < kStackEntries; ++i) names.push_back(StackBoxName(i, language));
+        for (int i = 0; i < kRegisters; ++i) names.push_back(RegisterBoxName(i, language));
+        names.insert(names.end(), {StackPointerBoxName(language), NextRowBoxName(language), std::string(kPQBoxName),
+                                   "Flags", "VS1Out", "VU1Out", "StReg"});
+        return ArrayOf(names);
+    }
+    val listingNames() const {
+        std::vector<std::string> names;
+        for (int row = 0; row < kProgramRows; ++row) names.push_back(ListingBoxName(row, bench_.Words()));
+        return ArrayOf(names);
+    }
+    val rowNumberNames() const {
+        std::vector<std::string> names;
+        for (int row = 0; row < kProgramRows; ++row) names.push_back(RowNumberName(row, bench_.Words()));
+        return ArrayOf(names);
+    }
+
+    // The four code tables, heading row first, in the language.
+    val referenceTables() const {
+        val tables = val::array();
+        for (const ReferenceTable& table : kReferenceTables) {
+            val rows = val::array();
+            for (int row = 0; row < table.Rows; ++row) {
+                val cells = val::array();
+                for (int column = 0; column < table.Columns; ++column) {
+                    const std::string_view cell = table.Cell(row, column);
+                    cells.call<void>("push", val(std::string(say("ReferenceTables", std::string(cell)))));
+                }
+                rows.call<void>("push", cells);
+            }
+            tables.call<void>("push", rows);
+        }
+        return tables;
+    }
+
+    // Any text of the translation file in the language.
+    std::string say(const std::string& context, const std::string& russian) const {
+        return std::string(Say(bench_.Words(), {context, russian}));
+    }
+
+private:
+    PageBench bench_;
+};
+
+}  // namespace
+}  // namespace zelmar::page
+
+EMSCRIPTEN_BINDINGS(zelmar_page) {
+    using zelmar::page::Bench;
+    emscripten::class_<Bench>("Bench")
+        .constructor<>()
+        .function("setLanguage", &Bench::setLanguage)
+        .function("loadCommands", &Bench::loadCommands)
+        .function("executeCommand", &Bench::executeCommand)
+        .function("resetRegisters", &Bench::resetRegisters)
+        .function("stepBack", &Bench::stepBack)
+        .function("startRun", &Bench::startRun)
+        .function("running", &Bench::running)
+        .function("continueRun", &Bench::continueRun)
+        .function("stopRun", &Bench::stopRun)
+        .function("runProgress", &Bench::runProgress)
+        .function("toStart", &Bench::toStart)
+        .function("goToCycle", &Bench::goToCycle)
+        .function("toggleBreakpoint", &Bench::toggleBreakpoint)
+        .function("view", &Bench::view)
+        .function("marks", &Bench::marks)
+        .function("history", &Bench::history)
+        .function("historyCsv", &Bench::historyCsv)
+        .function("check", &Bench::check)
+        .function("openProgram", &Bench::openProgram)
+        .function("useProgramText", &Bench::useProgramText)
+        .function("programFile", &Bench::programFile)
+        .function("saved", &Bench::saved)
+        .function("newDocument", &Bench::newDocument)
+        .function("labReport", &Bench::labReport)
+        .function("typedRow", &Bench::typedRow)
+        .function("fieldHelp", &Bench::fieldHelp)
+        .function("boxNames", &Bench::boxNames)
+        .function("listingNames", &Bench::listingNames)
+        .function("rowNumberNames", &Bench::rowNumberNames)
+        .function("referenceTables", &Bench::referenceTables)
+        .function("say", &Bench::say);
+}

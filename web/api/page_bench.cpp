@@ -1,0 +1,284 @@
+#include "web/api/page_bench.h"
+
+#include "core/bench_state.h"
+#include "core/cell_entry.h"
+#include "core/listing.h"
+#include "files/history_csv.h"
+#include "files/test_file.h"
+#include "session/history_rows.h"
+#include "session/lab_report.h"
+#include "session/lab_report_html.h"
+#include "session/opened_program.h"
+#include "session/run_words.h"
+
+namespace zelmar::page {
+namespace {
+
+std::uint8_t* BoxByte(BenchState& state, int box) {
+    if (box < kStackBox) return &ProgramByte(state.Program, box);
+    if (box < kRegisterBox) return &state.Stack[static_cast<std::size_t>(box - kStackBox)];
+    if (box < kSingleBox) return &state.RON[static_cast<std::size_t>(box - kRegisterBox)];
+    std::uint8_t* const singles[kSingleRegisters] = {&state.SP,     &state.PC,     &state.PQ,   &state.Flags,
+                                                     &state.VS1Out, &state.VU1Out, &state.StReg};
+    return singles[box - kSingleBox];
+}
+
+std::uint8_t BoxValue(const BenchState& state, int box) { return *BoxByte(const_cast<BenchState&>(state), box); }
+
+Outcome Noted(std::string note) {
+    Outcome outcome;
+    outcome.Note = std::move(note);
+    return outcome;
+}
+
+Outcome Refused(const OpenedProgram& opened) {
+    Outcome outcome;
+    outcome.Problem = opened.Problem;
+    outcome.Line = opened.Line;
+    outcome.Column = opened.Column;
+    return outcome;
+}
+
+constexpr int kShowAll = 0;
+constexpr int kShowRegisters = kStackBox;
+
+}  // namespace
+
+PageBench::PageBench() {
+    BenchState start;
+    ResetBench(start);
+    session_.Restart(start);
+}
+
+std::optional<BenchState> PageBench::ReadScreen(const Screen& screen, Outcome& outcome) const {
+    BenchState loaded = session_.Current();
+    for (int box = 0; box < kBoxCount; ++box) {
+        const std::string& text = box < static_cast<int>(screen.size()) ? screen[static_cast<std::size_t>(box)] : "";
+        const std::optional<std::uint8_t> byte = ParseCellByte(text);
+        if (!byte) {
+            // The window's error box appends a full stop to a message that
+            // ends after "." in character order.
+            outcome.Problem = InvalidIntegerMessage(text) + ".";
+            outcome.ProblemBox = box;
+            return std::nullopt;
+        }
+        *BoxByte(loaded, box) = *byte;
+    }
+    return loaded;
+}
+
+Outcome PageBench::Loaded(const Screen& screen) {
+    Outcome outcome;
+    if (const std::optional<BenchState> loaded = ReadScreen(screen, outcome)) {
+        session_.Load(*loaded);
+        session_.SetCommandsLoaded(true);
+        listingShown_ = true;
+    }
+    return outcome;
+}
+
+Outcome PageBench::LoadCommands(const Screen& screen) {
+    Outcome outcome = Loaded(screen);
+    if (outcome.Problem.empty()) ProgramLoaded(document_);
+    return outcome;
+}
+
+Outcome PageBench::LoadUnlessLoaded(const Screen& screen) {
+    if (session_.CommandsLoaded()) return {};
+    return Loaded(screen);
+}
+
+Outcome PageBench::ExecuteCommand(const Screen& screen) {
+    Outcome outcome = LoadUnlessLoaded(screen);
+    if (!outcome.Problem.empty()) return outcome;
+    session_.Step();
+    return Moved();
+}
+
+// The program stays; the stack is shown cleared too, so that the next load
+// cannot bring old entries back.
+Outcome PageBench::ResetRegisters() {
+    BenchState cleared = session_.Current();
+    ClearRegisters(cleared);
+    session_.Restart(cleared);
+    Outcome outcome;
+    outcome.ShowFrom = kShowRegisters;
+    return outcome;
+}
+
+Outcome PageBench::Moved(std::string note) const {
+    Outcome outcome;
+    outcome.ShowFrom = kShowAll;
+    outcome.Note = std::move(note);
+    return outcome;
+}
+
+Outcome PageBench::StepBack() {
+    if (!session_.StepBack()) return Noted(AtFirstCycle(language_));
+    return Moved();
+}
+
+Outcome PageBench::StartRun(const Screen& screen, RunKind kind, std::uint64_t argument) {
+    if (session_.LongRunActive()) return {};
+    Outcome outcome = LoadUnlessLoaded(screen);
+    if (!outcome.Problem.empty()) return outcome;
+    switch (kind) {
+        case RunKind::Steps: session_.StartLongRun(session_.StepsRule(argument)); break;
+        case RunKind::ToRow: session_.StartLongRun(session_.ToRowRule(static_cast<int>(argument & 15))); break;
+        case RunKind::UntilStop: session_.StartLongRun(session_.UntilStopRule()); break;
+    }
+    return ContinueRun(1 << 16);
+}
+
+Outcome PageBench::ContinueRun(std::uint64_t cycles) {
+    if (!session_.LongRunActive()) return {};
+    if (const std::optional<StopResult> result = session_.AdvanceLongRun(cycles)) return Finished(*result);
+    return Noted(LongRunGoesOn(language_));
+}
+
+Outcome PageBench::StopRun() {
+    if (!session_.LongRunActive()) return {};
+    return Finished(session_.StopLongRun());
+}
+
+Outcome PageBench::Finished(const StopResult& result) {
+    return Moved(DescribeOutcome(result, session_.Current(), RunSession::kRunLimit, language_));
+}
+
+Outcome PageBench::ToStart() {
+    session_.GoTo(0);
+    return Moved();
+}
+
+Outcome PageBench::GoToCycle(std::uint64_t cycle) {
+    session_.GoTo(std::min(cycle, session_.Run().Furthest()));
+    return Moved();
+}
+
+View PageBench::Show() const {
+    const BenchState& state = session_.Current();
+    View view;
+    for (int box = 0; box < kBoxCount; ++box) view.Values.push_back(Number(BoxValue(state, box)));
+    const bool ran = session_.Run().LastCycle().has_value();
+    const RowMarkers markers = ran ? session_.Markers() : RowMarkers{};
+    for (int row = 0; row < kProgramRows; ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        if (listingShown_) {
+            view.Listing[r] = InLettersOf(language_, DecodeMicroWord(state.Program, static_cast<std::uint8_t>(row)));
+        }
+        view.Markers[r] = static_cast<int>(markers[r]);
+        view.Breakpoints[r] = session_.IsBreakpoint(row);
+    }
+    constexpr std::array<int, 6> kBitOfBox{3, 2, 1, 0, 4, 5};
+    for (std::size_t i = 0; i < kBitOfBox.size(); ++i) view.FlagBits[i] = (state.Flags >> kBitOfBox[i]) & 1;
+    for (std::size_t i = 0; i < view.StRegBits.size(); ++i) view.StRegBits[i] = (state.StReg >> kBitOfBox[i]) & 1;
+    view.Cycle = session_.Run().Cycle();
+    view.Furthest = session_.Run().Furthest();
+    view.CycleCaption = CycleCaption(session_.Run(), language_);
+    view.Explanation = Explanation(session_.Run(), language_);
+    view.Caption = DocumentCaption(document_, language_);
+    return view;
+}
+
+std::vector<int> PageBench::Marks(const Screen& screen) const {
+    std::vector<int> marks(kProgramBytes, static_cast<int>(BoxMark::Plain));
+    for (int row = 0; row < kProgramRows; ++row) {
+        const auto text = [&](int field) -> const std::string& {
+            static const std::string kNone;
+            const auto box = static_cast<std::size_t>(row * kFieldsPerRow + field);
+            return box < screen.size() ? screen[box] : kNone;
+        };
+        const std::uint8_t destM1 = ParseCellByte(text(field::DestM1)).value_or(0);
+        for (int field = 0; field < kFieldsPerRow; ++field) {
+            const std::optional<std::uint8_t> value = ParseCellByte(text(field));
+            BoxMark mark = BoxMark::Plain;
+            if (!value) {
+                mark = BoxMark::NotANumber;
+            } else if (BeyondFieldRange(field, *value, destM1)) {
+                mark = BoxMark::BeyondField;
+            }
+            marks[static_cast<std::size_t>(row * kFieldsPerRow + field)] = static_cast<int>(mark);
+        }
+    }
+    return marks;
+}
+
+std::vector<std::vector<std::string>> PageBench::HistoryTable(std::uint64_t rows) const {
+    const auto headings = HistoryHeadings(language_);
+    std::vector<std::vector<std::string>> table{{headings.begin(), headings.end()}};
+    const HistoryWindow window = HistoryWindowAround(session_.Run(), rows);
+    if (window.Count == 0) return table;
+    const std::vector<CycleRecord> records = session_.Run().Records(window.First, window.Count);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const HistoryRow row = HistoryRowOf(session_.Current().Program, window.First + i, records[i], language_);
+        table.emplace_back(row.begin(), row.end());
+    }
+    return table;
+}
+
+std::string PageBench::HistorySpanText(std::uint64_t rows) const {
+    return HistorySpan(session_.Run(), HistoryWindowAround(session_.Run(), rows), language_);
+}
+
+std::string PageBench::HistoryCsv() const { return FormatHistoryCsv(session_.Run()); }
+
+std::optional<ProgramMemory> PageBench::ScreenProgram(const Screen& screen, Outcome& outcome) const {
+    const std::optional<BenchState> state = ReadScreen(screen, outcome);
+    if (!state) return std::nullopt;
+    return state->Program;
+}
+
+Outcome PageBench::Check(const Screen& screen, const std::string& testName, const std::string& testText) {
+    Outcome outcome;
+    const std::optional<ProgramMemory> program = ScreenProgram(screen, outcome);
+    if (!program) return outcome;
+    try {
+        check_ = RunChecks(testName, ParseTestFile(testText, testName), *program);
+    } catch (const std::exception& bad) {
+        outcome.Problem = bad.what();
+    }
+    return outcome;
+}
+
+void PageBench::NewProgram(const ProgramMemory& program, const std::string& name, DocumentState state) {
+    BenchState start;
+    ResetBench(start);
+    start.Program = program;
+    session_.Restart(start);
+    session_.ClearBreakpoints();
+    check_.reset();
+    listingShown_ = true;
+    Opened(document_, name, state);
+}
+
+Outcome PageBench::OpenProgram(const std::string& name, std::span<const std::uint8_t> bytes) {
+    const OpenedProgram opened = ReadOpenedProgram(name, bytes, language_);
+    if (!opened.Program) return Refused(opened);
+    NewProgram(*opened.Program, name, DocumentState::TiedToFile);
+    return Moved();
+}
+
+Outcome PageBench::UseProgramText(const std::string& text) {
+    const OpenedProgram opened = ReadProgramText(text, language_);
+    if (!opened.Program) return Refused(opened);
+    const Document kept = document_;
+    NewProgram(*opened.Program, document_.FileName, DocumentState::Loaded);
+    document_ = kept;
+    ProgramLoaded(document_);
+    return Moved();
+}
+
+void PageBench::MadeNewDocument() {
+    BenchState start;
+    ResetBench(start);
+    NewProgram(start.Program, {}, DocumentState::New);
+    MadeNew(document_);
+}
+
+std::string PageBench::LabReportPage(const StudentDetails& student, const std::string& date) const {
+    const CheckRun* check = check_ && !check_->Results.empty() ? &*check_ : nullptr;
+    const ReportFacts facts{student, date, document_.FileName, document_.NameChosen, check};
+    return LabReportHtml(BuildLabReport(facts, session_.Run()), {});
+}
+
+}  // namespace zelmar::page

@@ -1,0 +1,62 @@
+// Arrow keys between the boxes, as in a table: Left and Right along a row
+// in screen order (a program row reads AR … D and runs on into the next
+// row), Up and Down to the row above or below in the same column. Left and
+// Right move the cursor inside a box's text first and leave only at its
+// ends. A box entered has its text selected, so typing replaces the value.
+
+import { Boxes, FIELDS, PROGRAM_BOXES, ROWS, SCREEN_FIELDS, STACK_BOX } from "./boxes.js";
+
+function programTarget(box: number, key: string): number | undefined {
+  const row = Math.floor(box / FIELDS);
+  const column = SCREEN_FIELDS.indexOf(box % FIELDS);
+  const at = (r: number, c: number) => r * FIELDS + SCREEN_FIELDS[c];
+  switch (key) {
+    case "ArrowUp":
+      return row > 0 ? at(row - 1, column) : undefined;
+    case "ArrowDown":
+      return row < ROWS - 1 ? at(row + 1, column) : undefined;
+    case "ArrowLeft":
+      if (column > 0) return at(row, column - 1);
+      return row > 0 ? at(row - 1, FIELDS - 1) : undefined;
+    case "ArrowRight":
+      if (column < FIELDS - 1) return at(row, column + 1);
+      return row < ROWS - 1 ? at(row + 1, 0) : undefined;
+  }
+  return undefined;
+}
+
+function otherTarget(boxes: Boxes, box: number, key: string): number | undefined {
+  const order = boxes.inputs.slice(PROGRAM_BOXES);
+  const stackUpDown = box >= STACK_BOX && box < STACK_BOX + 4;
+  const step = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: stackUpDown ? -1 : 0, ArrowDown: stackUpDown ? 1 : 0 }[key];
+  if (!step) return undefined;
+  const positions = order.map((input) => Number(input.dataset.box));
+  const sorted = [...positions].sort(
+    (a, b) =>
+      boxes.inputs[a].compareDocumentPosition(boxes.inputs[b]) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1,
+  );
+  const target = sorted[sorted.indexOf(box) + step];
+  return target;
+}
+
+function leavesText(input: HTMLInputElement, key: string): boolean {
+  if (key === "ArrowUp" || key === "ArrowDown") return true;
+  const { selectionStart, selectionEnd, value } = input;
+  if (selectionStart !== selectionEnd) return selectionStart === 0 && selectionEnd === value.length;
+  return key === "ArrowLeft" ? selectionStart === 0 : selectionStart === value.length;
+}
+
+export function installNavigation(boxes: Boxes): void {
+  for (const input of boxes.inputs) {
+    input.addEventListener("focus", () => input.select());
+    input.addEventListener("keydown", (event) => {
+      if (!event.key.startsWith("Arrow") || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+      if (!leavesText(input, event.key)) return;
+      const box = Number(input.dataset.box);
+      const target = box < PROGRAM_BOXES ? programTarget(box, event.key) : otherTarget(boxes, box, event.key);
+      if (target === undefined) return;
+      event.preventDefault();
+      boxes.inputs[target].focus();
+    });
+  }
+}

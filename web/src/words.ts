@@ -1,0 +1,82 @@
+// The page's captions: the window's own texts, by their context in the
+// translation file, so that the C++ gives each in the chosen language.
+
+export type Word = readonly [context: string, russian: string];
+
+const form = (russian: string): Word => ["zelmar::TForm1", russian];
+const layout = (russian: string): Word => ["Layout", russian];
+const page = (russian: string): Word => ["Page", russian];
+
+export const W = {
+  load: layout("Загрузить комады"),
+  execute: layout("Выполнить команды"),
+  reset: layout("Сброс регистр. и флаг."),
+  listingHeading: layout("Расшифровка команды"),
+  stack: layout("Стек"),
+  registers: layout("РОН"),
+  aluHeading: layout("F(АЛУ)"),
+  fromHeading: layout("Откуда"),
+  toHeading: layout("Куда"),
+  file: form("&Файл"),
+  newFile: form("&Новый"),
+  open: form("&Открыть"),
+  save: form("&Сохранить"),
+  exportText: form("&Экспорт текста…"),
+  importText: form("&Импорт текста…"),
+  run: form("&Выполнение"),
+  stepBack: form("&Шаг назад"),
+  runSteps: form("Выполнить &N шагов…"),
+  runToRow: form("Выполнить до &строки…"),
+  runUntilStop: form("Выполнить до &останова"),
+  toStart: form("&К началу"),
+  goToCycle: form("&Перейти к циклу…"),
+  history: form("&История"),
+  saveHistory: form("Со&хранить историю…"),
+  stop: form("Стоп"),
+  stopHelp: form("Остановить выполнение (Esc); история сохранится"),
+  cyclesPrompt: form("Число циклов:"),
+  rowPrompt: form("Строка (0 — 15):"),
+  cyclePrompt: form("Цикл (0 — %1):"),
+  check: form("&Проверка"),
+  checkByTests: form("Проверить по &тестам…"),
+  checkResults: ["zelmar::CheckPanel", "Результаты проверки"] as Word,
+  report: form("О&тчет для сдачи…"),
+  language: form("&Язык"),
+  explanation: form("Пояснение цикла"),
+  progress: form("Ход выполнения"),
+  breakpointOn: form("Строка %1 — точка останова; щелчок снимает её"),
+  breakpointOff: form("Щелчок ставит в строке %1 точку останова"),
+  mainMenu: form("Главное меню"),
+  bench: form("Стенд"),
+  studentName: ["DocumentDialogs", "Фамилия и имя:"] as Word,
+  studentGroup: ["DocumentDialogs", "Группа:"] as Word,
+  labTitle: ["DocumentDialogs", "Работа:"] as Word,
+  reportTitle: ["DocumentDialogs", "Отчет для сдачи"] as Word,
+  yes: ["Recovery", "&Да"] as Word,
+  no: ["Recovery", "&Нет"] as Word,
+  executedRow: ["Accessibility", "Выполненная строка"] as Word,
+  nextRow: ["Accessibility", "Следующая строка"] as Word,
+  beyondField: ["Accessibility", "Значение шире поля"] as Word,
+  tableNames: [
+    ["Accessibility", "Таблица функций АЛУ, поле CO I (3-5)"],
+    ["Accessibility", "Таблица операндов, поле M0 I (0-2)"],
+    ["Accessibility", "Таблица загрузки результата, поле M1 I (6-8)"],
+    ["Accessibility", "Таблица переходов, поле CA"],
+  ] as Word[],
+  programText: page("Текст программы"),
+  codeTables: page("Таблицы кодов"),
+  benchValues: page("Значения стенда"),
+  recover: page("Найдена работа, набранная на этой странице %1. Восстановить ее?"),
+} as const;
+
+// A menu caption without its accelerator mark and dots: "Выполнить N шагов".
+export function caption(text: string): string {
+  return text.replace(/&(.)/g, "$1").replace(/…$/, "");
+}
+
+export function fill(pattern: string, ...values: (string | number)[]): string {
+  return pattern.replace(/%(\d)/g, (whole, digit: string) => {
+    const value = values[Number(digit) - 1];
+    return value === undefined ? whole : String(value);
+  });
+}

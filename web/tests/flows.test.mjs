@@ -1,0 +1,409 @@
+// The page in Debian's chromium, driven as a student would: a table of
+// flows, each in a fresh browser context (its own storage) on the built
+// page served from build/web/site.
+//   node --test web/tests/   (after scripts/build-web; ZELMAR_RUN names the
+//                             native runner the registers are held against)
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync, spawn } from "node:child_process";
+import { createHash } from "node:crypto";
+import { existsSync, readFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const site = join(root, "build", "web", "site");
+const example = (name) => join(root, "examples", name);
+const runner =
+  process.env.ZELMAR_RUN ??
+  ["build/release/cli/zelmar-run", "build/asan/cli/zelmar-run"].map((path) => join(root, path)).find(existsSync);
+
+let server;
+let address;
+let browser;
+
+before(async () => {
+  server = spawn("python3", [join(root, "web", "serve.py"), site, "0"], { stdio: ["ignore", "pipe", "inherit"],
+    env: { ...process.env, ZELMAR_WEB_QUIET: "1" },
+  });
+  address = await new Promise((resolve, reject) => {
+    server.stdout.on("data", (data) => {
+      const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(data));
+      if (found) resolve(found[0]);
+    });
+    server.on("exit", () => reject(new Error("the page server ended")));
+  });
+  browser = await chromium.launch({
+    executablePath: process.env.ZELMAR_CHROMIUM ?? "/usr/bin/chromium",
+    args: process.getuid?.() === 0 ? ["--no-sandbox"] : [],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+});
+
+async function openPage(options = {}) {
+  const context = await browser.newContext({ serviceWorkers: "block", acceptDownloads: true, ...options });
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(error.message));
+  await page.goto(address);
+  await page.waitForSelector("body.ready");
+  page.problems = problems;
+  return page;
+}
+
+const box = (page, name) => page.getByRole("textbox", { name, exact: true });
+const button = (page, name) => page.getByRole("button", { name, exact: true });
+
+// Picks a file for a command and waits until the command has read it.
+async function chooseFile(page, buttonName, file) {
+  const done = Number((await page.locator("body").getAttribute("data-commands-done")) ?? 0);
+  const [chooser] = await Promise.all([page.waitForEvent("filechooser"), button(page, buttonName).click()]);
+  await chooser.setFiles(file);
+  await page.waitForFunction((before) => Number(document.body.dataset.commandsDone ?? 0) > before, done);
+}
+
+async function downloaded(page, action) {
+  const [download] = await Promise.all([page.waitForEvent("download"), action()]);
+  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+}
+
+const singles = {
+  SP: "SP, указатель стека",
+  PC: "PC, следующая строка",
+  PQ: "PQ",
+  Flags: "Flags",
+  VS1Out: "VS1Out",
+  VU1Out: "VU1Out",
+  StReg: "StReg",
+};
+
+async function shownState(page) {
+  const value = async (name) => Number(await box(page, name).inputValue());
+  const state = {};
+  for (const [register, name] of Object.entries(singles)) state[register] = await value(name);
+  state.Stack = [];
+  for (let i = 0; i < 4; ++i) state.Stack.push(await value(`Стек, ячейка ${i}`));
+  state.RON = [];
+  for (let i = 0; i < 16; ++i) state.RON.push(await value(`РОН ${i}`));
+  return state;
+}
+
+function runnerState(program, steps, settings) {
+  const output = execFileSync(runner, [
+    "--json",
+    "--steps",
+    String(steps),
+    ...settings.flatMap((setting) => ["--set", setting]),
+    program,
+  ]);
+  const { cycle, row, ...state } = JSON.parse(String(output).trim().split("\n").at(-1));
+  assert.equal(cycle, steps);
+  return state;
+}
+
+async function pressTimes(page, key, times) {
+  for (let i = 0; i < times; ++i) await page.keyboard.press(key);
+}
+
+const flows = [
+  {
+    name: "an example opened, start values typed and five F7 give the registers zelmar-run prints; F6 steps back",
+    async run(page) {
+      await chooseFile(page, "Открыть", example("multiply.rom"));
+      await box(page, "РОН 1").fill("13");
+      await box(page, "PQ").fill("0xB");
+      await pressTimes(page, "F7", 5);
+      assert.deepEqual(await shownState(page), runnerState(example("multiply.rom"), 5, ["RON1=13", "PQ=11"]));
+      assert.equal(await page.locator("#cycle").textContent(), "Цикл 5");
+      await page.keyboard.press("F6");
+      assert.deepEqual(await shownState(page), runnerState(example("multiply.rom"), 4, ["RON1=13", "PQ=11"]));
+      assert.equal(await page.locator("#cycle").textContent(), "Цикл 4");
+      const next = page.locator("#program tr.next");
+      assert.equal(await next.count(), 1);
+      assert.equal(await next.getAttribute("aria-description"), "Следующая строка");
+      assert.equal(await next.locator(".marker").textContent(), "▶");
+    },
+  },
+  {
+    name: "the run commands: until it stops, to the start, N steps, a breakpoint, a cycle; the history and its CSV",
+    async run(page) {
+      const program = example("multiply.zmt");
+      const start = ["RON1=13", "PQ=11"];
+      await chooseFile(page, "Открыть", program);
+      await box(page, "РОН 1").fill("13");
+      await box(page, "PQ").fill("11");
+      await page.keyboard.press("F9");
+      await page.waitForFunction(() => document.querySelector("#explanation").textContent.startsWith("Останов"));
+      const stopped = await shownState(page);
+      assert.deepEqual([stopped.RON[0], stopped.PQ, stopped.PC], [8, 15, 9]);
+      await page.keyboard.press("Control+F6");
+      assert.equal(await page.locator("#cycle").textContent(), "Цикл 0");
+      await page.getByRole("spinbutton", { name: "Число циклов:" }).fill("7");
+      await page.keyboard.press("Control+F7");
+      await page.waitForFunction(() => document.querySelector("#cycle").textContent === "Цикл 7");
+      assert.deepEqual(await shownState(page), runnerState(program, 7, start));
+      const stop = page.getByRole("button", { name: "Номер строки 8", exact: true });
+      await stop.click();
+      assert.equal(await stop.getAttribute("aria-pressed"), "true");
+      await page.keyboard.press("F9");
+      await page.waitForFunction(() => document.querySelector("#explanation").textContent.includes("строке 8"));
+      assert.equal(await box(page, "PC, следующая строка").inputValue(), "8");
+      const reached = Number((await page.locator("#cycle").textContent()).replace("Цикл ", ""));
+      await page.getByRole("spinbutton", { name: `Цикл (0 — ${reached}):` }).fill("3");
+      await page.keyboard.press("Control+G");
+      assert.deepEqual(await shownState(page), runnerState(program, 3, start));
+      await page.locator("#history-panel summary").click();
+      // The panel's toggle event, which draws the table, comes a task later.
+      await page.locator("#history tbody tr").first().waitFor();
+      assert.equal(await page.locator("#history tbody tr").count(), reached);
+      assert.equal(await page.locator('#history tr[aria-current="true"] td').first().textContent(), "3");
+      const csv = await downloaded(page, () => button(page, "Сохранить историю").click());
+      assert.equal(csv.name, "multiply-history.csv");
+      assert.equal(String(csv.bytes).trimEnd().split("\r\n").length, 1 + reached);
+    },
+  },
+  {
+    name: "the lab report opens as a page to print, with the student and the program's SHA-256",
+    async run(page) {
+      await chooseFile(page, "Открыть", example("max-of-two.rom"));
+      await page.keyboard.press("F7");
+      await button(page, "Отчет для сдачи").click();
+      await page.getByRole("textbox", { name: "Фамилия и имя:" }).fill("Иванова Анна");
+      await page.getByRole("textbox", { name: "Группа:" }).fill("ИВТ-21");
+      const [report] = await Promise.all([
+        page.context().waitForEvent("page"),
+        page.locator("#report-form").getByRole("button").click(),
+      ]);
+      await report.waitForLoadState();
+      const text = await report.locator("body").textContent();
+      const sha = createHash("sha256").update(readFileSync(example("max-of-two.rom")).subarray(0, 128)).digest("hex");
+      for (const expected of ["Иванова Анна", "ИВТ-21", sha]) assert.ok(text.includes(expected), expected);
+    },
+  },
+  {
+    name: "after the first visit the page opens and runs offline",
+    options: { serviceWorkers: "allow" },
+    async run(page) {
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        while (!navigator.serviceWorker.controller) await new Promise((resolve) => setTimeout(resolve, 50));
+      });
+      await page.context().setOffline(true);
+      await page.reload();
+      await page.waitForSelector("body.ready");
+      await page.keyboard.press("F7");
+      assert.equal(await page.locator("#cycle").textContent(), "Цикл 1");
+    },
+  },
+  ...["light", "dark"].map((scheme) => ({
+    name: `every text in the ${scheme} scheme stands out from its background by 4.5:1 or more`,
+    options: { colorScheme: scheme },
+    async run(page) {
+      await chooseFile(page, "Открыть", example("multiply.zmt"));
+      await pressTimes(page, "F7", 3);
+      await box(page, "Строка 9, поле D").fill("99");
+      await page.locator("#history-panel summary").click();
+      const poor = await page.evaluate(() => {
+        const rgb = (color) => color.match(/[\d.]+/g).map(Number);
+        const luminance = ([r, g, b]) => {
+          const channel = (c) => ((c /= 255) <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
+          return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+        };
+        const background = (element) => {
+          for (let at = element; at; at = at.parentElement) {
+            const color = rgb(getComputedStyle(at).backgroundColor);
+            if (color.length < 4 || color[3] > 0) return color.slice(0, 3);
+          }
+          return rgb(getComputedStyle(document.documentElement).backgroundColor);
+        };
+        const found = [];
+        const texts = document.querySelectorAll("body *:not(script):not(style)");
+        for (const element of texts) {
+          const own = [...element.childNodes].some((node) => node.nodeType === 3 && node.textContent.trim());
+          const shown = element.getClientRects().length > 0 && getComputedStyle(element).visibility === "visible";
+          if (!shown || !(own || element instanceof HTMLInputElement)) continue;
+          const style = getComputedStyle(element);
+          if (Number(style.opacity) < 1) continue;
+          const [a, b] = [luminance(rgb(style.color)), luminance(background(element))];
+          const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+          if (ratio < 4.5) found.push(`${element.tagName}.${element.className} "${element.textContent.trim().slice(0, 20)}" ${ratio.toFixed(2)}`);
+        }
+        return found;
+      });
+      assert.deepEqual(poor, []);
+    },
+  })),
+  {
+    name: "a check that passes and one that fails, with the test file the student picks",
+    async run(page) {
+      await chooseFile(page, "Открыть", example("multiply.zmt"));
+      await chooseFile(page, "Проверить по тестам", example("multiply.tests.toml"));
+      const summary = page.locator("#check-summary");
+      assert.match(await summary.textContent(), /^Пройдено (\d+) из \1 /);
+      await chooseFile(page, "Проверить по тестам", example("max-of-two.tests.toml"));
+      assert.doesNotMatch(await summary.textContent(), /^Пройдено (\d+) из \1 /);
+      assert.ok((await page.locator("#check tr.failed").count()) > 0);
+      await chooseFile(page, "Проверить по тестам", {
+        name: "broken.toml",
+        mimeType: "text/plain",
+        buffer: Buffer.from("[[case]]\nname = \n"),
+      });
+      assert.match(await page.locator("#problem").textContent(), /broken\.toml/);
+    },
+  },
+  {
+    name: "a program text with a mistake is shown at its line and column and changes nothing",
+    async run(page) {
+      await page.locator("#text-panel summary").click();
+      const text = page.getByRole("textbox", { name: "Текст программы", exact: true });
+      await text.fill("src=D0 fn=or dest=B B=2 D=4\nJmp 3 bogus=1\n");
+      await button(page, "Импорт текста").click();
+      const problem = await page.locator("#text-problem").textContent();
+      assert.match(problem, /^Строка 2, позиция 7: /);
+      const selection = await text.evaluate((area) => area.selectionStart);
+      assert.equal(selection, "src=D0 fn=or dest=B B=2 D=4\n".length + 6);
+      assert.equal(await box(page, "Строка 0, поле D").inputValue(), "0");
+      await text.fill("src=D0 fn=or dest=B B=2 D=4\n");
+      await button(page, "Импорт текста").click();
+      assert.equal(await page.locator("#text-problem").textContent(), "");
+      assert.equal(await box(page, "Строка 0, поле D").inputValue(), "4");
+    },
+  },
+  {
+    name: "a program saved and opened again is the same, byte for byte, as .rom and as .zmt",
+    async run(page) {
+      const original = readFileSync(example("count-and-call.rom"));
+      await chooseFile(page, "Открыть", example("count-and-call.rom"));
+      const saved = await downloaded(page, () => button(page, "Сохранить").click());
+      assert.equal(saved.name, "count-and-call.rom");
+      assert.deepEqual(saved.bytes, original.subarray(0, 128));
+      const text = await downloaded(page, () => button(page, "Экспорт текста").click());
+      await button(page, "Новый").click();
+      assert.equal(await box(page, "Строка 0, поле CA").inputValue(), "2");
+      await chooseFile(page, "Открыть", { name: "copy.zmt", mimeType: "text/plain", buffer: text.bytes });
+      const again = await downloaded(page, () => button(page, "Сохранить").click());
+      assert.deepEqual(again.bytes, saved.bytes);
+    },
+  },
+  {
+    name: "a bad file gives a clear message and changes nothing",
+    async run(page) {
+      await box(page, "Строка 2, поле AR").fill("9");
+      const files = [
+        [{ name: "empty.rom", mimeType: "application/octet-stream", buffer: Buffer.alloc(0) }, /пуст/],
+        [{ name: "short.rom", mimeType: "application/octet-stream", buffer: Buffer.alloc(20) }, /20 байт вместо 128/],
+        [{ name: "huge.rom", mimeType: "application/octet-stream", buffer: Buffer.alloc(300_000) }, /слишком велик/],
+        [{ name: "bad.zmt", mimeType: "text/plain", buffer: Buffer.from("Jmp nowhere\n") }, /^Строка 1, позиция/],
+      ];
+      for (const [file, message] of files) {
+        await chooseFile(page, "Открыть", file);
+        assert.match(await page.locator("#problem").textContent(), message, file.name);
+        assert.equal(await box(page, "Строка 2, поле AR").inputValue(), "9", file.name);
+      }
+    },
+  },
+  {
+    name: "typed work is offered back after the tab is reloaded",
+    async run(page) {
+      await box(page, "Строка 3, поле CA").fill("5");
+      await box(page, "РОН 7").fill("12");
+      await page.reload();
+      await page.waitForSelector("body.ready");
+      assert.equal(await box(page, "Строка 3, поле CA").inputValue(), "2");
+      await page.getByRole("button", { name: "Да", exact: true }).click();
+      assert.equal(await box(page, "Строка 3, поле CA").inputValue(), "5");
+      assert.equal(await box(page, "РОН 7").inputValue(), "12");
+    },
+  },
+  {
+    name: "English: captions, box names and the status line from the translation file",
+    async run(page) {
+      await page.getByRole("combobox").selectOption("en");
+      await box(page, "Row 3, field CA").fill("0");
+      await button(page, "Execute step").click();
+      assert.equal(await page.locator("#cycle").textContent(), "Cycle 1");
+      assert.match(await page.locator("#explanation").textContent(), /row 0/);
+      await page.reload();
+      await page.waitForSelector("body.ready");
+      assert.equal(await button(page, "Load commands").count(), 1);
+    },
+  },
+  {
+    name: "a phone-sized screen: the grid scrolls inside its frame, the page does not",
+    options: { viewport: { width: 360, height: 740 } },
+    async run(page) {
+      const widths = await page.evaluate(() => ({
+        page: document.documentElement.scrollWidth,
+        view: document.documentElement.clientWidth,
+        grid: document.querySelector(".grid-frame").scrollWidth,
+        frame: document.querySelector(".grid-frame").clientWidth,
+      }));
+      assert.ok(widths.page <= widths.view, JSON.stringify(widths));
+      assert.ok(widths.grid > widths.frame, JSON.stringify(widths));
+      await box(page, "Строка 15, поле D").fill("3");
+      await box(page, "Строка 15, поле D").press("F5");
+      assert.equal(await page.locator("#problem").textContent(), "");
+    },
+  },
+  {
+    name: "every box is found by its accessible name, the arrow keys move as in the window",
+    async run(page) {
+      const fields = ["D", "B", "A", "CO", "M0", "M1", "CA", "AR"];
+      const names = [
+        ...Array.from({ length: 16 }, (_, row) => fields.map((field) => `Строка ${row}, поле ${field}`)).flat(),
+        ...Array.from({ length: 4 }, (_, i) => `Стек, ячейка ${i}`),
+        ...Array.from({ length: 16 }, (_, i) => `РОН ${i}`),
+        ...Object.values(singles),
+      ];
+      for (const name of names) assert.equal(await box(page, name).count(), 1, name);
+      const moves = [
+        ["Строка 0, поле AR", "ArrowRight", "Строка 0, поле CA"],
+        ["Строка 0, поле D", "ArrowRight", "Строка 1, поле AR"],
+        ["Строка 1, поле AR", "ArrowLeft", "Строка 0, поле D"],
+        ["Строка 4, поле M0", "ArrowDown", "Строка 5, поле M0"],
+        ["Строка 4, поле M0", "ArrowUp", "Строка 3, поле M0"],
+      ];
+      for (const [from, key, to] of moves) {
+        await box(page, from).focus();
+        await page.keyboard.press(key);
+        const focused = await page.evaluate(() => document.activeElement.getAttribute("aria-label"));
+        assert.equal(focused, to, `${from} ${key}`);
+      }
+    },
+  },
+  {
+    name: "a box that is no number stops the load with the window's message, runs nothing and leaves the listing empty",
+    async run(page) {
+      const listing = page.locator('output[aria-label="Строка 0, расшифровка"]');
+      assert.equal(await listing.textContent(), "");
+      await box(page, "Строка 1, поле M0").fill("7 ");
+      await page.keyboard.press("F7");
+      assert.equal(await page.locator("#problem").textContent(), "'7 ' is not a valid integer value.");
+      assert.equal(await page.locator("#cycle").textContent(), "Цикл 0");
+      assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")), "Строка 1, поле M0");
+      assert.equal(await listing.textContent(), "");
+      await box(page, "Строка 1, поле M0").fill("$f");
+      await page.keyboard.press("F7");
+      assert.equal(await page.locator("#problem").textContent(), "");
+      assert.equal(await listing.textContent(), "Y=F = D{R*S}0  Jnxt");
+      assert.equal(await page.locator("#cycle").textContent(), "Цикл 1");
+    },
+  },
+];
+
+for (const flow of flows) {
+  test(flow.name, { timeout: 60_000 }, async () => {
+    const page = await openPage(flow.options);
+    try {
+      await flow.run(page);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await page.context().close();
+    }
+  });
+}
