@@ -13,6 +13,7 @@
 #include "files/file_error.h"
 #include "files/posix_file.h"
 #include "files/test_file.h"
+#include "session/error_words.h"
 #include "session/lab_report.h"
 
 namespace zelmar {
@@ -67,7 +68,7 @@ int RunTestFile(const RunOptions& options, std::ostream& out, std::ostream& err)
     try {
         suite = ReadTestFile(options.testFile);
     } catch (const TestFileError& error) {
-        err << "zelmar-run: " << error.what() << "\n";
+        err << "zelmar-run: " << DescribeError(error, Language::English) << "\n";
         return exit_status::Usage;
     } catch (const FileError& error) {
         err << "zelmar-run: " << options.testFile << ": " << error.what() << "\n";

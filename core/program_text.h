@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/bench_state.h"
+#include "core/wording.h"
 
 namespace zelmar {
 
@@ -23,16 +24,18 @@ namespace zelmar {
 // counted in characters) and what, in the words the person reads.
 class ProgramTextError : public std::runtime_error {
 public:
-    ProgramTextError(int line, int column, const std::string& message);
+    ProgramTextError(int line, int column, Wording wording);
 
     int Line() const { return line_; }
     int Column() const { return column_; }
-    const std::string& Message() const { return message_; }
+    const std::string& Message() const { return message_; }  // in Russian
+    const Wording& wording() const { return wording_; }
 
 private:
     int line_;
     int column_;
     std::string message_;
+    Wording wording_;
 };
 
 // The program of a text; rows it does not reach are default rows. Throws

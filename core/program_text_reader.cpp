@@ -14,11 +14,12 @@
 
 namespace zelmar {
 
-ProgramTextError::ProgramTextError(int line, int column, const std::string& message)
-    : std::runtime_error(std::to_string(line) + ":" + std::to_string(column) + ": " + message),
+ProgramTextError::ProgramTextError(int line, int column, Wording wording)
+    : std::runtime_error(std::to_string(line) + ":" + std::to_string(column) + ": " + InRussian(wording)),
       line_(line),
       column_(column),
-      message_(message) {}
+      message_(InRussian(wording)),
+      wording_(std::move(wording)) {}
 
 namespace {
 
@@ -32,9 +33,9 @@ struct Word {
     Place At;
 };
 
-[[noreturn]] void Fail(Place at, const std::string& message) { throw ProgramTextError(at.Line, at.Column, message); }
-
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+[[noreturn]] void Fail(Place at, Text pattern, std::vector<std::string> arguments) {
+    throw ProgramTextError(at.Line, at.Column, Wording{pattern, std::move(arguments)});
+}
 
 // The fields by their place in these arrays.
 enum Key : std::size_t { kD, kB, kA, kSrc, kM0, kFn, kCi, kDest, kM1, kCa, kAr, kKeyCount };
@@ -109,32 +110,33 @@ std::optional<std::uint8_t> NumberWithin(const Word& word, long maximum) {
     const std::optional<long> value = NumberValue(word.Text);
     if (!value) return std::nullopt;
     if (*value < 0 || *value > maximum) {
-        Fail(word.At, "значение " + std::string(word.Text) + " вне 0\u2013" + std::to_string(maximum));
+        Fail(word.At, translate("ProgramText", "значение %1 вне 0\u2013%2"),
+             {std::string(word.Text), std::to_string(maximum)});
     }
     return static_cast<std::uint8_t>(*value);
 }
 
 std::uint8_t NumberField(const Word& word, long maximum) {
     if (const auto value = NumberWithin(word, maximum)) return *value;
-    Fail(word.At, Quoted(word.Text) + " не число");
+    Fail(word.At, translate("ProgramText", "%1 не число"), {Quoted(word.Text)});
 }
 
 // A name of the field or its whole byte as a number.
-std::uint8_t NamedField(const Word& word, std::span<const std::string_view> names, const char* unknown) {
+std::uint8_t NamedField(const Word& word, std::span<const std::string_view> names, Text unknown) {
     if (const auto code = FindName(names, word.Text)) return static_cast<std::uint8_t>(*code);
     if (const auto value = NumberWithin(word, 255)) return *value;
-    Fail(word.At, unknown + Quoted(word.Text));
+    Fail(word.At, unknown, {Quoted(word.Text)});
 }
 
 std::uint8_t FieldValue(Key key, const Word& value) {
     switch (key) {
-        case kSrc: return NamedField(value, kSourceNames, "неизвестный источник ");
-        case kFn: return NamedField(value, kFunctionNames, "неизвестная функция ");
-        case kDest: return NamedField(value, kDestinationNames, "неизвестное назначение ");
+        case kSrc: return NamedField(value, kSourceNames, translate("ProgramText", "неизвестный источник %1"));
+        case kFn: return NamedField(value, kFunctionNames, translate("ProgramText", "неизвестная функция %1"));
+        case kDest: return NamedField(value, kDestinationNames, translate("ProgramText", "неизвестное назначение %1"));
         case kCa:
             if (const auto code = FindCommand(value.Text)) return *code;
             if (const auto number = NumberWithin(value, 255)) return *number;
-            Fail(value.At, "неизвестная команда " + Quoted(value.Text));
+            Fail(value.At, translate("ProgramText", "неизвестная команда %1"), {Quoted(value.Text)});
         case kCi: return NumberField(value, 31);
         case kM0:
         case kM1: return NumberField(value, 1);
@@ -192,13 +194,14 @@ std::vector<Item> ScanLine(std::string_view line, int number) {
     };
     for (skipBlanks(); i < line.size(); skipBlanks()) {
         const Word name = take(true);
-        if (name.Text.empty()) Fail(name.At, "перед '=' нет имени поля");
+        if (name.Text.empty()) Fail(name.At, translate("ProgramText", "перед '=' нет имени поля"), {});
         skipBlanks();
         if (i < line.size() && line[i] == '=') {
             ++i;
             skipBlanks();
             const Word value = take(false);
-            if (value.Text.empty()) Fail(name.At, "нет значения поля " + Quoted(name.Text));
+            if (value.Text.empty())
+                Fail(name.At, translate("ProgramText", "нет значения поля %1"), {Quoted(name.Text)});
             items.push_back({ItemKind::Field, name, value});
         } else if (name.Text.size() > 1 && name.Text.ends_with(':')) {
             items.push_back({ItemKind::Label, {name.Text.substr(0, name.Text.size() - 1), name.At}, {}});
@@ -230,12 +233,14 @@ public:
             start = end + 1;
         }
         if (!pending_.empty() && rows_ == kProgramRows) {
-            Fail(pending_.front().At, "метка " + Quoted(pending_.front().Text) + " стоит после 16-й строки");
+            Fail(pending_.front().At, translate("ProgramText", "метка %1 стоит после 16-й строки"),
+                 {Quoted(pending_.front().Text)});
         }
         BindPendingLabels();
         for (const auto& [row, use] : uses_) {
             const auto label = labels_.find(use.Text);
-            if (label == labels_.end()) Fail(use.At, "метка " + Quoted(use.Text) + " не определена");
+            if (label == labels_.end())
+                Fail(use.At, translate("ProgramText", "метка %1 не определена"), {Quoted(use.Text)});
             program_[row].AR = static_cast<std::uint8_t>(label->second.Row);
         }
         return program_;
@@ -253,7 +258,7 @@ private:
             DefineLabel(items[first].Name);
         }
         if (first == items.size()) return;
-        if (rows_ == kProgramRows) Fail(items[first].Name.At, "больше 16 строк");
+        if (rows_ == kProgramRows) Fail(items[first].Name.At, translate("ProgramText", "больше 16 строк"), {});
         BindPendingLabels();
         program_[static_cast<std::size_t>(rows_)] = ReadRow(items, first);
         ++rows_;
@@ -261,11 +266,12 @@ private:
 
     void DefineLabel(const Word& name) {
         const std::string quoted = Quoted(name.Text);
-        if (!IsLabelName(name.Text)) Fail(name.At, "неверное имя метки " + quoted);
-        if (FindCommand(name.Text)) Fail(name.At, "метка " + quoted + " совпадает с командой");
+        if (!IsLabelName(name.Text)) Fail(name.At, translate("ProgramText", "неверное имя метки %1"), {quoted});
+        if (FindCommand(name.Text)) Fail(name.At, translate("ProgramText", "метка %1 совпадает с командой"), {quoted});
         const auto [label, added] = labels_.try_emplace(std::string(name.Text), Label{-1, name.At.Line});
         if (!added) {
-            Fail(name.At, "метка " + quoted + " уже определена в строке " + std::to_string(label->second.Line));
+            Fail(name.At, translate("ProgramText", "метка %1 уже определена в строке %2"),
+                 {quoted, std::to_string(label->second.Line)});
         }
         pending_.push_back(name);
     }
@@ -280,15 +286,18 @@ private:
         for (std::size_t i = first; i < items.size(); ++i) {
             const Item& item = items[i];
             if (item.Kind == ItemKind::Label) {
-                Fail(item.Name.At, "метка " + Quoted(item.Name.Text) + " должна стоять в начале строки");
+                Fail(item.Name.At, translate("ProgramText", "метка %1 должна стоять в начале строки"),
+                     {Quoted(item.Name.Text)});
             }
             if (item.Kind == ItemKind::Field) {
                 SetField(draft, item);
                 continue;
             }
             const std::optional<std::uint8_t> command = FindCommand(item.Name.Text);
-            if (!command) Fail(item.Name.At, "неизвестная команда " + Quoted(item.Name.Text));
-            if (draft.Given[kCa]) Fail(item.Name.At, "вторая команда в строке: " + Quoted(item.Name.Text));
+            if (!command)
+                Fail(item.Name.At, translate("ProgramText", "неизвестная команда %1"), {Quoted(item.Name.Text)});
+            if (draft.Given[kCa])
+                Fail(item.Name.At, translate("ProgramText", "вторая команда в строке: %1"), {Quoted(item.Name.Text)});
             draft.Given[kCa] = true;
             draft.Values[kCa] = *command;
             if (!NamesAR(kSequencerCommands[*command])) continue;
@@ -301,17 +310,18 @@ private:
             }
         }
         if (draft.CommandWithoutTarget && !draft.Given[kAr]) {
-            Fail(draft.CommandWithoutTarget->At,
-                 "команде " + Quoted(draft.CommandWithoutTarget->Text) + " не указана строка перехода");
+            Fail(draft.CommandWithoutTarget->At, translate("ProgramText", "команде %1 не указана строка перехода"),
+                 {Quoted(draft.CommandWithoutTarget->Text)});
         }
         return Compose(draft);
     }
 
     void SetField(RowDraft& draft, const Item& item) {
         const std::optional<std::size_t> found = FindName(kKeyNames, item.Name.Text);
-        if (!found) Fail(item.Name.At, "неизвестное поле " + Quoted(item.Name.Text));
+        if (!found) Fail(item.Name.At, translate("ProgramText", "неизвестное поле %1"), {Quoted(item.Name.Text)});
         const Key key = static_cast<Key>(*found);
-        if (draft.Given[key]) Fail(item.Name.At, "поле " + Quoted(kKeyNames[key]) + " задано дважды");
+        if (draft.Given[key])
+            Fail(item.Name.At, translate("ProgramText", "поле %1 задано дважды"), {Quoted(kKeyNames[key])});
         if (key == kAr) return SetRow(draft, item.Value);
         draft.Given[key] = true;
         draft.Values[key] = FieldValue(key, item.Value);
@@ -319,11 +329,12 @@ private:
 
     // AR: a row number, or a label resolved once every line is read.
     void SetRow(RowDraft& draft, const Word& target) {
-        if (draft.Given[kAr]) Fail(target.At, "поле 'ar' задано дважды");
+        if (draft.Given[kAr]) Fail(target.At, translate("ProgramText", "поле %1 задано дважды"), {Quoted("ar")});
         draft.Given[kAr] = true;
         draft.Values[kAr] = NumberWithin(target, 255);
         if (draft.Values[kAr]) return;
-        if (!IsLabelName(target.Text)) Fail(target.At, Quoted(target.Text) + " \u2014 не номер строки и не метка");
+        if (!IsLabelName(target.Text))
+            Fail(target.At, translate("ProgramText", "%1 \u2014 не номер строки и не метка"), {Quoted(target.Text)});
         draft.TargetLabel = target;
     }
 

@@ -36,7 +36,8 @@ public:
         for (const auto& [key, value] : root) {
             if (std::find(kKeys.begin(), kKeys.end(), key.str()) == kKeys.end()) {
                 Fail(value,
-                     "unknown key '" + std::string(key.str()) + "' (title, goal, inputs, result, commands, hint)");
+                     translate("AssignmentFile", "неизвестный ключ %1 (title, goal, inputs, result, commands, hint)"),
+                     {Quoted(key.str())});
             }
         }
         AssignmentText assignment;
@@ -50,14 +51,15 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const toml::node& at, const std::string& problem) const {
-        throw AssignmentFileError(file_, LineOf(at), problem);
+    [[noreturn]] void Fail(const toml::node& at, zelmar::Text problem, std::vector<std::string> arguments = {}) const {
+        throw AssignmentFileError(file_, LineOf(at), Wording{problem, std::move(arguments)});
     }
 
     TwoLanguageText Required(const toml::table& root, const char* key) const {
         const toml::node* node = root.get(key);
         if (node == nullptr) {
-            throw AssignmentFileError(file_, 1, std::string("no ") + key + ": add [" + key + "] with ru = \"…\"");
+            throw AssignmentFileError(
+                file_, 1, Wording{translate("AssignmentFile", "нет %1: добавьте [%1] с ru = \"…\""), {key}});
         }
         return Texts(*node, key);
     }
@@ -70,22 +72,28 @@ private:
     // [key] with ru = "…" and en = "…", or key.ru = "…" and key.en = "…".
     TwoLanguageText Texts(const toml::node& node, const std::string& key) const {
         const toml::table* table = node.as_table();
-        if (table == nullptr) Fail(node, key + " must be a table of texts: write [" + key + "] and ru = \"…\"");
+        if (table == nullptr)
+            Fail(node, translate("AssignmentFile", "%1 должно быть таблицей текстов: пишите [%1] и ru = \"…\""), {key});
         for (const auto& [language, value] : *table) {
             if (std::find(kLanguageKeys.begin(), kLanguageKeys.end(), language.str()) == kLanguageKeys.end()) {
-                Fail(value, "unknown language '" + std::string(language.str()) + "' in " + key +
-                                " (ru, en); the file's own keys go above its first [table]");
+                Fail(value,
+                     translate(
+                         "AssignmentFile",
+                         "неизвестный язык %1 в %2 (ru, en); ключи самого файла пишутся выше его первой [таблицы]"),
+                     {Quoted(language.str()), key});
             }
         }
         const toml::node* russian = table->get("ru");
-        if (russian == nullptr) Fail(node, key + " has no Russian text: add ru = \"…\"");
-        return {Text(*russian, key + ".ru"), table->contains("en") ? Text(*table->get("en"), key + ".en") : ""};
+        if (russian == nullptr)
+            Fail(node, translate("AssignmentFile", "у %1 нет русского текста: добавьте ru = \"…\""), {key});
+        return {TextOf(*russian, key + ".ru"), table->contains("en") ? TextOf(*table->get("en"), key + ".en") : ""};
     }
 
-    std::string Text(const toml::node& node, const std::string& what) const {
+    std::string TextOf(const toml::node& node, const std::string& what) const {
         const std::optional<std::string> text = node.value_exact<std::string>();
-        if (!text) Fail(node, what + " must be a string");
-        if (text->find_first_not_of(" \t\r\n") == std::string::npos) Fail(node, what + " is empty");
+        if (!text) Fail(node, translate("AssignmentFile", "%1 должно быть строкой"), {what});
+        if (text->find_first_not_of(" \t\r\n") == std::string::npos)
+            Fail(node, translate("AssignmentFile", "%1 пусто"), {what});
         return *text;
     }
 
@@ -94,11 +102,14 @@ private:
     // student.
     std::vector<std::string> Commands(const toml::node& node) const {
         const toml::array* list = node.as_array();
-        if (list == nullptr) Fail(node, "commands must be a list such as [\"Jc4\", \"fn=subr\"]");
+        if (list == nullptr)
+            Fail(node, translate("AssignmentFile", "commands должно быть списком, например [\"Jc4\", \"fn=subr\"]"));
         std::vector<std::string> commands;
         for (const toml::node& item : *list) {
             const std::optional<std::string> text = item.value_exact<std::string>();
-            if (!text) Fail(item, "commands must be strings such as \"Jc4\" or \"fn=subr\"");
+            if (!text)
+                Fail(item,
+                     translate("AssignmentFile", "в commands должны быть строки, например \"Jc4\" или \"fn=subr\""));
             if (!IsCommandName(*text)) CheckFields(item, *text);
             commands.push_back(*text);
         }
@@ -106,11 +117,12 @@ private:
     }
 
     void CheckFields(const toml::node& item, const std::string& text) const {
-        if (text.find('=') == std::string::npos) Fail(item, "unknown command '" + text + "' in commands");
+        if (text.find('=') == std::string::npos)
+            Fail(item, translate("AssignmentFile", "неизвестная команда %1 в commands"), {Quoted(text)});
         try {
             ParseProgramText(text);
         } catch (const ProgramTextError& mistake) {
-            Fail(item, "'" + text + "' in commands: " + mistake.Message());
+            Fail(item, translate("AssignmentFile", "%1 в commands: %2"), {Quoted(text), mistake.Message()});
         }
     }
 
@@ -124,7 +136,9 @@ AssignmentText ParseAssignmentFile(std::string_view text, const std::string& nam
     try {
         root = toml::parse(text, name);
     } catch (const toml::parse_error& error) {
-        throw AssignmentFileError(name, static_cast<int>(error.source().begin.line), std::string(error.description()));
+        throw AssignmentFileError(
+            name, static_cast<int>(error.source().begin.line),
+            Wording{translate("AssignmentFile", "не читается как TOML: %1"), {std::string(error.description())}});
     }
     return Reader(name).Assignment(root);
 }

@@ -6,8 +6,11 @@ namespace zelmar {
 
 FileError::FileError(int code, std::string message) : std::runtime_error(std::move(message)), code_(code) {}
 
-FileLineError::FileLineError(const std::string& file, int line, const std::string& problem)
-    : std::runtime_error(file + ":" + std::to_string(line) + ": " + problem), line_(line) {}
+FileLineError::FileLineError(const std::string& file, int line, Wording problem)
+    : std::runtime_error(file + ":" + std::to_string(line) + ": " + InRussian(problem)),
+      file_(file),
+      line_(line),
+      problem_(std::move(problem)) {}
 
 FileError MakeFileError(int code) {
     switch (code) {

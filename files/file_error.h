@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/wording.h"
+
 namespace zelmar {
 
 // A failure of the file layer, with the code and message that the bench has
@@ -31,14 +33,19 @@ inline constexpr int TooLarge = 102;  // a text file beyond what a reader takes
 FileError MakeFileError(int code);
 
 // A file that reads but is not what its reader takes, with where and why:
-// "lab3.toml:12: unknown register 'RON16'".
+// "lab3.toml:12: неизвестный регистр 'RON16' (…)". what() says it in Russian;
+// a face says the problem in its own language.
 class FileLineError : public std::runtime_error {
 public:
-    FileLineError(const std::string& file, int line, const std::string& problem);
+    FileLineError(const std::string& file, int line, Wording problem);
+    const std::string& file() const { return file_; }
     int line() const { return line_; }
+    const Wording& problem() const { return problem_; }
 
 private:
+    std::string file_;
     int line_;
+    Wording problem_;
 };
 
 }  // namespace zelmar

@@ -24,7 +24,7 @@ bool IsProgramTextName(const std::string& name) {
 }
 
 ProgramSourceError::ProgramSourceError(const std::string& file, const ProgramTextError& mistake)
-    : std::runtime_error(file + ":" + mistake.what()), mistake_(mistake) {}
+    : std::runtime_error(file + ":" + mistake.what()), file_(file), mistake_(mistake) {}
 
 ProgramMemory ReadProgram(const std::string& name) {
     return IsProgramTextName(name) ? ReadProgramTextFile(name) : FromRecord(ReadProgramFile(name));

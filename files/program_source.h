@@ -23,8 +23,10 @@ class ProgramSourceError : public std::runtime_error {
 public:
     ProgramSourceError(const std::string& file, const ProgramTextError& mistake);
     const ProgramTextError& Mistake() const { return mistake_; }
+    const std::string& file() const { return file_; }
 
 private:
+    std::string file_;
     ProgramTextError mistake_;
 };
 

@@ -24,20 +24,24 @@ class Reader {
 public:
     explicit Reader(std::string file) : file_(std::move(file)) {}
 
-    [[noreturn]] void Fail(const toml::node& at, const std::string& problem) const {
-        throw TestFileError(file_, LineOf(at), problem);
+    [[noreturn]] void Fail(const toml::node& at, Text problem, std::vector<std::string> arguments = {}) const {
+        throw TestFileError(file_, LineOf(at), Wording{problem, std::move(arguments)});
     }
 
     TestSuite Suite(const toml::table& root) const {
         for (const auto& [key, value] : root) {
-            if (key.str() != "case") Fail(value, "unknown key '" + std::string(key.str()) + "' (only [[case]] tables)");
+            if (key.str() != "case")
+                Fail(value, translate("TestFile", "неизвестный ключ %1: в файле бывают только таблицы [[case]]"),
+                     {Quoted(key.str())});
         }
         const toml::array* cases = root["case"].as_array();
-        if (cases == nullptr || cases->empty()) throw TestFileError(file_, 1, "no test case: add a [[case]] table");
+        if (cases == nullptr || cases->empty())
+            throw TestFileError(file_, 1,
+                                Wording{translate("TestFile", "нет ни одного случая: добавьте таблицу [[case]]"), {}});
         TestSuite suite;
         for (const toml::node& node : *cases) {
             const toml::table* table = node.as_table();
-            if (table == nullptr) Fail(node, "'case' must be a table: write [[case]]");
+            if (table == nullptr) Fail(node, translate("TestFile", "'case' должен быть таблицей: пишите [[case]]"));
             suite.Cases.push_back(Case(*table, static_cast<int>(suite.Cases.size()) + 1));
         }
         return suite;
@@ -48,15 +52,16 @@ private:
     void OnlyKeys(const toml::table& table, const std::array<std::string_view, N>& allowed, const char* where) const {
         for (const auto& [key, value] : table) {
             if (std::find(allowed.begin(), allowed.end(), key.str()) == allowed.end()) {
-                Fail(value, "unknown key '" + std::string(key.str()) + "' in " + where);
+                Fail(value, translate("TestFile", "неизвестный ключ %1 в %2"), {Quoted(key.str()), where});
             }
         }
     }
 
     std::uint64_t Count(const toml::node& node, const char* what, std::int64_t minimum) const {
         const std::optional<std::int64_t> value = node.value<std::int64_t>();
-        if (!node.is_integer() || !value) Fail(node, std::string(what) + " must be a whole number");
-        if (*value < minimum) Fail(node, std::string(what) + " must be at least " + std::to_string(minimum));
+        if (!node.is_integer() || !value) Fail(node, translate("TestFile", "%1 должно быть целым числом"), {what});
+        if (*value < minimum)
+            Fail(node, translate("TestFile", "%1 должно быть не меньше %2"), {what, std::to_string(minimum)});
         return static_cast<std::uint64_t>(*value);
     }
 
@@ -72,13 +77,15 @@ private:
         } else if (const auto text = node.value_exact<std::string>()) {
             byte = ParseCellByte(*text);
         }
-        if (!byte) Fail(node, "bad value for " + name + ": a number such as 12, -1 or \"$1F\"");
+        if (!byte)
+            Fail(node, translate("TestFile", "неверное значение %1: нужно число, например 12, -1 или \"$1F\""), {name});
         return *byte;
     }
 
     std::vector<RegisterValue> Registers(const toml::node& node, const char* what) const {
         const toml::table* table = node.as_table();
-        if (table == nullptr) Fail(node, std::string(what) + " must be a table such as { RON1 = 13, PQ = 11 }");
+        if (table == nullptr)
+            Fail(node, translate("TestFile", "%1 должно быть таблицей, например { RON1 = 13, PQ = 11 }"), {what});
         // The table keeps its keys sorted; the checks go in the order written.
         std::vector<std::pair<const toml::key*, const toml::node*>> written;
         for (const auto& [key, value] : *table) written.emplace_back(&key, &value);
@@ -93,7 +100,8 @@ private:
             const std::string name(keyOf->str());
             const std::optional<int> index = RegisterIndex(name);
             if (!index) {
-                Fail(value, "unknown register '" + name + "' (" + RegisterNameSummary(", ") + ")");
+                Fail(value, translate("TestFile", "неизвестный регистр %1 (%2)"),
+                     {Quoted(name), RegisterNameSummary(", ")});
             }
             values.push_back({*index, Byte(value, name)});
         }
@@ -101,14 +109,14 @@ private:
     }
 
     TestCase Case(const toml::table& table, int number) const {
-        OnlyKeys(table, kCaseKeys, "a case");
+        OnlyKeys(table, kCaseKeys, "[[case]]");
         TestCase testCase;
         testCase.Name = table["name"].value_or(std::string("case ") + std::to_string(number));
         if (const toml::node* name = table.get("name"); name != nullptr && !name->is_string()) {
-            Fail(*name, "name must be a string");
+            Fail(*name, translate("TestFile", "%1 должно быть строкой"), {"name"});
         }
         if (const toml::node* message = table.get("message")) {
-            if (!message->is_string()) Fail(*message, "message must be a string");
+            if (!message->is_string()) Fail(*message, translate("TestFile", "%1 должно быть строкой"), {"message"});
             testCase.Message = *message->value<std::string>();
         }
         if (const toml::node* start = table.get("start")) testCase.Start = Registers(*start, "start");
@@ -118,13 +126,15 @@ private:
         const toml::node* limit = table.get("limit");
         if ((cycles != nullptr) == (untilStop != nullptr)) {
             Fail(cycles != nullptr ? *cycles : table,
-                 "case '" + testCase.Name + "': give either cycles = N or until_stop = true");
+                 translate("TestFile", "случай %1: задайте либо cycles = N, либо until_stop = true"),
+                 {Quoted(testCase.Name)});
         }
         if (cycles != nullptr) {
             testCase.Cycles = Count(*cycles, "cycles", 0);
-            if (limit != nullptr) Fail(*limit, "limit belongs with until_stop");
+            if (limit != nullptr) Fail(*limit, translate("TestFile", "limit задается только вместе с until_stop"));
         } else {
-            if (untilStop->value_exact<bool>() != true) Fail(*untilStop, "until_stop must be true");
+            if (untilStop->value_exact<bool>() != true)
+                Fail(*untilStop, translate("TestFile", "until_stop может быть только true"));
             testCase.UntilStop = true;
             testCase.Cycles = limit != nullptr ? Count(*limit, "limit", 1) : kDefaultStopLimit;
         }
@@ -135,25 +145,27 @@ private:
         if (const toml::node* at = table.get("at")) Along(*at, testCase);
         const bool checksSomething = std::any_of(testCase.Checks.begin(), testCase.Checks.end(),
                                                  [](const Check& check) { return !check.Expected.empty(); });
-        if (!checksSomething) Fail(table, "case '" + testCase.Name + "' expects nothing: add expect = { … }");
+        if (!checksSomething)
+            Fail(table, translate("TestFile", "случай %1 ничего не проверяет: добавьте expect = { … }"),
+                 {Quoted(testCase.Name)});
         return testCase;
     }
 
     void Along(const toml::node& node, TestCase& testCase) const {
         const toml::array* checks = node.as_array();
-        if (checks == nullptr) Fail(node, "'at' must be tables: write [[case.at]]");
+        if (checks == nullptr) Fail(node, translate("TestFile", "'at' должно быть таблицами: пишите [[case.at]]"));
         for (const toml::node& item : *checks) {
             const toml::table* check = item.as_table();
-            if (check == nullptr) Fail(item, "'at' must be tables: write [[case.at]]");
+            if (check == nullptr) Fail(item, translate("TestFile", "'at' должно быть таблицами: пишите [[case.at]]"));
             OnlyKeys(*check, kCheckKeys, "[[case.at]]");
             const toml::node* cycle = check->get("cycle");
             const toml::node* expect = check->get("expect");
-            if (cycle == nullptr) Fail(item, "[[case.at]] needs cycle = N");
-            if (expect == nullptr) Fail(item, "[[case.at]] needs expect = { … }");
+            if (cycle == nullptr) Fail(item, translate("TestFile", "в [[case.at]] нужно cycle = N"));
+            if (expect == nullptr) Fail(item, translate("TestFile", "в [[case.at]] нужно expect = { … }"));
             const std::uint64_t when = Count(*cycle, "cycle", 0);
             if (when > testCase.Cycles) {
-                Fail(*cycle, "cycle " + std::to_string(when) + " is beyond the run of case '" + testCase.Name + "' (" +
-                                 std::to_string(testCase.Cycles) + " cycles)");
+                Fail(*cycle, translate("TestFile", "цикл %1 лежит за концом прогона случая %2 (циклов: %3)"),
+                     {std::to_string(when), Quoted(testCase.Name), std::to_string(testCase.Cycles)});
             }
             testCase.Checks.push_back({when, Registers(*expect, "expect")});
         }
@@ -170,7 +182,9 @@ TestSuite ParseTestFile(std::string_view text, const std::string& name) {
     try {
         root = toml::parse(text, name);
     } catch (const toml::parse_error& error) {
-        throw TestFileError(name, static_cast<int>(error.source().begin.line), std::string(error.description()));
+        throw TestFileError(
+            name, static_cast<int>(error.source().begin.line),
+            Wording{translate("TestFile", "не читается как TOML: %1"), {std::string(error.description())}});
     }
     return reader.Suite(root);
 }

@@ -21,9 +21,10 @@ OpenedProgram ReadProgramText(std::string_view text, Language language) {
     try {
         return {ParseProgramText(text), {}, 0, 0};
     } catch (const ProgramTextError& mistake) {
-        OpenedProgram opened = Refused(Fill(Say(language, translate("OpenedProgram", "Строка %1, позиция %2: %3")),
-                                            {Number(static_cast<std::uint64_t>(mistake.Line())),
-                                             Number(static_cast<std::uint64_t>(mistake.Column())), mistake.Message()}));
+        OpenedProgram opened =
+            Refused(Fill(Say(language, translate("OpenedProgram", "Строка %1, позиция %2: %3")),
+                         {Number(static_cast<std::uint64_t>(mistake.Line())),
+                          Number(static_cast<std::uint64_t>(mistake.Column())), Say(language, mistake.wording())}));
         opened.Line = mistake.Line();
         opened.Column = mistake.Column();
         return opened;

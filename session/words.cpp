@@ -37,20 +37,8 @@ std::string_view Say(Language language, Text text) {
     return english != nullptr ? *english : text.Russian;
 }
 
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
-    std::string text;
-    text.reserve(pattern.size() + 16);
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-        const auto index = static_cast<std::size_t>(next - '1');
-        if (pattern[i] == '%' && next >= '1' && next <= '9' && index < arguments.size()) {
-            text += *(arguments.begin() + index);
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
+std::string Say(Language language, const Wording& wording) {
+    return Fill(Say(language, wording.Pattern), wording.Arguments);
 }
 
 std::string Number(std::uint64_t value) { return std::to_string(value); }

@@ -12,26 +12,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/wording.h"
+
 namespace zelmar {
 
 enum class Language { Russian, English };
 
-// A marked text: the context and the Russian of a message in the
-// translation file.
-struct Text {
-    std::string_view Context;
-    std::string_view Russian;
-};
-
-// The name lupdate looks for; it only marks the text.
-constexpr Text translate(std::string_view context, std::string_view russian) { return {context, russian}; }
-
 // The text in `language`; the Russian where the file has no English.
 std::string_view Say(Language language, Text text);
 
-// `pattern` with %1 … %9 replaced by the arguments, as Qt's arg() fills
-// the window's texts.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+// A message in `language`.
+std::string Say(Language language, const Wording& wording);
 
 std::string Number(std::uint64_t value);
 

@@ -34,7 +34,7 @@ TEST(CourseFolder, ListsTheAssignmentsInOrderKeepingOneWithAMistake) {
     ASSERT_EQ(assignments.size(), 3u);
     EXPECT_EQ(assignments[0].Name, "01-add");
     EXPECT_FALSE(assignments[0].Text);
-    EXPECT_EQ(assignments[0].Problem, course / "01-add/assignment.toml" + ":1: no goal: add [goal] with ru = \"…\"");
+    EXPECT_EQ(assignments[0].Problem, course / "01-add/assignment.toml" + ":1: нет goal: добавьте [goal] с ru = \"…\"");
     ASSERT_TRUE(assignments[1].Text);
     EXPECT_EQ(assignments[1].Text->Title.Russian, "Вычитание");
     EXPECT_EQ(assignments[1].Folder, course / "02-sub");

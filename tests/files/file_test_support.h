@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "session/words.h"
+
 namespace zelmar::testing_support {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -45,7 +47,9 @@ template <typename Error>
     try {
         action();
     } catch (const Error& error) {
-        const std::string message = error.what();
+        // The problem as the English interface says it; what() is the Russian.
+        const std::string message =
+            error.file() + ":" + std::to_string(error.line()) + ": " + Say(Language::English, error.problem());
         if (error.line() == line && message.rfind(file + ":" + std::to_string(line) + ": ", 0) == 0 &&
             message.find(problem) != std::string::npos) {
             return ::testing::AssertionSuccess();

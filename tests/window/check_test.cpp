@@ -10,6 +10,7 @@
 #include "core/cycle.h"
 #include "window/checking/check_panel.h"
 #include "tests/window/window_test_support.h"
+#include "window/language/language.h"
 
 namespace zelmar::test {
 namespace {
@@ -158,7 +159,14 @@ private slots:
         bench.dialogs().NamesFor(FileRole::TestFile).push_back(bad);
         bench.trigger("mnuCheckByTests");
         QCOMPARE(bench.errors().Messages.size(), 2);
-        QVERIFY(bench.errors().Messages.last().startsWith(bad + QStringLiteral(":3: unknown register 'PQQ'")));
+        QVERIFY(bench.errors().Messages.last().startsWith(bad + QStringLiteral(":3: неизвестный регистр 'PQQ'")));
+        // The mistake in the interface's language.
+        UseLanguage(Language::English);
+        bench.trigger("mnuCheckAgain");
+        UseLanguage(Language::Russian);
+        QCOMPARE(bench.errors().Messages.size(), 3);
+        QVERIFY2(bench.errors().Messages.last().startsWith(bad + QStringLiteral(":3: unknown register 'PQQ' (PC, SP")),
+                 qPrintable(bench.errors().Messages.last()));
     }
 };
 

@@ -177,7 +177,7 @@ private slots:
         bench.trigger("mnuAssignment1");
         QCOMPARE(bench.errors().Messages.size(), 1);
         QVERIFY2(bench.errors().Messages[0].endsWith(
-                     QStringLiteral("assignment.toml:1: no goal: add [goal] with ru = \"…\"")),
+                     QStringLiteral("assignment.toml:1: нет goal: добавьте [goal] с ru = \"…\"")),
                  qPrintable(bench.errors().Messages[0]));
         QVERIFY(!Panel(bench)->isVisible());
     }

@@ -1,11 +1,11 @@
-# Reads the sources of window/ and session/ into a copy of the English
+# Reads the sources of window/, session/, core/ and files/ into a copy of the English
 # translation file as lupdate would, and fails on any text that has no
 # translation there.
 # cmake -DLUPDATE=… -DROOT=… -DTS=… -DWORK=… -P translations_complete.cmake
 file(MAKE_DIRECTORY ${WORK})
 file(COPY_FILE ${TS} ${WORK}/zelmar_en.ts)
 execute_process(
-  COMMAND ${LUPDATE} ${ROOT}/window ${ROOT}/session -I ${ROOT} -extensions cpp,h -source-language ru -target-language en
+  COMMAND ${LUPDATE} ${ROOT}/window ${ROOT}/session ${ROOT}/core ${ROOT}/files -I ${ROOT} -extensions cpp,h -source-language ru -target-language en
           -locations none -no-obsolete -ts ${WORK}/zelmar_en.ts
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
@@ -16,7 +16,7 @@ string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*<translation type=\"unfinishe
 list(LENGTH missing count)
 if(count GREATER 0)
   string(REPLACE ";" "\n" missing "${missing}")
-  message(FATAL_ERROR "${count} texts of window/ and session/ have no English translation; run the "
+  message(FATAL_ERROR "${count} texts of window/, session/, core/ and files/ have no English translation; run the "
                       "update_translations target and translate them in ${TS}:\n${missing}")
 endif()
-message(STATUS "every text of window/ and session/ has its English translation")
+message(STATUS "every text of window/, session/, core/ and files/ has its English translation")

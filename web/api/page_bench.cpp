@@ -5,6 +5,7 @@
 #include "core/listing.h"
 #include "files/history_csv.h"
 #include "files/test_file.h"
+#include "session/error_words.h"
 #include "session/history_rows.h"
 #include "session/lab_report.h"
 #include "session/lab_report_html.h"
@@ -235,7 +236,7 @@ Outcome PageBench::Check(const Screen& screen, const std::string& testName, cons
     try {
         check_ = RunChecks(testName, ParseTestFile(testText, testName), *program);
     } catch (const std::exception& bad) {
-        outcome.Problem = bad.what();
+        outcome.Problem = DescribeError(bad, language_);
     }
     return outcome;
 }

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "core/bench_state.h"
+#include "session/error_words.h"
 #include "session/typed_row.h"
 #include "window/bench/box_marks.h"
 #include "window/checking/check_part.h"
@@ -285,6 +286,10 @@ void TForm1::ClearAll() {
     BenchState reset;
     ResetBench(reset);
     ShowNewRun(reset);
+}
+
+void TForm1::ShowError(const std::exception& error) {
+    errors_->ShowError(ToQString(DescribeError(error, CurrentLanguage())));
 }
 
 void TForm1::ReportCellError(const CellError& error) {

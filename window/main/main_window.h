@@ -227,11 +227,13 @@ private:
         } catch (const CellError& error) {
             ReportCellError(error);
         } catch (const std::exception& error) {
-            errors_->ShowError(QString::fromUtf8(error.what()));
+            ShowError(error);
         }
         return false;
     }
     void ReportCellError(const CellError& error);
+    // In the interface's language where the error has words of its own.
+    void ShowError(const std::exception& error);
 
     std::vector<std::function<void()>> textSetters_;
     std::unique_ptr<ErrorReporter> errors_;

@@ -88,6 +88,57 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
     </message>
 </context>
 <context>
+    <name>AssignmentFile</name>
+    <message>
+        <source>неизвестный ключ %1 (title, goal, inputs, result, commands, hint)</source>
+        <translation>unknown key %1 (title, goal, inputs, result, commands, hint)</translation>
+    </message>
+    <message>
+        <source>нет %1: добавьте [%1] с ru = &quot;…&quot;</source>
+        <translation>no %1: add [%1] with ru = &quot;…&quot;</translation>
+    </message>
+    <message>
+        <source>%1 должно быть таблицей текстов: пишите [%1] и ru = &quot;…&quot;</source>
+        <translation>%1 must be a table of texts: write [%1] and ru = &quot;…&quot;</translation>
+    </message>
+    <message>
+        <source>неизвестный язык %1 в %2 (ru, en); ключи самого файла пишутся выше его первой [таблицы]</source>
+        <translation>unknown language %1 in %2 (ru, en); the file's own keys go above its first [table]</translation>
+    </message>
+    <message>
+        <source>у %1 нет русского текста: добавьте ru = &quot;…&quot;</source>
+        <translation>%1 has no Russian text: add ru = &quot;…&quot;</translation>
+    </message>
+    <message>
+        <source>%1 должно быть строкой</source>
+        <translation>%1 must be a string</translation>
+    </message>
+    <message>
+        <source>%1 пусто</source>
+        <translation>%1 is empty</translation>
+    </message>
+    <message>
+        <source>commands должно быть списком, например [&quot;Jc4&quot;, &quot;fn=subr&quot;]</source>
+        <translation>commands must be a list such as [&quot;Jc4&quot;, &quot;fn=subr&quot;]</translation>
+    </message>
+    <message>
+        <source>в commands должны быть строки, например &quot;Jc4&quot; или &quot;fn=subr&quot;</source>
+        <translation>commands must be strings such as &quot;Jc4&quot; or &quot;fn=subr&quot;</translation>
+    </message>
+    <message>
+        <source>неизвестная команда %1 в commands</source>
+        <translation>unknown command %1 in commands</translation>
+    </message>
+    <message>
+        <source>%1 в commands: %2</source>
+        <translation>%1 in commands: %2</translation>
+    </message>
+    <message>
+        <source>не читается как TOML: %1</source>
+        <translation>not readable as TOML: %1</translation>
+    </message>
+</context>
+<context>
     <name>BoxValues</name>
     <message>
         <source>%1 хранится как %2</source>
@@ -934,6 +985,89 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>ProgramText</name>
+    <message>
+        <source>значение %1 вне 0–%2</source>
+        <translation>value %1 is outside 0–%2</translation>
+    </message>
+    <message>
+        <source>%1 не число</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>неизвестный источник %1</source>
+        <translation>unknown source %1</translation>
+    </message>
+    <message>
+        <source>неизвестная функция %1</source>
+        <translation>unknown function %1</translation>
+    </message>
+    <message>
+        <source>неизвестное назначение %1</source>
+        <translation>unknown destination %1</translation>
+    </message>
+    <message>
+        <source>неизвестная команда %1</source>
+        <translation>unknown command %1</translation>
+    </message>
+    <message>
+        <source>перед &apos;=&apos; нет имени поля</source>
+        <translation>no field name before '='</translation>
+    </message>
+    <message>
+        <source>нет значения поля %1</source>
+        <translation>no value for field %1</translation>
+    </message>
+    <message>
+        <source>метка %1 стоит после 16-й строки</source>
+        <translation>label %1 stands after the 16th row</translation>
+    </message>
+    <message>
+        <source>метка %1 не определена</source>
+        <translation>label %1 is not defined</translation>
+    </message>
+    <message>
+        <source>больше 16 строк</source>
+        <translation>more than 16 rows</translation>
+    </message>
+    <message>
+        <source>неверное имя метки %1</source>
+        <translation>invalid label name %1</translation>
+    </message>
+    <message>
+        <source>метка %1 совпадает с командой</source>
+        <translation>label %1 is the name of a command</translation>
+    </message>
+    <message>
+        <source>метка %1 уже определена в строке %2</source>
+        <translation>label %1 is already defined on line %2</translation>
+    </message>
+    <message>
+        <source>метка %1 должна стоять в начале строки</source>
+        <translation>label %1 must stand at the start of the line</translation>
+    </message>
+    <message>
+        <source>вторая команда в строке: %1</source>
+        <translation>a second command on the line: %1</translation>
+    </message>
+    <message>
+        <source>команде %1 не указана строка перехода</source>
+        <translation>command %1 has no target row</translation>
+    </message>
+    <message>
+        <source>неизвестное поле %1</source>
+        <translation>unknown field %1</translation>
+    </message>
+    <message>
+        <source>поле %1 задано дважды</source>
+        <translation>field %1 is given twice</translation>
+    </message>
+    <message>
+        <source>%1 — не номер строки и не метка</source>
+        <translation>%1 is neither a row number nor a label</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>&amp;Да</source>
@@ -1159,6 +1293,85 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     <message>
         <source>Строка %1 после загрузки: %2</source>
         <translation>Row %1 once loaded: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TestFile</name>
+    <message>
+        <source>неизвестный ключ %1: в файле бывают только таблицы [[case]]</source>
+        <translation>unknown key %1 (only [[case]] tables)</translation>
+    </message>
+    <message>
+        <source>нет ни одного случая: добавьте таблицу [[case]]</source>
+        <translation>no test case: add a [[case]] table</translation>
+    </message>
+    <message>
+        <source>&apos;case&apos; должен быть таблицей: пишите [[case]]</source>
+        <translation>'case' must be a table: write [[case]]</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ %1 в %2</source>
+        <translation>unknown key %1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 должно быть целым числом</source>
+        <translation>%1 must be a whole number</translation>
+    </message>
+    <message>
+        <source>%1 должно быть не меньше %2</source>
+        <translation>%1 must be at least %2</translation>
+    </message>
+    <message>
+        <source>неверное значение %1: нужно число, например 12, -1 или &quot;$1F&quot;</source>
+        <translation>bad value for %1: a number such as 12, -1 or &quot;$1F&quot;</translation>
+    </message>
+    <message>
+        <source>%1 должно быть таблицей, например { RON1 = 13, PQ = 11 }</source>
+        <translation>%1 must be a table such as { RON1 = 13, PQ = 11 }</translation>
+    </message>
+    <message>
+        <source>неизвестный регистр %1 (%2)</source>
+        <translation>unknown register %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 должно быть строкой</source>
+        <translation>%1 must be a string</translation>
+    </message>
+    <message>
+        <source>случай %1: задайте либо cycles = N, либо until_stop = true</source>
+        <translation>case %1: give either cycles = N or until_stop = true</translation>
+    </message>
+    <message>
+        <source>limit задается только вместе с until_stop</source>
+        <translation>limit belongs with until_stop</translation>
+    </message>
+    <message>
+        <source>until_stop может быть только true</source>
+        <translation>until_stop must be true</translation>
+    </message>
+    <message>
+        <source>случай %1 ничего не проверяет: добавьте expect = { … }</source>
+        <translation>case %1 expects nothing: add expect = { … }</translation>
+    </message>
+    <message>
+        <source>&apos;at&apos; должно быть таблицами: пишите [[case.at]]</source>
+        <translation>'at' must be tables: write [[case.at]]</translation>
+    </message>
+    <message>
+        <source>в [[case.at]] нужно cycle = N</source>
+        <translation>[[case.at]] needs cycle = N</translation>
+    </message>
+    <message>
+        <source>в [[case.at]] нужно expect = { … }</source>
+        <translation>[[case.at]] needs expect = { … }</translation>
+    </message>
+    <message>
+        <source>цикл %1 лежит за концом прогона случая %2 (циклов: %3)</source>
+        <translation>cycle %1 is beyond the run of case %2 (%3 cycles)</translation>
+    </message>
+    <message>
+        <source>не читается как TOML: %1</source>
+        <translation>not readable as TOML: %1</translation>
     </message>
 </context>
 <context>
