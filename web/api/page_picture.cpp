@@ -63,8 +63,8 @@ std::string PageBench::HelpAnchorOfBox(int box) {
     if (box < kStackBox) return std::string(HelpAnchorOfField(box % kFieldsPerRow));
     if (box < kRegisterBox) return std::string(HelpAnchorOf(RegisterBox::Stack));
     if (box < kSingleBox) return std::string(HelpAnchorOf(RegisterBox::RON));
-    constexpr RegisterBox kSingles[kSingleRegisters] = {RegisterBox::SP,     RegisterBox::PC,     RegisterBox::PQ,
-                                                        RegisterBox::Flags,  RegisterBox::VS1Out, RegisterBox::VU1Out,
+    constexpr RegisterBox kSingles[kSingleRegisters] = {RegisterBox::SP,    RegisterBox::PC,     RegisterBox::PQ,
+                                                        RegisterBox::Flags, RegisterBox::VS1Out, RegisterBox::VU1Out,
                                                         RegisterBox::StReg};
     return std::string(HelpAnchorOf(kSingles[box - kSingleBox]));
 }
