@@ -140,6 +140,15 @@ function pictureBlocks(page, svgText) {
   }, svgText ?? null);
 }
 
+// The multiplication with 13 and 11 typed as its start values.
+async function openMultiply(page) {
+  const program = example("multiply.rom");
+  await chooseFile(page, "Открыть", program);
+  await box(page, "РОН 1").fill("13");
+  await box(page, "PQ").fill("11");
+  return { program, start: ["RON1=13", "PQ=11"] };
+}
+
 const focusedName = (page) => page.evaluate(() => document.activeElement.getAttribute("aria-label"));
 
 const flows = [
@@ -164,11 +173,7 @@ const flows = [
   {
     name: "the picture (F12) after two F7 has the blocks, values and explanations zelmar-run --svg writes; it follows F6, and its download is the runner's file",
     async run(page) {
-      const program = example("multiply.rom");
-      const start = ["RON1=13", "PQ=11"];
-      await chooseFile(page, "Открыть", program);
-      await box(page, "РОН 1").fill("13");
-      await box(page, "PQ").fill("11");
+      const { program, start } = await openMultiply(page);
       assert.equal(await page.locator("#datapath-panel").isVisible(), false);
       await page.keyboard.press("F12");
       assert.equal(await page.locator("#datapath-panel").isVisible(), true);
@@ -297,11 +302,7 @@ const flows = [
   {
     name: "Shift+F5 after editing a row restarts at cycle 0 with the start values of the last load and runs the edited row",
     async run(page) {
-      const original = example("multiply.rom");
-      const start = ["RON1=13", "PQ=11"];
-      await chooseFile(page, "Открыть", original);
-      await box(page, "РОН 1").fill("13");
-      await box(page, "PQ").fill("11");
+      const { program: original, start } = await openMultiply(page);
       await pressTimes(page, "F7", 5);
       await page.keyboard.press("F12");
       await box(page, "Строка 0, поле D").fill("5");
