@@ -258,6 +258,28 @@ const flows = [
     },
   },
   {
+    name: "on a phone-sized screen the picture and the help scroll inside their frames, the page does not",
+    options: { viewport: { width: 360, height: 740 } },
+    async run(page) {
+      await page.keyboard.press("F7");
+      await page.keyboard.press("F12");
+      const widths = () =>
+        page.evaluate(() => ({
+          page: document.documentElement.scrollWidth,
+          view: document.documentElement.clientWidth,
+          picture: document.querySelector("#datapath").scrollWidth,
+          frame: document.querySelector("#datapath").clientWidth,
+          help: document.querySelector("#help-dialog").getBoundingClientRect().right,
+        }));
+      const shown = await widths();
+      assert.ok(shown.page <= shown.view, JSON.stringify(shown));
+      assert.ok(shown.picture > shown.frame, JSON.stringify(shown));
+      await button(page, "Справка").click();
+      const help = await widths();
+      assert.ok(help.help <= help.view && help.page <= help.view, JSON.stringify(help));
+    },
+  },
+  {
     name: "F1 in a box opens the help at its field or register, Esc gives the box its focus back; Справка opens it at the top",
     async run(page) {
       const sections = [
