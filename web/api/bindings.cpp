@@ -198,6 +198,13 @@ public:
         return std::string(Say(bench_.Words(), {context, russian}));
     }
 
+    // The picture, the help and "Начать заново" (page_picture.cpp).
+    val restart(const val& boxes) { return OutcomeObject(bench_.Restart(ScreenOf(boxes))); }
+    std::string datapathSvg(bool detailed, bool dark) const { return bench_.DatapathPicture(detailed, dark); }
+    int boxOfBlock(const std::string& id) const { return bench_.BoxOfPictureBlock(id); }
+    std::string helpPage() const { return bench_.HelpPage(); }
+    std::string helpAnchor(int box) const { return PageBench::HelpAnchorOfBox(box); }
+
 private:
     PageBench bench_;
 };
@@ -239,5 +246,10 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("listingNames", &Bench::listingNames)
         .function("rowNumberNames", &Bench::rowNumberNames)
         .function("referenceTables", &Bench::referenceTables)
-        .function("say", &Bench::say);
+        .function("say", &Bench::say)
+        .function("restart", &Bench::restart)
+        .function("datapathSvg", &Bench::datapathSvg)
+        .function("boxOfBlock", &Bench::boxOfBlock)
+        .function("helpPage", &Bench::helpPage)
+        .function("helpAnchor", &Bench::helpAnchor);
 }

@@ -108,6 +108,19 @@ public:
 
     std::string LabReportPage(const StudentDetails& student, const std::string& date) const;
 
+    // The window's picture, help and restart (page_picture.cpp).
+    // "Начать заново": the program boxes as they are now with the start
+    // values of the last load, a new history at cycle 0.
+    Outcome Restart(const Screen& screen);
+    // The picture of the bench at the current cycle, as Вид → Схема draws it.
+    std::string DatapathPicture(bool detailed, bool dark) const;
+    // The box a click on a block of the picture puts the cursor in; -1 for
+    // a block that stands for none.
+    int BoxOfPictureBlock(const std::string& id) const;
+    // The help as one HTML page, and the anchor of a box's section.
+    std::string HelpPage() const;
+    static std::string HelpAnchorOfBox(int box);
+
 private:
     std::optional<BenchState> ReadScreen(const Screen& screen, Outcome& outcome) const;
     Outcome Loaded(const Screen& screen);

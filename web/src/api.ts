@@ -91,6 +91,11 @@ export interface Bench {
   rowNumberNames(): string[];
   referenceTables(): string[][][];
   say(context: string, russian: string): string;
+  restart(boxes: string[]): Outcome;
+  datapathSvg(detailed: boolean, dark: boolean): string;
+  boxOfBlock(id: string): number;
+  helpPage(): string;
+  helpAnchor(box: number): string;
 }
 
 interface BenchModule {

@@ -16,7 +16,9 @@ import {
   showView,
 } from "./boxes.js";
 import { showCheck } from "./check.js";
+import { followRun, installPicture, savePicture, togglePicture } from "./datapath.js";
 import { byId, download, pickFile } from "./dom.js";
+import { installHelp, openHelp } from "./help.js";
 import { showHistory } from "./history.js";
 import { runLong } from "./long_run.js";
 import { installNavigation } from "./navigation.js";
@@ -88,6 +90,7 @@ function apply(outcome: Outcome): void {
   if (byId<HTMLDetailsElement>("history-panel").open) {
     showHistory(bench, byId("history-span"), byId("history"), view.cycle);
   }
+  followRun();
   keep();
 }
 
@@ -173,6 +176,14 @@ const commands: Record<string, () => void | Promise<void>> = {
     panel.open = true;
     byId("student-name").focus();
   },
+  restart: () => apply(bench.restart(screenTexts(boxes))),
+  datapath: () => togglePicture(),
+  saveDatapath: () => savePicture(`${baseName()}-datapath`),
+  help: () => {
+    const focused = document.activeElement;
+    const box = focused instanceof HTMLInputElement && focused.dataset.box ? Number(focused.dataset.box) : -1;
+    openHelp(box >= 0 ? bench.helpAnchor(box) : "");
+  },
 };
 
 const keys: Record<string, string> = {
@@ -188,6 +199,9 @@ const keys: Record<string, string> = {
   "Ctrl+O": "open",
   "Ctrl+S": "save",
   Escape: "stop",
+  "Shift+F5": "restart",
+  F12: "datapath",
+  F1: "help",
 };
 
 // Every command ends by counting itself on the body, so that one that waits
@@ -206,7 +220,8 @@ async function run(name: string): Promise<void> {
 
 function keyName(event: KeyboardEvent): string {
   const key = event.key.length === 1 ? event.key.toUpperCase() : event.key;
-  return (event.ctrlKey || event.metaKey ? "Ctrl+" : "") + key;
+  const shift = event.shiftKey && event.key.length > 1 ? "Shift+" : "";
+  return (event.ctrlKey || event.metaKey ? "Ctrl+" : "") + shift + key;
 }
 
 function installCommands(): void {
@@ -289,11 +304,25 @@ function showWords(): void {
   byId("menu").setAttribute("aria-label", sayCaption("mainMenu"));
   byId("progress").setAttribute("aria-label", sayCaption("progress"));
   nameBoxes(boxes, bench.boxNames(), bench.listingNames(), bench.rowNumberNames());
+  showPictureWords();
   showReferenceTables(
     byId("tables"),
     bench.referenceTables(),
     W.tableNames.map((word) => say(word)),
   );
+}
+
+// The words of the picture's panel and the help that are not captions.
+function showPictureWords(): void {
+  for (const button of document.querySelectorAll('[data-command="restart"]')) {
+    button.setAttribute("title", say(W.restartHelp));
+  }
+  byId("datapath-detailed").parentElement!.title = say(W.detailedHelp);
+  byId("datapath").setAttribute("aria-label", say(W.datapathName));
+  for (const id of ["datapath-close", "help-close"]) {
+    byId(id).setAttribute("aria-label", say(W.closePanel));
+    byId(id).title = say(W.closePanel);
+  }
 }
 
 function setLanguage(code: string): void {
@@ -345,6 +374,9 @@ async function start(): Promise<void> {
   installNavigation(boxes);
   installCommands();
   installTypedHelp();
+  installPicture(bench, (box) => boxes.inputs[box].focus());
+  installHelp(bench, (event) => keyName(event) in keys);
+  byId("datapath-close").addEventListener("click", () => run("datapath"));
   const language = remembered("language") ?? "ru";
   byId<HTMLSelectElement>("language").value = language;
   byId<HTMLSelectElement>("language").addEventListener("change", (event) =>

@@ -67,6 +67,19 @@ export const W = {
   codeTables: page("Таблицы кодов"),
   benchValues: page("Значения стенда"),
   recover: page("Найдена работа, набранная на этой странице %1. Восстановить ее?"),
+  restart: form("Начать &заново"),
+  restartHelp: form("Загрузить программу с экрана с начальными значениями последней загрузки и начать с цикла 0"),
+  view: form("Ви&д"),
+  datapath: form("С&хема"),
+  datapathTitle: form("Схема"),
+  datapathName: form("Схема стенда"),
+  saveDatapath: form("Сохранить схему…"),
+  detailed: form("Подробно"),
+  detailedHelp: form("Коды полей, биты сдвига и перенос"),
+  helpMenu: form("&Справка"),
+  help: form("&Справка"),
+  helpTitle: form("Справка"),
+  closePanel: ["zelmar::CoursePanel", "Закрыть панель"] as Word,
 } as const;
 
 // A menu caption without its accelerator mark and dots: "Выполнить N шагов".

@@ -7,7 +7,8 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
 import { createHash } from "node:crypto";
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -110,6 +111,46 @@ async function pressTimes(page, key, times) {
   for (let i = 0; i < times; ++i) await page.keyboard.press(key);
 }
 
+const scratch = mkdtempSync(join(tmpdir(), "zelmar-flows-"));
+
+// The picture zelmar-run writes after `steps` cycles, as text.
+function runnerSvg(program, steps, settings, options = []) {
+  const out = join(scratch, `picture-${steps}.svg`);
+  execFileSync(runner, ["--steps", String(steps), ...settings.flatMap((setting) => ["--set", setting]), "--svg", out,
+    ...options, program]);
+  return readFileSync(out, "utf8");
+}
+
+// The blocks of a picture, parsed by the browser: the one on the page, or
+// one given as SVG text.
+function pictureBlocks(page, svgText) {
+  return page.evaluate((text) => {
+    const picture =
+      text === null
+        ? document.querySelector("#datapath svg")
+        : new DOMParser().parseFromString(text, "image/svg+xml").documentElement;
+    return [...picture.querySelectorAll("g[id]")].map((block) => ({
+      id: block.id,
+      active: block.classList.contains("active"),
+      changed: block.classList.contains("changed"),
+      value: block.getAttribute("data-value"),
+      old: block.getAttribute("data-old"),
+      explain: block.getAttribute("data-explain"),
+    }));
+  }, svgText ?? null);
+}
+
+// The multiplication with 13 and 11 typed as its start values.
+async function openMultiply(page) {
+  const program = example("multiply.rom");
+  await chooseFile(page, "Открыть", program);
+  await box(page, "РОН 1").fill("13");
+  await box(page, "PQ").fill("11");
+  return { program, start: ["RON1=13", "PQ=11"] };
+}
+
+const focusedName = (page) => page.evaluate(() => document.activeElement.getAttribute("aria-label"));
+
 const flows = [
   {
     name: "an example opened, start values typed and five F7 give the registers zelmar-run prints; F6 steps back",
@@ -127,6 +168,186 @@ const flows = [
       assert.equal(await next.count(), 1);
       assert.equal(await next.getAttribute("aria-description"), "Следующая строка");
       assert.equal(await next.locator(".marker").textContent(), "▶");
+    },
+  },
+  {
+    name: "the picture (F12) after two F7 has the blocks, values and explanations zelmar-run --svg writes; it follows F6, and its download is the runner's file",
+    async run(page) {
+      const { program, start } = await openMultiply(page);
+      assert.equal(await page.locator("#datapath-panel").isVisible(), false);
+      await page.keyboard.press("F12");
+      assert.equal(await page.locator("#datapath-panel").isVisible(), true);
+      assert.equal(await page.locator("#datapath image, #datapath img").count(), 0);
+      await pressTimes(page, "F7", 2);
+      const shown = await pictureBlocks(page);
+      assert.ok(shown.length > 60, `${shown.length} blocks`);
+      assert.ok(shown.some((block) => block.active));
+      assert.deepEqual(shown, await pictureBlocks(page, runnerSvg(program, 2, start)));
+      const saved = await downloaded(page, () => button(page, "Сохранить схему").click());
+      assert.equal(saved.name, "multiply-datapath.svg");
+      assert.equal(String(saved.bytes), runnerSvg(program, 2, start));
+      await page.keyboard.press("F6");
+      assert.deepEqual(await pictureBlocks(page), await pictureBlocks(page, runnerSvg(program, 1, start)));
+      await page.getByRole("checkbox", { name: "Подробно" }).check();
+      const detailed = await downloaded(page, () => button(page, "Сохранить схему").click());
+      assert.equal(String(detailed.bytes), runnerSvg(program, 1, start, ["--svg-detailed"]));
+      assert.match(await page.locator("#datapath svg").getAttribute("class"), /\bdetailed\b/);
+      await page.keyboard.press("Control+F6");
+      assert.equal(await page.locator("#datapath svg .active").count(), 0);
+      await page.keyboard.press("F12");
+      assert.equal(await page.locator("#datapath-panel").isVisible(), false);
+    },
+  },
+  ...[
+    { scheme: "dark", language: "ru", options: ["--svg-dark"], words: ["Открыть", "Схема", "Сохранить схему"] },
+    { scheme: "light", language: "en", options: ["--svg-english"], words: ["Open", "Datapath", "Save datapath"] },
+  ].map(({ scheme, language, options, words: [open, show, save] }) => ({
+    name: `the picture in the ${scheme} scheme and ${language === "en" ? "English" : "Russian"} is the runner's`,
+    options: { colorScheme: scheme },
+    async run(page) {
+      await page.getByRole("combobox").selectOption(language);
+      await chooseFile(page, open, example("count-and-call.rom"));
+      await pressTimes(page, "F7", 3);
+      await button(page, show).click();
+      const saved = await downloaded(page, () => button(page, save).click());
+      assert.equal(String(saved.bytes), runnerSvg(example("count-and-call.rom"), 3, [], options));
+      assert.deepEqual(await pictureBlocks(page), await pictureBlocks(page, String(saved.bytes)));
+    },
+  })),
+  {
+    name: "hovering a block of the picture tells its part of the cycle; a click on a register or field puts the cursor in its box",
+    async run(page) {
+      await chooseFile(page, "Открыть", example("count-and-call.rom"));
+      await pressTimes(page, "F7", 2);
+      await button(page, "Схема").click();
+      const line = page.locator("#datapath-explain");
+      for (const id of ["alu", "sequencer", "ron1"]) {
+        const block = page.locator(`#datapath #${id}`);
+        const explain = await block.getAttribute("data-explain");
+        assert.ok(explain, id);
+        await block.hover();
+        assert.equal(await line.textContent(), explain, id);
+        assert.equal(await block.locator("title").textContent(), explain, id);
+      }
+      const rowRun = await page.locator("#program tr.executed").getAttribute("data-row");
+      const clicks = [
+        ["ron5", "РОН 5"],
+        ["pq", "PQ"],
+        ["stack2", "Стек, ячейка 2"],
+        ["pc", "PC, следующая строка"],
+        ["sp", "SP, указатель стека"],
+        ["flags", "Flags"],
+        ["streg", "StReg"],
+        ["y", "VS1Out"],
+        ["prog7", "Строка 7, поле AR"],
+        ["field-ca", `Строка ${rowRun}, поле CA`],
+        ["field-funcco", `Строка ${rowRun}, поле CO`],
+        ["d", `Строка ${rowRun}, поле D`],
+      ];
+      for (const [id, name] of clicks) {
+        // Inside the block's box by its left edge, clear of its words and of
+        // the wires of other blocks, and away from the status bar.
+        const frame = page.locator(`#datapath #${id} > rect`).first();
+        await frame.evaluate((rect) => rect.scrollIntoView({ block: "center" }));
+        await frame.click({ position: { x: 3, y: (await frame.boundingBox()).height / 2 } });
+        assert.equal(await focusedName(page), name, id);
+      }
+      await box(page, "РОН 0").focus();
+      await page.locator("#datapath #alu").click({ position: { x: 20, y: 20 } });
+      assert.notEqual(await page.evaluate(() => document.activeElement.tagName), "INPUT");
+    },
+  },
+  {
+    name: "on a phone-sized screen the picture and the help scroll inside their frames, the page does not",
+    options: { viewport: { width: 360, height: 740 } },
+    async run(page) {
+      await page.keyboard.press("F7");
+      await page.keyboard.press("F12");
+      const widths = () =>
+        page.evaluate(() => ({
+          page: document.documentElement.scrollWidth,
+          view: document.documentElement.clientWidth,
+          picture: document.querySelector("#datapath").scrollWidth,
+          frame: document.querySelector("#datapath").clientWidth,
+          help: document.querySelector("#help-dialog").getBoundingClientRect().right,
+        }));
+      const shown = await widths();
+      assert.ok(shown.page <= shown.view, JSON.stringify(shown));
+      assert.ok(shown.picture > shown.frame, JSON.stringify(shown));
+      await button(page, "Справка").click();
+      const help = await widths();
+      assert.ok(help.help <= help.view && help.page <= help.view, JSON.stringify(help));
+    },
+  },
+  {
+    name: "F1 in a box opens the help at its field or register, Esc gives the box its focus back; Справка opens it at the top",
+    async run(page) {
+      const sections = [
+        ["Строка 3, поле CA", "help-field-ca"],
+        ["Строка 0, поле M0", "help-field-srcm0"],
+        ["Строка 9, поле M1", "help-field-destm1"],
+        ["Строка 15, поле CO", "help-field-funcco"],
+        ["РОН 4", "help-reg-ron"],
+        ["PQ", "help-reg-pq"],
+        ["Стек, ячейка 1", "help-reg-stack"],
+        ["SP, указатель стека", "help-reg-sp"],
+      ];
+      const help = page.getByRole("dialog", { name: "Справка" });
+      for (const [name, anchor] of sections) {
+        await box(page, name).focus();
+        await page.keyboard.press("F1");
+        assert.equal(await help.isVisible(), true, name);
+        assert.equal(await page.evaluate(() => document.activeElement.id), anchor, name);
+        const [heading, frame] = await Promise.all([
+          page.locator(`#${anchor}`).boundingBox(),
+          page.locator("#help-body").boundingBox(),
+        ]);
+        assert.ok(Math.abs(heading.y - frame.y) < 30, `${name}: ${heading.y} ${frame.y}`);
+        await page.keyboard.press("Escape");
+        assert.equal(await help.isVisible(), false, name);
+        assert.equal(await focusedName(page), name);
+      }
+      // The help's ids are its own: the page's grid and tables keep theirs.
+      assert.equal(await page.locator("#program").count(), 1);
+      assert.equal(await page.locator("#history").count(), 1);
+      await button(page, "Справка").click();
+      assert.equal(await help.isVisible(), true);
+      assert.equal(await page.locator("#help-body").evaluate((body) => body.scrollTop), 0);
+      assert.equal(await page.locator("#help-body title, #help-body style").count(), 0);
+      await page.locator('#help-body a[href="#help-registers"]').click();
+      assert.equal(await page.evaluate(() => document.activeElement.id), "help-registers");
+      await page.locator("#help-close").click();
+      assert.equal(await help.isVisible(), false);
+      assert.equal(await page.title(), await page.locator("#caption").textContent());
+    },
+  },
+  {
+    name: "Shift+F5 after editing a row restarts at cycle 0 with the start values of the last load and runs the edited row",
+    async run(page) {
+      const { program: original, start } = await openMultiply(page);
+      await pressTimes(page, "F7", 5);
+      await page.keyboard.press("F12");
+      await box(page, "Строка 0, поле D").fill("5");
+      await box(page, "РОН 1").fill("7");
+      await page.keyboard.press("Shift+F5");
+      assert.equal(await page.locator("#problem").textContent(), "");
+      assert.equal(await page.locator("#cycle").textContent(), "Цикл 0");
+      assert.equal(await page.locator("#cycle-prompt").textContent(), "Цикл (0 — 0):");
+      assert.deepEqual(await shownState(page), runnerState(original, 0, start));
+      assert.equal(await page.locator("#datapath svg .active").count(), 0);
+      assert.equal(await page.locator("#datapath #ron1").getAttribute("data-value"), "13");
+      const edited = Buffer.from(readFileSync(original).subarray(0, 128));
+      edited[0] = 5;
+      const editedFile = join(scratch, "edited.rom");
+      writeFileSync(editedFile, edited);
+      await pressTimes(page, "F7", 3);
+      assert.deepEqual(await shownState(page), runnerState(editedFile, 3, start));
+      assert.equal(await box(page, "Строка 0, поле D").inputValue(), "5");
+      await box(page, "Строка 2, поле A").fill("x");
+      await page.keyboard.press("Shift+F5");
+      assert.equal(await page.locator("#problem").textContent(), "'x' is not a valid integer value.");
+      assert.equal(await focusedName(page), "Строка 2, поле A");
+      assert.equal(await page.locator("#cycle").textContent(), "Цикл 3");
     },
   },
   {
