@@ -15,7 +15,8 @@ import {
   showValues,
   showView,
 } from "./boxes.js";
-import { showCheck } from "./check.js";
+import { showCheckResults } from "./check.js";
+import { installCourse, showCourse } from "./course.js";
 import { byId, download, pickFile } from "./dom.js";
 import { showHistory } from "./history.js";
 import { runLong } from "./long_run.js";
@@ -134,15 +135,7 @@ const commands: Record<string, () => void | Promise<void>> = {
     byId("text-problem").textContent = "";
     apply(outcome);
   },
-  save: () => {
-    const file = bench.programFile(screenTexts(boxes), "rom");
-    if (!file.bytes) return apply(file);
-    const name = `${baseName()}.rom`;
-    download(name, file.bytes, "application/octet-stream");
-    bench.saved(name);
-    fileName = name;
-    apply({ ...file, showFrom: -1 });
-  },
+  save: () => void saveProgram(),
   exportText: () => {
     const file = bench.programFile(screenTexts(boxes), "zmt");
     if (file.text === undefined) return apply(file);
@@ -150,22 +143,11 @@ const commands: Record<string, () => void | Promise<void>> = {
     byId<HTMLDetailsElement>("text-panel").open = true;
     download(`${baseName()}.zmt`, file.text, "text/plain;charset=utf-8");
   },
-  importText: () => {
-    const outcome = bench.useProgramText(byId<HTMLTextAreaElement>("program-text").value);
-    if (outcome.problem) return showTextMistake(outcome);
-    byId("text-problem").textContent = "";
-    apply(outcome);
-  },
+  importText: () => void importProgramText(),
   checkByTests: async () => {
     const file = await pickFile(".toml");
     if (!file) return;
-    const check = bench.check(screenTexts(boxes), file.name, await file.text());
-    if (check.problem) return showProblem(check.problem);
-    showProblem("");
-    const panel = byId<HTMLDetailsElement>("check-panel");
-    panel.open = true;
-    showCheck(byId("check-summary"), byId("check"), check);
-    panel.scrollIntoView({ block: "nearest" });
+    showCheckResults(bench.check(screenTexts(boxes), file.name, await file.text()));
   },
   saveHistory: () => download(`${baseName()}-history.csv`, bench.historyCsv(), "text/csv;charset=utf-8"),
   report: () => {
@@ -174,6 +156,34 @@ const commands: Record<string, () => void | Promise<void>> = {
     byId("student-name").focus();
   },
 };
+
+// Save: the program as a .rom download; false when a box holds no number.
+function saveProgram(): boolean {
+  const file = bench.programFile(screenTexts(boxes), "rom");
+  if (!file.bytes) {
+    apply(file);
+    return false;
+  }
+  const name = `${baseName()}.rom`;
+  download(name, file.bytes, "application/octet-stream");
+  bench.saved(name);
+  fileName = name;
+  apply({ ...file, showFrom: -1 });
+  return true;
+}
+
+// Import text: the text panel's program on screen; false when the text has
+// a mistake, which is shown where it is.
+function importProgramText(): boolean {
+  const outcome = bench.useProgramText(byId<HTMLTextAreaElement>("program-text").value);
+  if (outcome.problem) {
+    showTextMistake(outcome);
+    return false;
+  }
+  byId("text-problem").textContent = "";
+  apply(outcome);
+  return true;
+}
 
 const keys: Record<string, string> = {
   F5: "load",
@@ -194,10 +204,10 @@ const keys: Record<string, string> = {
 // for a file can be waited for in turn.
 let commandsDone = 0;
 
-async function run(name: string): Promise<void> {
+async function run(name: string, command = commands[name]): Promise<void> {
   if (bench.running() && name !== "stop") return;
   try {
-    await commands[name]();
+    await command();
   } catch (error) {
     showProblem(String(error instanceof Error ? error.message : error));
   }
@@ -294,6 +304,7 @@ function showWords(): void {
     bench.referenceTables(),
     W.tableNames.map((word) => say(word)),
   );
+  showCourse();
 }
 
 function setLanguage(code: string): void {
@@ -345,6 +356,7 @@ async function start(): Promise<void> {
   installNavigation(boxes);
   installCommands();
   installTypedHelp();
+  installCourse({ bench, run, save: saveProgram, importText: importProgramText, screen: () => screenTexts(boxes) });
   const language = remembered("language") ?? "ru";
   byId<HTMLSelectElement>("language").value = language;
   byId<HTMLSelectElement>("language").addEventListener("change", (event) =>

@@ -932,6 +932,10 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <source>Найдена работа, набранная на этой странице %1. Восстановить ее?</source>
         <translation>Work typed on this page %1 was found. Restore it?</translation>
     </message>
+    <message>
+        <source>выполнено</source>
+        <translation>passed</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
