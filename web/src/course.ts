@@ -87,13 +87,18 @@ function showList(): void {
   list.replaceChildren(
     ...entries.map((entry) => {
       const done = passed.includes(entry.name);
+      const title = describe(entry).title;
+      // A screen reader says the mark in words.
       const item = el(
         "button",
-        { type: "button", "aria-current": entry === chosen ? "true" : undefined },
+        {
+          type: "button",
+          "aria-current": entry === chosen ? "true" : undefined,
+          "aria-label": done ? `${title}, ${say(words.passed)}` : undefined,
+        },
         el("span", { class: "mark", "aria-hidden": "true" }, done ? "✓" : ""),
-        describe(entry).title,
+        title,
       );
-      if (done) item.append(el("span", { class: "visually-hidden" }, `, ${say(words.passed)}`));
       item.addEventListener("click", () => {
         setListOpen(false);
         hooks!.run("chooseAssignment", () => choose(entry));
