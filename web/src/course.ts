@@ -193,8 +193,8 @@ export async function installCourse(pageHooks: CourseHooks): Promise<void> {
   const button = byId("course-button");
   const list = byId("course-list");
   button.addEventListener("click", () => setListOpen(list.hidden));
-  list.addEventListener("keydown", (event) => {
-    if (event.key !== "Escape") return;
+  byId("course-menu").addEventListener("keydown", (event) => {
+    if (event.key !== "Escape" || list.hidden) return;
     event.stopPropagation();
     setListOpen(false);
     button.focus();

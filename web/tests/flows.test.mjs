@@ -318,6 +318,8 @@ const flows = [
       await page.getByRole("combobox").selectOption("en");
       assert.equal(await page.locator("#course-button").textContent(), "Assignments");
       assert.deepEqual(await (await courseList(page)).allTextContents(), titles("en"));
+      await page.keyboard.press("Escape");
+      assert.ok(await page.locator("#course-list").isHidden());
     },
   },
   {
