@@ -13,6 +13,8 @@ inline constexpr Text kPageWords[] = {
     translate("Page", "Таблицы кодов"),
     translate("Page", "Значения стенда"),
     translate("Page", "Найдена работа, набранная на этой странице %1. Восстановить ее?"),
+    // Said after an assignment's title in the course's list, beside its ✓.
+    translate("Page", "выполнено"),
 };
 
 }  // namespace zelmar

@@ -12,6 +12,7 @@
 #include "session/typed_row.h"
 #include "session/words.h"
 #include "web/api/page_bench.h"
+#include "web/api/page_course.h"
 
 namespace zelmar::page {
 namespace {
@@ -113,6 +114,35 @@ public:
         return object;
     }
 
+    // An assignment of the course, from its folder's name, its place and
+    // its assignment.toml, in the language.
+    val assignment(const std::string& name, int number, const std::string& text) const {
+        const PageAssignment shown = DescribeAssignment(name, number, text, bench_.Words());
+        val object = val::object();
+        object.set("title", shown.ListTitle);
+        object.set("problem", shown.Problem);
+        val sections = val::array();
+        for (const AssignmentSection& section : shown.Sections) {
+            val part = val::object();
+            part.set("heading", section.Heading);
+            part.set("text", section.Text);
+            sections.call<void>("push", part);
+        }
+        object.set("sections", sections);
+        return object;
+    }
+
+    // "Проверить" in the assignment's panel: "Проверка" with the public
+    // tests of the assignment `name`, and the panel's verdict.
+    val checkAssignment(const val& boxes, const std::string& name, const std::string& testText) {
+        val object = check(boxes, AssignmentFileName(name, kPublicTestsFileName), testText);
+        const auto& check = bench_.LastCheck();
+        if (!check || !object["problem"].as<std::string>().empty()) return object;
+        object.set("verdict", AssignmentVerdict(*check, bench_.Words()));
+        object.set("passed", PassedEveryCase(*check));
+        return object;
+    }
+
     val openProgram(const std::string& name, const val& bytes) {
         const std::vector<std::uint8_t> data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
         return OutcomeObject(bench_.OpenProgram(name, data));
@@ -135,6 +165,11 @@ public:
         return object;
     }
     void saved(const std::string& name) { bench_.Saved(name); }
+    // The question before the program on screen is replaced, or nothing.
+    std::string openQuestion() const {
+        const std::optional<LeaveQuestion> question = bench_.QuestionBeforeOpening();
+        return question ? question->Question : std::string();
+    }
     void newDocument() { bench_.MadeNewDocument(); }
 
     std::string labReport(const std::string& name, const std::string& group, const std::string& lab,
@@ -195,7 +230,7 @@ public:
 
     // Any text of the translation file in the language.
     std::string say(const std::string& context, const std::string& russian) const {
-        return std::string(Say(bench_.Words(), {context, russian}));
+        return std::string(Say(bench_.Words(), Text{context, russian}));
     }
 
     // The picture, the help and "Начать заново" (page_picture.cpp).
@@ -234,10 +269,13 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("history", &Bench::history)
         .function("historyCsv", &Bench::historyCsv)
         .function("check", &Bench::check)
+        .function("assignment", &Bench::assignment)
+        .function("checkAssignment", &Bench::checkAssignment)
         .function("openProgram", &Bench::openProgram)
         .function("useProgramText", &Bench::useProgramText)
         .function("programFile", &Bench::programFile)
         .function("saved", &Bench::saved)
+        .function("openQuestion", &Bench::openQuestion)
         .function("newDocument", &Bench::newDocument)
         .function("labReport", &Bench::labReport)
         .function("typedRow", &Bench::typedRow)

@@ -104,6 +104,10 @@ public:
     Outcome UseProgramText(const std::string& text);
     std::optional<ProgramMemory> ScreenProgram(const Screen& screen, Outcome& outcome) const;
     void Saved(const std::string& name) { SavedAs(document_, name); }
+    // What Open asks before the program on screen is left for another.
+    std::optional<LeaveQuestion> QuestionBeforeOpening() const {
+        return QuestionBeforeLeaving(document_, Leaving::Open, language_);
+    }
     void MadeNewDocument();
 
     std::string LabReportPage(const StudentDetails& student, const std::string& date) const;

@@ -36,6 +36,23 @@ export interface CheckOutcome extends Outcome {
   rows?: CheckRow[];
 }
 
+export interface AssignmentSection {
+  heading: string;
+  text: string;
+}
+
+// An assignment of the course as the page lists and describes it.
+export interface Assignment {
+  title: string;
+  problem: string;
+  sections: AssignmentSection[];
+}
+
+export interface AssignmentCheck extends CheckOutcome {
+  verdict?: string;
+  passed?: boolean;
+}
+
 export interface ProgramFile extends Outcome {
   text?: string;
   bytes?: Uint8Array<ArrayBuffer>;
@@ -78,10 +95,13 @@ export interface Bench {
   history(rows: number): { rows: string[][]; span: string };
   historyCsv(): string;
   check(boxes: string[], testName: string, testText: string): CheckOutcome;
+  assignment(name: string, number: number, text: string): Assignment;
+  checkAssignment(boxes: string[], name: string, testText: string): AssignmentCheck;
   openProgram(name: string, bytes: Uint8Array): Outcome;
   useProgramText(text: string): Outcome;
   programFile(boxes: string[], kind: "rom" | "zmt"): ProgramFile;
   saved(name: string): void;
+  openQuestion(): string;
   newDocument(): void;
   labReport(name: string, group: string, lab: string, date: string): string;
   typedRow(row: number, fields: string[]): string;

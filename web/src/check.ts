@@ -1,7 +1,7 @@
 // The results of "Проверка".
 
 import { CheckOutcome } from "./api.js";
-import { el } from "./dom.js";
+import { byId, el } from "./dom.js";
 
 export function showCheck(summary: HTMLElement, table: HTMLTableElement, check: CheckOutcome): void {
   summary.textContent = check.summary ?? "";
@@ -22,4 +22,16 @@ export function showCheck(summary: HTMLElement, table: HTMLTableElement, check: 
       ),
     ),
   );
+}
+
+// The results in their panel, or the problem that stopped the check in the
+// status line; false then.
+export function showCheckResults(check: CheckOutcome): boolean {
+  byId("problem").textContent = check.problem;
+  if (check.problem) return false;
+  const panel = byId<HTMLDetailsElement>("check-panel");
+  panel.open = true;
+  showCheck(byId("check-summary"), byId("check"), check);
+  panel.scrollIntoView({ block: "nearest" });
+  return true;
 }

@@ -15,7 +15,8 @@ import {
   showValues,
   showView,
 } from "./boxes.js";
-import { showCheck } from "./check.js";
+import { showCheckResults } from "./check.js";
+import { installCourse, showCourse } from "./course.js";
 import { followRun, installPicture, savePicture, togglePicture } from "./datapath.js";
 import { byId, download, pickFile } from "./dom.js";
 import { installHelp, openHelp } from "./help.js";
@@ -137,15 +138,7 @@ const commands: Record<string, () => void | Promise<void>> = {
     byId("text-problem").textContent = "";
     apply(outcome);
   },
-  save: () => {
-    const file = bench.programFile(screenTexts(boxes), "rom");
-    if (!file.bytes) return apply(file);
-    const name = `${baseName()}.rom`;
-    download(name, file.bytes, "application/octet-stream");
-    bench.saved(name);
-    fileName = name;
-    apply({ ...file, showFrom: -1 });
-  },
+  save: () => void saveProgram(),
   exportText: () => {
     const file = bench.programFile(screenTexts(boxes), "zmt");
     if (file.text === undefined) return apply(file);
@@ -153,22 +146,11 @@ const commands: Record<string, () => void | Promise<void>> = {
     byId<HTMLDetailsElement>("text-panel").open = true;
     download(`${baseName()}.zmt`, file.text, "text/plain;charset=utf-8");
   },
-  importText: () => {
-    const outcome = bench.useProgramText(byId<HTMLTextAreaElement>("program-text").value);
-    if (outcome.problem) return showTextMistake(outcome);
-    byId("text-problem").textContent = "";
-    apply(outcome);
-  },
+  importText: () => void importProgramText(),
   checkByTests: async () => {
     const file = await pickFile(".toml");
     if (!file) return;
-    const check = bench.check(screenTexts(boxes), file.name, await file.text());
-    if (check.problem) return showProblem(check.problem);
-    showProblem("");
-    const panel = byId<HTMLDetailsElement>("check-panel");
-    panel.open = true;
-    showCheck(byId("check-summary"), byId("check"), check);
-    panel.scrollIntoView({ block: "nearest" });
+    showCheckResults(bench.check(screenTexts(boxes), file.name, await file.text()));
   },
   saveHistory: () => download(`${baseName()}-history.csv`, bench.historyCsv(), "text/csv;charset=utf-8"),
   report: () => {
@@ -185,6 +167,34 @@ const commands: Record<string, () => void | Promise<void>> = {
     openHelp(box >= 0 ? bench.helpAnchor(box) : "");
   },
 };
+
+// Save: the program as a .rom download; false when a box holds no number.
+function saveProgram(): boolean {
+  const file = bench.programFile(screenTexts(boxes), "rom");
+  if (!file.bytes) {
+    apply(file);
+    return false;
+  }
+  const name = `${baseName()}.rom`;
+  download(name, file.bytes, "application/octet-stream");
+  bench.saved(name);
+  fileName = name;
+  apply({ ...file, showFrom: -1 });
+  return true;
+}
+
+// Import text: the text panel's program on screen; false when the text has
+// a mistake, which is shown where it is.
+function importProgramText(): boolean {
+  const outcome = bench.useProgramText(byId<HTMLTextAreaElement>("program-text").value);
+  if (outcome.problem) {
+    showTextMistake(outcome);
+    return false;
+  }
+  byId("text-problem").textContent = "";
+  apply(outcome);
+  return true;
+}
 
 const keys: Record<string, string> = {
   F5: "load",
@@ -208,10 +218,10 @@ const keys: Record<string, string> = {
 // for a file can be waited for in turn.
 let commandsDone = 0;
 
-async function run(name: string): Promise<void> {
+async function run(name: string, command = commands[name]): Promise<void> {
   if (bench.running() && name !== "stop") return;
   try {
-    await commands[name]();
+    await command();
   } catch (error) {
     showProblem(String(error instanceof Error ? error.message : error));
   }
@@ -310,6 +320,7 @@ function showWords(): void {
     bench.referenceTables(),
     W.tableNames.map((word) => say(word)),
   );
+  showCourse();
 }
 
 // The words of the picture's panel and the help that are not captions.
@@ -377,6 +388,7 @@ async function start(): Promise<void> {
   installPicture(bench, (box) => boxes.inputs[box].focus());
   installHelp(bench, (event) => keyName(event) in keys);
   byId("datapath-close").addEventListener("click", () => run("datapath"));
+  installCourse({ bench, run, save: saveProgram, importText: importProgramText, screen: () => screenTexts(boxes) });
   const language = remembered("language") ?? "ru";
   byId<HTMLSelectElement>("language").value = language;
   byId<HTMLSelectElement>("language").addEventListener("change", (event) =>

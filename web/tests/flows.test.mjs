@@ -7,7 +7,7 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
 import { createHash } from "node:crypto";
-import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -16,6 +16,11 @@ import { chromium } from "playwright-core";
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const site = join(root, "build", "web", "site");
 const example = (name) => join(root, "examples", name);
+const courseFolder = join(root, "course");
+const assignments = readdirSync(courseFolder)
+  .filter((name) => existsSync(join(courseFolder, name, "assignment.toml")))
+  .sort();
+const assignmentFile = (number, file) => join(courseFolder, assignments[number - 1], file);
 const runner =
   process.env.ZELMAR_RUN ??
   ["build/release/cli/zelmar-run", "build/asan/cli/zelmar-run"].map((path) => join(root, path)).find(existsSync);
@@ -66,6 +71,53 @@ async function chooseFile(page, buttonName, file) {
   const [chooser] = await Promise.all([page.waitForEvent("filechooser"), button(page, buttonName).click()]);
   await chooser.setFiles(file);
   await page.waitForFunction((before) => Number(document.body.dataset.commandsDone ?? 0) > before, done);
+}
+
+// Once the service worker keeps the page, the page again without a network.
+async function reloadOffline(page) {
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller) await new Promise((resolve) => setTimeout(resolve, 50));
+  });
+  await page.context().setOffline(true);
+  await page.reload();
+  await page.waitForSelector("body.ready");
+}
+
+// The list under "Задания", open, once the page has read the course.
+async function courseList(page) {
+  await page.waitForSelector("#course-menu[data-loaded]");
+  if (await page.locator("#course-list").isHidden()) await page.locator("#course-button").click();
+  return page.locator("#course-list").getByRole("button");
+}
+
+// Does what `action` starts as a command and waits until the command is done.
+async function commandDone(page, action) {
+  const done = Number((await page.locator("body").getAttribute("data-commands-done")) ?? 0);
+  await action();
+  await page.waitForFunction((before) => Number(document.body.dataset.commandsDone ?? 0) > before, done);
+}
+
+async function chooseAssignment(page, number) {
+  const items = await courseList(page);
+  await commandDone(page, () => items.nth(number - 1).click());
+}
+
+async function checkAssignment(page) {
+  await commandDone(page, () => button(page, "Проверить").click());
+  return page.locator("#course-verdict").textContent();
+}
+
+// The program boxes in byte order, as the bench's 128 bytes.
+async function programBytes(page) {
+  const values = await page.$$eval("input[data-box]", (inputs) =>
+    inputs.filter((input) => Number(input.dataset.box) < 128).map((input) => [Number(input.dataset.box), input.value]),
+  );
+  return Buffer.from(values.sort(([a], [b]) => a - b).map(([, value]) => Number(value)));
+}
+
+function romOf(text) {
+  return execFileSync(runner, ["--write-rom", "-", text]);
 }
 
 async function downloaded(page, action) {
@@ -410,13 +462,7 @@ const flows = [
     name: "after the first visit the page opens and runs offline",
     options: { serviceWorkers: "allow" },
     async run(page) {
-      await page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        while (!navigator.serviceWorker.controller) await new Promise((resolve) => setTimeout(resolve, 50));
-      });
-      await page.context().setOffline(true);
-      await page.reload();
-      await page.waitForSelector("body.ready");
+      await reloadOffline(page);
       await page.keyboard.press("F7");
       assert.equal(await page.locator("#cycle").textContent(), "Цикл 1");
     },
@@ -425,10 +471,13 @@ const flows = [
     name: `every text in the ${scheme} scheme stands out from its background by 4.5:1 or more`,
     options: { colorScheme: scheme },
     async run(page) {
+      await chooseAssignment(page, 3);
+      await checkAssignment(page);
       await chooseFile(page, "Открыть", example("multiply.zmt"));
       await pressTimes(page, "F7", 3);
       await box(page, "Строка 9, поле D").fill("99");
       await page.locator("#history-panel summary").click();
+      await courseList(page);
       const poor = await page.evaluate(() => {
         const rgb = (color) => color.match(/[\d.]+/g).map(Number);
         const luminance = ([r, g, b]) => {
@@ -475,6 +524,136 @@ const flows = [
         buffer: Buffer.from("[[case]]\nname = \n"),
       });
       assert.match(await page.locator("#problem").textContent(), /broken\.toml/);
+    },
+  },
+  {
+    name: "Задания lists the twelve assignments in order by their titles, in Russian and in English",
+    async run(page) {
+      const titles = (language) =>
+        assignments.map((name, i) => {
+          const file = readFileSync(join(courseFolder, name, "assignment.toml"), "utf8");
+          return `${i + 1}. ${new RegExp(`^title\\.${language} = "(.*)"$`, "m").exec(file)[1]}`;
+        });
+      assert.equal(assignments.length, 12);
+      assert.deepEqual(await (await courseList(page)).allTextContents(), titles("ru"));
+      await page.getByRole("combobox").selectOption("en");
+      assert.equal(await page.locator("#course-button").textContent(), "Assignments");
+      assert.deepEqual(await (await courseList(page)).allTextContents(), titles("en"));
+      await page.keyboard.press("Escape");
+      assert.ok(await page.locator("#course-list").isHidden());
+    },
+  },
+  {
+    name: "an assignment opens with its template on screen, as zelmar-run --write-rom reads it, and its description",
+    async run(page) {
+      await chooseAssignment(page, 5);
+      assert.deepEqual(await programBytes(page), romOf(assignmentFile(5, "template.zmt")));
+      const panel = page.locator("#course-panel");
+      assert.ok(await panel.isVisible());
+      const title = /^title\.ru = "(.*)"$/m.exec(readFileSync(assignmentFile(5, "assignment.toml"), "utf8"))[1];
+      assert.equal(await panel.getByRole("heading", { level: 2 }).textContent(), `5. ${title}`);
+      assert.deepEqual(await panel.getByRole("heading", { level: 3 }).allTextContents(), [
+        "Задача",
+        "Исходные данные",
+        "Результат",
+        "Команды",
+        "Подсказка",
+      ]);
+      assert.equal(await page.locator("#problem").textContent(), "");
+    },
+  },
+  {
+    name: "Проверить: the template fails, the solution passes and marks the assignment, and the mark stays after a reload",
+    async run(page) {
+      await chooseAssignment(page, 3);
+      assert.match(await checkAssignment(page), /^Пройдено \d+ из 3: задание ещё не выполнено$/);
+      assert.ok((await page.locator("#check tr.failed").count()) > 0);
+      await page.locator("#text-panel summary").click();
+      await page.getByRole("textbox", { name: "Текст программы", exact: true }).fill(
+        readFileSync(assignmentFile(3, "solution.zmt"), "utf8"),
+      );
+      await button(page, "Импорт текста").click();
+      assert.equal(await checkAssignment(page), "Пройдено 3 из 3: задание выполнено");
+      assert.equal(await page.locator("#check tr.passed").count(), 3);
+      const title = await page.locator("#course-title").textContent();
+      const onlyThisMarked = async () => {
+        await courseList(page);
+        assert.deepEqual(await page.locator("#course-list button", { hasText: "✓" }).allTextContents(), [`✓${title}`]);
+        assert.equal(await button(page, `${title}, выполнено`).count(), 1);
+      };
+      await onlyThisMarked();
+      await page.reload();
+      await page.waitForSelector("body.ready");
+      await onlyThisMarked();
+    },
+  },
+  {
+    name: "choosing an assignment asks first as Open does: Отмена keeps the program, Нет leaves it, Да saves it",
+    async run(page) {
+      await box(page, "Строка 0, поле D").fill("9");
+      await page.keyboard.press("F5");
+      const items = await courseList(page);
+      const question = page.getByRole("alertdialog");
+      await items.nth(0).click();
+      assert.match(await question.textContent(), /Сохранить его перед открытием другого файла/);
+      await commandDone(page, () => button(page, "Отмена").click());
+      assert.ok(await question.isHidden());
+      assert.equal(await box(page, "Строка 0, поле D").inputValue(), "9");
+      assert.ok(await page.locator("#course-panel").isHidden());
+      await (await courseList(page)).nth(0).click();
+      await commandDone(page, () => button(page, "Нет").click());
+      assert.deepEqual(await programBytes(page), romOf(assignmentFile(1, "template.zmt")));
+      await (await courseList(page)).nth(1).click();
+      const saved = await downloaded(page, () => commandDone(page, () => button(page, "Да").click()));
+      assert.deepEqual(saved.bytes, romOf(assignmentFile(1, "template.zmt")));
+      assert.deepEqual(await programBytes(page), romOf(assignmentFile(2, "template.zmt")));
+    },
+  },
+  {
+    name: "a broken assignment file is listed by its folder and says where its mistake is; the others stay usable",
+    async run(page) {
+      await page.route(`**/course/${assignments[1]}/assignment.toml`, (route) =>
+        route.fulfill({ body: 'title.ru = "Вычитание"\n\n[goal]\nru = ""\n' }),
+      );
+      await page.reload();
+      await page.waitForSelector("body.ready");
+      const items = await courseList(page);
+      assert.equal(await items.nth(1).textContent(), `2. ${assignments[1]} (ошибка в файле задания)`);
+      await commandDone(page, () => items.nth(1).click());
+      assert.equal(
+        await page.locator("#problem").textContent(),
+        `course/${assignments[1]}/assignment.toml:4: goal.ru пусто`,
+      );
+      assert.ok(await page.locator("#course-panel").isHidden());
+      await chooseAssignment(page, 3);
+      assert.deepEqual(await programBytes(page), romOf(assignmentFile(3, "template.zmt")));
+    },
+  },
+  {
+    name: "the site serves each assignment's description, template and public tests, never a solution or grading tests",
+    async run(page) {
+      const listed = JSON.parse(await (await page.request.get(`${address}files.json`)).text());
+      for (const name of assignments) {
+        for (const file of ["assignment.toml", "template.zmt", "tests.toml"]) {
+          const response = await page.request.get(`${address}course/${name}/${file}`);
+          assert.equal(await response.text(), readFileSync(join(courseFolder, name, file), "utf8"), `${name}/${file}`);
+          assert.ok(listed.includes(`course/${name}/${file}`), `${name}/${file} is kept offline`);
+        }
+        for (const file of ["solution.zmt", "grading.tests.toml"]) {
+          assert.equal((await page.request.get(`${address}course/${name}/${file}`)).status(), 404, `${name}/${file}`);
+        }
+      }
+      assert.deepEqual(listed.filter((file) => /solution|grading/.test(file)), []);
+    },
+  },
+  {
+    name: "after the first visit the course opens and checks offline",
+    options: { serviceWorkers: "allow" },
+    async run(page) {
+      await reloadOffline(page);
+      await chooseAssignment(page, 1);
+      assert.deepEqual(await programBytes(page), romOf(assignmentFile(1, "template.zmt")));
+      assert.match(await checkAssignment(page), /^Пройдено \d+ из \d+: задание ещё не выполнено$/);
     },
   },
   {
@@ -566,6 +745,8 @@ const flows = [
       }));
       assert.ok(widths.page <= widths.view, JSON.stringify(widths));
       assert.ok(widths.grid > widths.frame, JSON.stringify(widths));
+      await courseList(page);
+      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth));
       await box(page, "Строка 15, поле D").fill("3");
       await box(page, "Строка 15, поле D").press("F5");
       assert.equal(await page.locator("#problem").textContent(), "");

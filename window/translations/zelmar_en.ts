@@ -103,7 +103,7 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
     </message>
     <message>
         <source>неизвестный язык %1 в %2 (ru, en); ключи самого файла пишутся выше его первой [таблицы]</source>
-        <translation>unknown language %1 in %2 (ru, en); the file's own keys go above its first [table]</translation>
+        <translation>unknown language %1 in %2 (ru, en); the file&apos;s own keys go above its first [table]</translation>
     </message>
     <message>
         <source>у %1 нет русского текста: добавьте ru = &quot;…&quot;</source>
@@ -983,6 +983,10 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <source>Найдена работа, набранная на этой странице %1. Восстановить ее?</source>
         <translation>Work typed on this page %1 was found. Restore it?</translation>
     </message>
+    <message>
+        <source>выполнено</source>
+        <translation>passed</translation>
+    </message>
 </context>
 <context>
     <name>ProgramText</name>
@@ -1012,7 +1016,7 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     </message>
     <message>
         <source>перед &apos;=&apos; нет имени поля</source>
-        <translation>no field name before '='</translation>
+        <translation>no field name before &apos;=&apos;</translation>
     </message>
     <message>
         <source>нет значения поля %1</source>
@@ -1307,7 +1311,7 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     </message>
     <message>
         <source>&apos;case&apos; должен быть таблицей: пишите [[case]]</source>
-        <translation>'case' must be a table: write [[case]]</translation>
+        <translation>&apos;case&apos; must be a table: write [[case]]</translation>
     </message>
     <message>
         <source>неизвестный ключ %1 в %2</source>
@@ -1355,7 +1359,7 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     </message>
     <message>
         <source>&apos;at&apos; должно быть таблицами: пишите [[case.at]]</source>
-        <translation>'at' must be tables: write [[case.at]]</translation>
+        <translation>&apos;at&apos; must be tables: write [[case.at]]</translation>
     </message>
     <message>
         <source>в [[case.at]] нужно cycle = N</source>
