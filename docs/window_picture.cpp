@@ -113,6 +113,12 @@ int main(int argc, char* argv[]) {
     const QSize shown = bench.form().findChild<QScrollArea*>(QStringLiteral("ClientScroll"))->size();
     bench.form().resize(bench.form().size() + (client - shown).expandedTo(QSize(0, 0)));
     QApplication::processEvents();
+    if (const char* report = std::getenv("ZELMAR_PICTURE_REPORT")) {
+        // The lab report of the same run as a PDF, for docs/report.png.
+        bench.dialogs().Students.push_back(zelmar::StudentDetails{"Иванова А. А.", "ИВТ-21", "Лабораторная работа 3"});
+        bench.dialogs().NamesFor(zelmar::FileRole::ReportPdfToSave).push_back(QString::fromLocal8Bit(report));
+        bench.trigger("mnuLabReportPdf");
+    }
     QWidget* drawn = &bench.form();
     if (help) {
         bench.form().help().ShowHelp(zelmar::HelpAnchorOfField(zelmar::field::CA));

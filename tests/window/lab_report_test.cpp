@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -16,6 +17,8 @@
 #include "session/lab_report.h"
 #include "window/main/qt_text.h"
 #include "tests/window/window_test_support.h"
+#include "window/reports/lab_report_pages.h"
+#include "window/reports/report_part.h"
 
 namespace zelmar::test {
 namespace {
@@ -319,6 +322,62 @@ private slots:
                 pages[page].split(QLatin1Char('\n')).contains(QStringLiteral("Цикл Строка Микрокоманда Изменения")),
                 qPrintable(QStringLiteral("page %1").arg(page + 1)));
         }
+    }
+
+    // A long report tells its pages as they are made and can be stopped;
+    // a stopped one writes no file.
+    void longReportShowsProgressAndStops() {
+        BenchWindow bench;
+        PrepareRun(bench);
+        bench.dialogs().Numbers.push_back(400 - kSteps);
+        bench.trigger("mnuRunSteps");
+        std::vector<std::pair<int, int>> told;
+        bench.form().reports().SetPageProgress([&](int done, int pages) {
+            told.emplace_back(done, pages);
+            return done < 2;
+        });
+        bench.dialogs().Students.push_back(kStudent);
+        bench.dialogs().NamesFor(FileRole::ReportPdfToSave).push_back(Path("stopped.pdf"));
+        bench.trigger("mnuLabReportPdf");
+        QVERIFY(!QFile::exists(Path("stopped.pdf")));
+        QCOMPARE(bench.form().statusBar()->currentMessage(), QStringLiteral("Отчет остановлен, файл не записан"));
+        QCOMPARE(told.size(), std::size_t{2});
+        QVERIFY(told[0].second > 2);
+
+        told.clear();
+        bench.form().reports().SetPageProgress([&](int done, int pages) {
+            told.emplace_back(done, pages);
+            return true;
+        });
+        bench.dialogs().Students.push_back(kStudent);
+        bench.dialogs().NamesFor(FileRole::ReportPdfToSave).push_back(Path("whole.pdf"));
+        bench.trigger("mnuLabReportPdf");
+        const int pages = static_cast<int>(PdfPages(Path("whole.pdf")).size());
+        QCOMPARE(static_cast<int>(told.size()), pages);
+        for (int i = 0; i < pages; ++i) QCOMPARE(told[static_cast<std::size_t>(i)], std::make_pair(i + 1, pages));
+    }
+
+    // Wherever text before it ends, a heading never stands alone at the foot
+    // of a page: it starts the next page with what it heads.
+    void headingsStayWithTheirText() {
+        int alone = 0;
+        // The space before the heading grows in steps smaller than a line, so
+        // that one of them leaves room for the heading but not for its text.
+        for (int lines = 100; lines < 300; lines += 2) {
+            QString html = QStringLiteral("<html><body><p style=\"font-size: 3pt\">") +
+                           QStringLiteral(".<br/>").repeated(lines) + QStringLiteral("</p>");
+            html += QStringLiteral("<h2>Heading</h2><p>what it heads</p></body></html>");
+            const std::optional<QByteArray> pdf = LabReportPdf(html, QStringLiteral("t"));
+            QVERIFY(pdf.has_value());
+            const QString file = folder_.filePath(QStringLiteral("heading.pdf"));
+            WriteBytes(file, *pdf);
+            for (const QString& page : PdfPages(file)) {
+                QStringList text = page.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                while (!text.isEmpty() && text.last().toInt() > 0) text.removeLast();  // the page number
+                if (!text.isEmpty() && text.last() == QStringLiteral("Heading")) ++alone;
+            }
+        }
+        QCOMPARE(alone, 0);
     }
 
     // A very long run keeps its first and last cycles and says how many

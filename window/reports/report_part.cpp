@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPixmap>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <array>
 #include <stdexcept>
 
@@ -28,7 +29,34 @@ QString DocumentTitle(const StudentDetails& student) { return ToQString(ReportDo
 
 }  // namespace
 
-ReportPart::ReportPart(TForm1& form) : QObject(&form), form_(form) {}
+ReportPart::ReportPart(TForm1& form)
+    : QObject(&form),
+      form_(form),
+      pageProgress_([this](int done, int pages) { return ShowPageProgress(done, pages); }) {}
+
+// Shown only when the report takes more than a moment; its button stops it.
+bool ReportPart::ShowPageProgress(int done, int pages) {
+    if (progress_ == nullptr) {
+        progress_ = new QProgressDialog(&form_);
+        progress_->setObjectName(QStringLiteral("ReportProgress"));
+        progress_->setWindowModality(Qt::WindowModal);
+        progress_->setMinimumDuration(500);
+        progress_->setAutoReset(false);
+    }
+    if (done == 1) {
+        progress_->setWindowTitle(TForm1::tr("Отчет для сдачи"));
+        progress_->setLabelText(TForm1::tr("Страницы отчета…"));
+        progress_->setCancelButtonText(TForm1::tr("Остановить"));
+        progress_->reset();
+    }
+    progress_->setMaximum(pages);
+    progress_->setValue(done);
+    const bool stopped = progress_->wasCanceled();
+    if (stopped || done == pages) progress_->reset();
+    return !stopped;
+}
+
+void ReportPart::ReportStopped() { form_.ShowStatusNote(TForm1::tr("Отчет остановлен, файл не записан")); }
 
 // The program's rows as the boxes show them, after the bench took them.
 void ReportPart::WriteReport() {
@@ -79,28 +107,30 @@ QString ReportPart::CurrentLabReportHtml(const StudentDetails& student) {
 }
 
 // Who hands it in, then where it goes; nothing is made before both answers.
-void ReportPart::SaveLabReport(FileRole role, ReportRenderer toBytes) {
+void ReportPart::SaveLabReport(FileRole role, const ReportRenderer& toBytes) {
     form_.RunCommand([&] {
         const std::optional<StudentDetails> student = AskStudentDetails();
         if (!student) return;
         const std::optional<QString> name = form_.dialogs_->Choose(role);
         if (!name) return;
-        const QByteArray bytes = toBytes(CurrentLabReportHtml(*student), *student);
+        const std::optional<QByteArray> bytes = toBytes(CurrentLabReportHtml(*student), *student);
+        if (!bytes) return ReportStopped();
         OnFile(*name, [&](const std::string& path) {
-            ReplaceFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                         static_cast<std::size_t>(bytes.size())});
+            ReplaceFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(bytes->constData()),
+                                         static_cast<std::size_t>(bytes->size())});
         });
     });
 }
 
 void ReportPart::SaveLabReportPdf() {
-    SaveLabReport(FileRole::ReportPdfToSave, [](const QString& html, const StudentDetails& student) {
-        return LabReportPdf(html, DocumentTitle(student));
+    SaveLabReport(FileRole::ReportPdfToSave, [this](const QString& html, const StudentDetails& student) {
+        return LabReportPdf(html, DocumentTitle(student), pageProgress_);
     });
 }
 
 void ReportPart::SaveLabReportHtml() {
-    SaveLabReport(FileRole::ReportHtmlToSave, [](const QString& html, const StudentDetails&) { return html.toUtf8(); });
+    SaveLabReport(FileRole::ReportHtmlToSave,
+                  [](const QString& html, const StudentDetails&) { return std::optional<QByteArray>(html.toUtf8()); });
 }
 
 void ReportPart::PrintLabReport() {
@@ -111,7 +141,10 @@ void ReportPart::PrintLabReport() {
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setDocName(DocumentTitle(*student));
         if (!form_.dialogs_->ChoosePrinter(printer)) return;
-        PrintLabReportHtml(CurrentLabReportHtml(*student), printer);
+        if (!PrintLabReportHtml(CurrentLabReportHtml(*student), printer, pageProgress_)) {
+            printer.abort();
+            return ReportStopped();
+        }
         if (printer.printerState() == QPrinter::Error) {
             throw std::runtime_error(TForm1::tr("Печать не удалась: принтер не принял отчет").toStdString());
         }

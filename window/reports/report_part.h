@@ -2,10 +2,14 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "session/lab_report.h"
 #include "window/documents/document_dialogs.h"
+#include "window/reports/lab_report_pages.h"
+
+class QProgressDialog;
 
 namespace zelmar {
 
@@ -28,14 +32,23 @@ public:
     // The name chosen for the last "Отчет".
     const QString& reportFileName() const { return reportFileName_; }
 
+    // What follows the pages of a PDF or a print as they are made: by
+    // default a progress window with a stop button, shown when the report
+    // takes a while.
+    void SetPageProgress(PageProgress progress) { pageProgress_ = std::move(progress); }
+
 private:
     std::optional<StudentDetails> AskStudentDetails();
     QString CurrentLabReportHtml(const StudentDetails& student);
-    using ReportRenderer = QByteArray (*)(const QString& html, const StudentDetails& student);
-    void SaveLabReport(FileRole role, ReportRenderer toBytes);
+    using ReportRenderer = std::function<std::optional<QByteArray>(const QString& html, const StudentDetails& student)>;
+    void SaveLabReport(FileRole role, const ReportRenderer& toBytes);
+    bool ShowPageProgress(int done, int pages);
+    void ReportStopped();
 
     TForm1& form_;
     QString reportFileName_;
+    PageProgress pageProgress_;
+    QProgressDialog* progress_ = nullptr;
 };
 
 }  // namespace zelmar

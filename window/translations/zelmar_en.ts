@@ -1781,5 +1781,21 @@ Restore it?</translation>
         <source>Схема записана в %1</source>
         <translation>Datapath saved to %1</translation>
     </message>
+    <message>
+        <source>Отчет для сдачи</source>
+        <translation>Lab report</translation>
+    </message>
+    <message>
+        <source>Страницы отчета…</source>
+        <translation>Pages of the report…</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Отчет остановлен, файл не записан</source>
+        <translation>The report was stopped; no file was written</translation>
+    </message>
 </context>
 </TS>
