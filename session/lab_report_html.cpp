@@ -98,6 +98,10 @@ std::string LabReportHtml(const LabReport& report, std::span<const std::uint8_t>
     }
     html += "</table>\n";
     for (const ReportSection& section : report.Sections) {
+        // A face with no picture of its window (the page) leaves its section out.
+        const bool onlyWindowPicture =
+            section.Blocks.size() == 1 && section.Blocks[0].Type == ReportBlock::Kind::WindowPicture;
+        if (onlyWindowPicture && windowPng.empty()) continue;
         html += "<h2>" + HtmlEscaped(section.Title) + "</h2>\n";
         for (const ReportBlock& block : section.Blocks) html += Block(block, windowPng);
     }

@@ -54,6 +54,11 @@ TEST(LabReport, HoldsTheRunItsChecksAndTheStudentsName) {
     EXPECT_NE(html.find("&lt;five&gt;"), std::string::npos);
     EXPECT_NE(html.find("Файл тестов: lab1.toml. Пройдено случаев: 0 из 1."), std::string::npos);
     EXPECT_NE(html.find("data:image/png;base64,UE5H"), std::string::npos);
+    // Without a picture of the window, no empty image and no heading over it.
+    const std::string pictureless = LabReportHtml(report, {});
+    EXPECT_EQ(pictureless.find("image/png"), std::string::npos);
+    EXPECT_EQ(pictureless.find("Окно стенда"), std::string::npos);
+    EXPECT_NE(pictureless.find("Схема последнего цикла"), std::string::npos);
     // The picture of the last cycle (cycle 1: row 0 wrote RON0) as an SVG image.
     const auto section = std::find_if(report.Sections.begin(), report.Sections.end(),
                                       [](const ReportSection& s) { return s.Title == "Схема последнего цикла"; });

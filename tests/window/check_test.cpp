@@ -1,5 +1,6 @@
 // The "Проверка" menu through the real widgets: a test file run on the
 // program on screen, the results panel, and a failed case shown in the run.
+#include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -81,6 +82,10 @@ private slots:
 
         CheckPanel* panel = bench.form().checkPanel();
         QVERIFY(panel != nullptr && panel->isVisible());
+        // Docked beside the bench, not over it.
+        auto* dock = qobject_cast<QDockWidget*>(panel->parentWidget());
+        QVERIFY(dock != nullptr);
+        QCOMPARE(bench.form().dockWidgetArea(dock), Qt::RightDockWidgetArea);
         QCOMPARE(panel->table()->rowCount(), 3);
         QCOMPARE(Cell(panel, 0, 0), QStringLiteral("count"));
         QCOMPARE(Cell(panel, 0, 1), QStringLiteral("пройден"));

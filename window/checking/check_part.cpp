@@ -63,6 +63,7 @@ void CheckPart::RunCheck() {
     if (panel_ == nullptr) {
         panel_ = new CheckPanel(&form_);
         connect(panel_, &CheckPanel::FailedCaseChosen, this, &CheckPart::ShowFailedCase, Qt::QueuedConnection);
+        DockAtSide(form_, panel_);
     }
     panel_->Show(*lastCheck_);
     form_.ShowStatusNote(panel_->summary());
