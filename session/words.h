@@ -8,7 +8,6 @@
 // speaks from that one file and no text is written twice.
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 

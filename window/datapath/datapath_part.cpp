@@ -1,8 +1,6 @@
 #include "window/datapath/datapath_part.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QEvent>
@@ -22,26 +20,12 @@
 #include "window/language/language.h"
 #include "window/main/main_window.h"
 #include "window/main/qt_text.h"
+#include "window/main/side_dock.h"
 
 namespace zelmar {
 namespace {
 
 constexpr QKeyCombination kDatapathKey{Qt::Key_F12};
-
-// Qt names the dock's own buttons once, in the language of the moment; they
-// follow a change of language through Qt's translation, which is not ours.
-void NameDockButtons(QDockWidget& dock) {
-    static constexpr const char* kButtons[][3] = {
-        {"qt_dockwidget_floatbutton", "Float", "Undocks and re-attaches the dock widget"},
-        {"qt_dockwidget_closebutton", "Close", "Closes the dock widget"},
-    };
-    for (const auto& [name, caption, description] : kButtons) {
-        if (auto* button = dock.findChild<QAbstractButton*>(QString::fromLatin1(name))) {
-            button->setAccessibleName(QCoreApplication::translate("QDockWidget", caption));
-            button->setAccessibleDescription(QCoreApplication::translate("QDockWidget", description));
-        }
-    }
-}
 
 bool DarkPalette(const QWidget& widget) { return widget.palette().color(QPalette::Window).lightness() < 128; }
 

@@ -10,36 +10,18 @@
 namespace zelmar {
 namespace {
 
-// Qt's own words, which Qt's translation holds.
-QString QtDockText(const char* english) {
-    static constexpr const char* kContext = "QDockWidget";
-    return QCoreApplication::translate(kContext, english);
-}
-
 // Qt names the dock's buttons once, in the language of the moment; they
 // follow the interface's language from then on.
 class DockButtonNames : public QObject {
 public:
     explicit DockButtonNames(QDockWidget* dock) : QObject(dock) {
         dock->installEventFilter(this);
-        Name(dock);
+        NameDockButtons(*dock);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::LanguageChange) Name(static_cast<QDockWidget*>(watched));
+        if (event->type() == QEvent::LanguageChange) NameDockButtons(*static_cast<QDockWidget*>(watched));
         return false;
-    }
-
-private:
-    static void Name(QDockWidget* dock) {
-        if (auto* button = dock->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_floatbutton"))) {
-            button->setAccessibleName(QtDockText("Float"));
-            button->setAccessibleDescription(QtDockText("Undocks and re-attaches the dock widget"));
-        }
-        if (auto* button = dock->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton"))) {
-            button->setAccessibleName(QtDockText("Close"));
-            button->setAccessibleDescription(QtDockText("Closes the dock widget"));
-        }
     }
 };
 
@@ -60,6 +42,21 @@ void MakeRoomFor(QDockWidget* dock) {
 }
 
 }  // namespace
+
+// Qt's own words, which Qt's translation holds.
+void NameDockButtons(QDockWidget& dock) {
+    static constexpr const char* kContext = "QDockWidget";
+    static constexpr const char* kButtons[][3] = {
+        {"qt_dockwidget_floatbutton", "Float", "Undocks and re-attaches the dock widget"},
+        {"qt_dockwidget_closebutton", "Close", "Closes the dock widget"},
+    };
+    for (const auto& [name, caption, description] : kButtons) {
+        if (auto* button = dock.findChild<QAbstractButton*>(QString::fromLatin1(name))) {
+            button->setAccessibleName(QCoreApplication::translate(kContext, caption));
+            button->setAccessibleDescription(QCoreApplication::translate(kContext, description));
+        }
+    }
+}
 
 QDockWidget* DockAtSide(QMainWindow& form, QWidget* panel) {
     auto* dock = new QDockWidget(panel->windowTitle(), &form);

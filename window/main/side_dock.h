@@ -11,6 +11,9 @@ namespace zelmar {
 // the panel's title and its object name with "Dock" after it.
 QDockWidget* DockAtSide(QMainWindow& form, QWidget* panel);
 
+// Names a dock's own float and close buttons in the interface's language.
+void NameDockButtons(QDockWidget& dock);
+
 // Shows the dock that holds `panel` and brings it forward.
 void ShowDocked(QWidget* panel);
 
