@@ -3,11 +3,18 @@
 // wasm_speed.sh can run the two side by side.
 //   cycles_per_second [SECONDS]
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "bench/counter_program.h"
 #include "core/run_cycles.h"
+
+// Called through a pointer, as the page's API calls the core: otherwise the
+// linker inlines the whole run into main, and a WebAssembly engine that
+// optimises a function only for its next call would time its baseline code.
+using RunSlice = void (*)(const zelmar::DecodedProgram&, zelmar::BenchState&, std::uint64_t);
+RunSlice volatile runSlice = zelmar::RunCycles;
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 1.0;
@@ -19,7 +26,7 @@ int main(int argc, char** argv) {
     std::uint64_t cycles = 0;
     double elapsed = 0;
     do {
-        zelmar::RunCycles(decoded, state, kSlice);
+        runSlice(decoded, state, kSlice);
         cycles += kSlice;
         elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     } while (elapsed < seconds);
