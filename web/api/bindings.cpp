@@ -81,6 +81,7 @@ public:
     }
 
     val marks(const val& boxes) const { return ArrayOf(bench_.Marks(ScreenOf(boxes))); }
+    std::string beyondNote(int box, const std::string& text) const { return bench_.BeyondNote(box, text); }
 
     val history(double rows) const {
         val object = val::object();
@@ -95,24 +96,11 @@ public:
 
     val check(const val& boxes, const std::string& testName, const std::string& testText) {
         val object = OutcomeObject(bench_.Check(ScreenOf(boxes), testName, testText));
-        const auto& check = bench_.LastCheck();
-        if (!check || !object["problem"].as<std::string>().empty()) return object;
-        const Language language = bench_.Words();
-        object.set("summary", CheckSummary(*check, language));
-        object.set("headings", ArrayOf(std::array{CheckHeading(0, language), CheckHeading(1, language),
-                                                  CheckHeading(2, language)}));
-        val rows = val::array();
-        for (const CheckRow& row : CheckRows(*check, language)) {
-            val line = val::object();
-            line.set("case", row.Case);
-            line.set("passed", row.Passed);
-            line.set("verdict", row.Verdict);
-            line.set("detail", row.Detail);
-            rows.call<void>("push", line);
-        }
-        object.set("rows", rows);
-        return object;
+        if (!object["problem"].as<std::string>().empty()) return object;
+        return WithCheckResults(object);
     }
+    // The results of the last check again, in the language now chosen.
+    val shownCheck() const { return WithCheckResults(OutcomeObject({})); }
 
     // An assignment of the course, from its folder's name, its place and
     // its assignment.toml, in the language.
@@ -135,12 +123,17 @@ public:
     // "Проверить" in the assignment's panel: "Проверка" with the public
     // tests of the assignment `name`, and the panel's verdict.
     val checkAssignment(const val& boxes, const std::string& name, const std::string& testText) {
-        val object = check(boxes, AssignmentFileName(name, kPublicTestsFileName), testText);
-        const auto& check = bench_.LastCheck();
-        if (!check || !object["problem"].as<std::string>().empty()) return object;
-        object.set("verdict", AssignmentVerdict(*check, bench_.Words()));
-        object.set("passed", PassedEveryCase(*check));
+        val object = OutcomeObject(bench_.CheckAssignment(ScreenOf(boxes), name, testText));
+        if (!object["problem"].as<std::string>().empty()) return object;
+        WithCheckResults(object);
+        object.set("verdict", assignmentVerdict());
+        object.set("passed", PassedEveryCase(*bench_.LastCheck()));
         return object;
+    }
+    // The verdict of the last "Проверить", in the language now chosen.
+    std::string assignmentVerdict() const {
+        const auto& check = bench_.LastAssignmentCheck();
+        return check ? AssignmentVerdict(*check, bench_.Words()) : std::string();
     }
 
     val openProgram(const std::string& name, const val& bytes) {
@@ -166,10 +159,8 @@ public:
     }
     void saved(const std::string& name) { bench_.Saved(name); }
     // The question before the program on screen is replaced, or nothing.
-    std::string openQuestion() const {
-        const std::optional<LeaveQuestion> question = bench_.QuestionBeforeOpening();
-        return question ? question->Question : std::string();
-    }
+    std::string openQuestion() const { return LeaveQuestionText(Leaving::Open); }
+    std::string newQuestion() const { return LeaveQuestionText(Leaving::New); }
     void newDocument() { bench_.MadeNewDocument(); }
 
     std::string labReport(const std::string& name, const std::string& group, const std::string& lab,
@@ -241,6 +232,32 @@ public:
     std::string helpAnchor(int box) const { return PageBench::HelpAnchorOfBox(box); }
 
 private:
+    // The summary, headings and rows of the last check, set on `object`.
+    val WithCheckResults(val object) const {
+        const auto& check = bench_.LastCheck();
+        if (!check) return object;
+        const Language language = bench_.Words();
+        object.set("summary", CheckSummary(*check, language));
+        object.set("headings", ArrayOf(std::array{CheckHeading(0, language), CheckHeading(1, language),
+                                                  CheckHeading(2, language)}));
+        val rows = val::array();
+        for (const CheckRow& row : CheckRows(*check, language)) {
+            val line = val::object();
+            line.set("case", row.Case);
+            line.set("passed", row.Passed);
+            line.set("verdict", row.Verdict);
+            line.set("detail", row.Detail);
+            rows.call<void>("push", line);
+        }
+        object.set("rows", rows);
+        return object;
+    }
+
+    std::string LeaveQuestionText(Leaving command) const {
+        const std::optional<LeaveQuestion> question = bench_.QuestionBeforeLeavingFor(command);
+        return question ? question->Question : std::string();
+    }
+
     PageBench bench_;
 };
 
@@ -266,16 +283,20 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("toggleBreakpoint", &Bench::toggleBreakpoint)
         .function("view", &Bench::view)
         .function("marks", &Bench::marks)
+        .function("beyondNote", &Bench::beyondNote)
         .function("history", &Bench::history)
         .function("historyCsv", &Bench::historyCsv)
         .function("check", &Bench::check)
         .function("assignment", &Bench::assignment)
         .function("checkAssignment", &Bench::checkAssignment)
+        .function("shownCheck", &Bench::shownCheck)
+        .function("assignmentVerdict", &Bench::assignmentVerdict)
         .function("openProgram", &Bench::openProgram)
         .function("useProgramText", &Bench::useProgramText)
         .function("programFile", &Bench::programFile)
         .function("saved", &Bench::saved)
         .function("openQuestion", &Bench::openQuestion)
+        .function("newQuestion", &Bench::newQuestion)
         .function("newDocument", &Bench::newDocument)
         .function("labReport", &Bench::labReport)
         .function("typedRow", &Bench::typedRow)

@@ -5,12 +5,14 @@
 #include "core/listing.h"
 #include "files/history_csv.h"
 #include "files/test_file.h"
+#include "session/box_values.h"
 #include "session/error_words.h"
 #include "session/history_rows.h"
 #include "session/lab_report.h"
 #include "session/lab_report_html.h"
 #include "session/opened_program.h"
 #include "session/run_words.h"
+#include "web/api/page_course.h"
 
 namespace zelmar::page {
 namespace {
@@ -25,6 +27,15 @@ std::uint8_t* BoxByte(BenchState& state, int box) {
 }
 
 std::uint8_t BoxValue(const BenchState& state, int box) { return *BoxByte(const_cast<BenchState&>(state), box); }
+
+RegisterBox RegisterBoxOf(int box) {
+    if (box < kRegisterBox) return RegisterBox::Stack;
+    if (box < kSingleBox) return RegisterBox::RON;
+    constexpr RegisterBox kSingles[kSingleRegisters] = {RegisterBox::SP,    RegisterBox::PC,     RegisterBox::PQ,
+                                                        RegisterBox::Flags, RegisterBox::VS1Out, RegisterBox::VU1Out,
+                                                        RegisterBox::StReg};
+    return kSingles[box - kSingleBox];
+}
 
 Outcome Noted(std::string note) {
     Outcome outcome;
@@ -182,26 +193,37 @@ View PageBench::Show() const {
 }
 
 std::vector<int> PageBench::Marks(const Screen& screen) const {
-    std::vector<int> marks(kProgramBytes, static_cast<int>(BoxMark::Plain));
-    for (int row = 0; row < kProgramRows; ++row) {
-        const auto text = [&](int field) -> const std::string& {
-            static const std::string kNone;
-            const auto box = static_cast<std::size_t>(row * kFieldsPerRow + field);
-            return box < screen.size() ? screen[box] : kNone;
-        };
-        const std::uint8_t destM1 = ParseCellByte(text(field::DestM1)).value_or(0);
-        for (int field = 0; field < kFieldsPerRow; ++field) {
-            const std::optional<std::uint8_t> value = ParseCellByte(text(field));
-            BoxMark mark = BoxMark::Plain;
-            if (!value) {
-                mark = BoxMark::NotANumber;
-            } else if (BeyondFieldRange(field, *value, destM1)) {
-                mark = BoxMark::BeyondField;
-            }
-            marks[static_cast<std::size_t>(row * kFieldsPerRow + field)] = static_cast<int>(mark);
+    const auto text = [&](int box) -> const std::string& {
+        static const std::string kNone;
+        const auto index = static_cast<std::size_t>(box);
+        return index < screen.size() ? screen[index] : kNone;
+    };
+    const BenchState& held = session_.Current();
+    std::vector<int> marks(kBoxCount, 0);
+    for (int box = 0; box < kBoxCount; ++box) {
+        const std::optional<std::uint8_t> value = ParseCellByte(text(box));
+        if (!value) {
+            marks[static_cast<std::size_t>(box)] = box_mark::NotANumber | box_mark::Typed;
+            continue;
         }
+        int mark = *value != BoxValue(held, box) ? box_mark::Typed : 0;
+        bool beyond = false;
+        if (box < kProgramBytes) {
+            const int row = box / kFieldsPerRow;
+            const std::uint8_t destM1 = ParseCellByte(text(row * kFieldsPerRow + field::DestM1)).value_or(0);
+            beyond = BeyondFieldRange(box % kFieldsPerRow, *value, destM1) || StoredDiffers(text(box));
+        } else {
+            beyond = !BeyondNote(box, text(box)).empty();
+        }
+        if (beyond) mark |= box_mark::BeyondField;
+        marks[static_cast<std::size_t>(box)] = mark;
     }
     return marks;
+}
+
+std::string PageBench::BeyondNote(int box, const std::string& text) const {
+    if (box < kStackBox || box >= kBoxCount) return {};
+    return BeyondRegisterNote(RegisterBoxOf(box), text, language_);
 }
 
 std::vector<std::vector<std::string>> PageBench::HistoryTable(std::uint64_t rows) const {
@@ -238,6 +260,12 @@ Outcome PageBench::Check(const Screen& screen, const std::string& testName, cons
     } catch (const std::exception& bad) {
         outcome.Problem = DescribeError(bad, language_);
     }
+    return outcome;
+}
+
+Outcome PageBench::CheckAssignment(const Screen& screen, const std::string& name, const std::string& testText) {
+    Outcome outcome = Check(screen, AssignmentFileName(name, kPublicTestsFileName), testText);
+    if (outcome.Problem.empty()) assignmentCheck_ = check_;
     return outcome;
 }
 

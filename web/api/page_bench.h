@@ -56,9 +56,14 @@ struct View {
     std::string Caption;
 };
 
-// How a program box reads as typed: a number within its field, a number
-// wider than the field, or no number.
-enum class BoxMark { Plain = 0, BeyondField = 1, NotANumber = 2 };
+// How a box reads as typed, as bits of its mark: a number beyond its field
+// or register, no number at all, or a value the bench does not hold yet:
+// typed since the last load.
+namespace box_mark {
+inline constexpr int BeyondField = 1;
+inline constexpr int NotANumber = 2;
+inline constexpr int Typed = 4;
+}  // namespace box_mark
 
 class PageBench {
 public:
@@ -87,6 +92,9 @@ public:
 
     View Show() const;
     std::vector<int> Marks(const Screen& screen) const;
+    // What a register box's number beyond its register will be kept as; empty
+    // for a program box and for a number that fits.
+    std::string BeyondNote(int box, const std::string& text) const;
 
     // The history around the current cycle: headings, rows and the line
     // above them; and all of it as CSV.
@@ -97,6 +105,10 @@ public:
     // "Проверка": the program as the boxes show it against a test file.
     Outcome Check(const Screen& screen, const std::string& testName, const std::string& testText);
     const std::optional<CheckRun>& LastCheck() const { return check_; }
+    // "Проверить" of an assignment: Check with its public tests, kept apart
+    // for the verdict of its panel.
+    Outcome CheckAssignment(const Screen& screen, const std::string& name, const std::string& testText);
+    const std::optional<CheckRun>& LastAssignmentCheck() const { return assignmentCheck_; }
 
     // Open and save. An opened program replaces the program boxes and
     // clears the run; a bad file changes nothing.
@@ -104,9 +116,9 @@ public:
     Outcome UseProgramText(const std::string& text);
     std::optional<ProgramMemory> ScreenProgram(const Screen& screen, Outcome& outcome) const;
     void Saved(const std::string& name) { SavedAs(document_, name); }
-    // What Open asks before the program on screen is left for another.
-    std::optional<LeaveQuestion> QuestionBeforeOpening() const {
-        return QuestionBeforeLeaving(document_, Leaving::Open, language_);
+    // What Open or New asks before the program on screen is left for another.
+    std::optional<LeaveQuestion> QuestionBeforeLeavingFor(Leaving command) const {
+        return QuestionBeforeLeaving(document_, command, language_);
     }
     void MadeNewDocument();
 
@@ -137,6 +149,7 @@ private:
     RunSession session_;
     Document document_;
     std::optional<CheckRun> check_;
+    std::optional<CheckRun> assignmentCheck_;
     // The listing stays empty from the start until a program is loaded or
     // opened, as in the window.
     bool listingShown_ = false;

@@ -70,10 +70,11 @@ export const enum Marker {
   Next = 2,
 }
 
+// The bits of a box's mark.
 export const enum BoxMark {
-  Plain = 0,
   BeyondField = 1,
   NotANumber = 2,
+  Typed = 4,
 }
 
 export interface Bench {
@@ -91,17 +92,21 @@ export interface Bench {
   goToCycle(cycle: number): Outcome;
   toggleBreakpoint(row: number): void;
   view(): View;
-  marks(boxes: string[]): BoxMark[];
+  marks(boxes: string[]): number[];
+  beyondNote(box: number, text: string): string;
   history(rows: number): { rows: string[][]; span: string };
   historyCsv(): string;
   check(boxes: string[], testName: string, testText: string): CheckOutcome;
   assignment(name: string, number: number, text: string): Assignment;
   checkAssignment(boxes: string[], name: string, testText: string): AssignmentCheck;
+  shownCheck(): CheckOutcome;
+  assignmentVerdict(): string;
   openProgram(name: string, bytes: Uint8Array): Outcome;
   useProgramText(text: string): Outcome;
   programFile(boxes: string[], kind: "rom" | "zmt"): ProgramFile;
   saved(name: string): void;
   openQuestion(): string;
+  newQuestion(): string;
   newDocument(): void;
   labReport(name: string, group: string, lab: string, date: string): string;
   typedRow(row: number, fields: string[]): string;

@@ -151,6 +151,8 @@ export interface MarkerWords {
   executed: string;
   next: string;
   beyond: string;
+  beyondRegister: string;
+  typed: string;
   breakpointOn: string;
   breakpointOff: string;
 }
@@ -179,14 +181,27 @@ export function showView(boxes: Boxes, view: View, words: MarkerWords): void {
   view.stRegBits.forEach((bit, i) => (boxes.stRegBits[i].value = String(bit)));
 }
 
-export function showMarks(boxes: Boxes, marks: BoxMark[], words: MarkerWords): void {
+// Beyond its field: coloured, bold, dotted underline; no number: a red
+// frame; typed since the last load: italic and underlined, as in the window.
+// A screen reader hears each in words. True when any box is typed.
+export function showMarks(boxes: Boxes, marks: number[], words: MarkerWords): boolean {
+  let anyTyped = false;
   marks.forEach((mark, k) => {
     const input = boxes.inputs[k];
-    input.classList.toggle("beyond", mark === BoxMark.BeyondField);
-    input.setAttribute("aria-invalid", String(mark === BoxMark.NotANumber));
-    if (mark === BoxMark.BeyondField) input.setAttribute("aria-description", words.beyond);
+    const beyond = (mark & BoxMark.BeyondField) !== 0;
+    const typed = (mark & BoxMark.Typed) !== 0;
+    anyTyped ||= typed;
+    input.classList.toggle("beyond", beyond);
+    input.classList.toggle("typed", typed);
+    input.setAttribute("aria-invalid", String((mark & BoxMark.NotANumber) !== 0));
+    const description = [
+      beyond ? (k < PROGRAM_BOXES ? words.beyond : words.beyondRegister) : "",
+      typed ? words.typed : "",
+    ].filter((text) => text);
+    if (description.length > 0) input.setAttribute("aria-description", description.join("; "));
     else input.removeAttribute("aria-description");
   });
+  return anyTyped;
 }
 
 export function nameBoxes(boxes: Boxes, names: string[], listingNames: string[], rowNumberNames: string[]): void {

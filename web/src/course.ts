@@ -6,10 +6,9 @@
 import { Bench } from "./api.js";
 import { showCheckResults } from "./check.js";
 import { byId, el } from "./dom.js";
-import { ask } from "./question.js";
 import { remember, remembered } from "./recovery.js";
 import { setText } from "./text_panel.js";
-import { W, Word, caption } from "./words.js";
+import { Word, caption } from "./words.js";
 
 const words = {
   menu: ["zelmar::TForm1", "&Задания"],
@@ -19,7 +18,6 @@ const words = {
   checkHelp: ["zelmar::CoursePanel", "Проверить программу на экране по открытым тестам задания"],
   description: ["zelmar::CoursePanel", "Описание задания"],
   passed: ["Page", "выполнено"],
-  cancel: ["DocumentDialogs", "Отмена"],
 } satisfies Record<string, Word>;
 
 export interface CourseHooks {
@@ -27,7 +25,8 @@ export interface CourseHooks {
   // Runs an action as the page runs its commands: one at a time, its
   // failure shown in the status line.
   run(name: string, action: () => Promise<void>): Promise<void>;
-  save(): boolean;
+  // Asks what Open asks; false when the student cancels or the save fails.
+  saveFirst(question: string): Promise<boolean>;
   importText(): boolean;
   screen(): string[];
 }
@@ -124,11 +123,7 @@ async function choose(entry: Entry): Promise<void> {
   if (entry.fetchProblem) throw new Error(entry.fetchProblem);
   const problem = describe(entry).problem;
   if (problem) throw new Error(problem);
-  const question = bench.openQuestion();
-  if (question) {
-    const answer = await ask(question, { yes: say(W.yes), no: say(W.no), cancel: say(words.cancel) });
-    if (answer === "cancel" || (answer === "yes" && !hooks!.save())) return;
-  }
+  if (!(await hooks!.saveFirst(bench.openQuestion()))) return;
   setText(await fetchText(fileOf(entry, "template.zmt")));
   if (!hooks!.importText()) return;
   chosen = entry;
@@ -166,6 +161,8 @@ export function showCourse(): void {
   check.title = say(words.checkHelp);
   showList();
   showPanel();
+  const verdict = byId("course-verdict");
+  if (verdict.textContent) verdict.textContent = hooks.bench.assignmentVerdict();
 }
 
 async function readCourse(): Promise<Entry[]> {

@@ -15,7 +15,7 @@ import {
   showValues,
   showView,
 } from "./boxes.js";
-import { showCheckResults } from "./check.js";
+import { showCheck, showCheckResults } from "./check.js";
 import { installCourse, showCourse } from "./course.js";
 import { followRun, installPicture, savePicture, togglePicture } from "./datapath.js";
 import { byId, download, pickFile } from "./dom.js";
@@ -23,6 +23,7 @@ import { installHelp, openHelp } from "./help.js";
 import { showHistory } from "./history.js";
 import { runLong } from "./long_run.js";
 import { installNavigation } from "./navigation.js";
+import { ask } from "./question.js";
 import { dropWork, keepWork, keptWork, remember, remembered } from "./recovery.js";
 import { showReferenceTables } from "./tables.js";
 import { setText, showTextMistake } from "./text_panel.js";
@@ -55,6 +56,8 @@ function markerWords() {
     executed: say(W.executedRow),
     next: say(W.nextRow),
     beyond: say(W.beyondField),
+    beyondRegister: say(W.beyondRegister),
+    typed: say(W.typedBox),
     breakpointOn: say(W.breakpointOn),
     breakpointOff: say(W.breakpointOff),
   };
@@ -65,7 +68,7 @@ function showProblem(text: string): void {
 }
 
 function refreshMarks(): void {
-  showMarks(boxes, bench.marks(screenTexts(boxes)), markerWords());
+  byId("typed-note").hidden = !showMarks(boxes, bench.marks(screenTexts(boxes)), markerWords());
 }
 
 function keep(): void {
@@ -116,13 +119,15 @@ const commands: Record<string, () => void | Promise<void>> = {
   runToRow: () => runLong(bench, bench.startRun(screenTexts(boxes), RunKind.ToRow, numberIn("to-row")), apply),
   runUntilStop: () => runLong(bench, bench.startRun(screenTexts(boxes), RunKind.UntilStop, 0), apply),
   stop: () => apply(bench.stopRun()),
-  newFile: () => {
+  newFile: async () => {
+    if (!(await saveFirst(bench.newQuestion()))) return;
     bench.newDocument();
     fileName = "";
     setText("");
     apply({ ...bench.toStart(), showFrom: 0 });
   },
   open: async () => {
+    if (!(await saveFirst(bench.openQuestion()))) return;
     const file = await pickFile(".rom,.zmt");
     if (!file) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
@@ -167,6 +172,14 @@ const commands: Record<string, () => void | Promise<void>> = {
     openHelp(box >= 0 ? bench.helpAnchor(box) : "");
   },
 };
+
+// The bench's question before the program on screen is left for another:
+// Yes saves it first. False when the student cancels or the save fails.
+async function saveFirst(question: string): Promise<boolean> {
+  if (!question) return true;
+  const answer = await ask(question, { yes: sayCaption("yes"), no: sayCaption("no"), cancel: sayCaption("cancel") });
+  return answer === "no" || (answer === "yes" && saveProgram());
+}
 
 // Save: the program as a .rom download; false when a box holds no number.
 function saveProgram(): boolean {
@@ -290,6 +303,11 @@ function installTypedHelp(): void {
       keep();
     });
   }
+  for (const input of boxes.inputs.slice(PROGRAM_BOXES)) {
+    input.addEventListener("mouseenter", () => {
+      input.title = bench.beyondNote(Number(input.dataset.box), input.value);
+    });
+  }
   byId("program-text").addEventListener("input", keep);
 }
 
@@ -313,6 +331,7 @@ function showWords(): void {
   byId("program-text").setAttribute("aria-label", sayCaption("programText"));
   byId("menu").setAttribute("aria-label", sayCaption("mainMenu"));
   byId("progress").setAttribute("aria-label", sayCaption("progress"));
+  byId("typed-note").textContent = say(W.typedNote);
   nameBoxes(boxes, bench.boxNames(), bench.listingNames(), bench.rowNumberNames());
   showPictureWords();
   showReferenceTables(
@@ -321,6 +340,7 @@ function showWords(): void {
     W.tableNames.map((word) => say(word)),
   );
   showCourse();
+  if (byId("check-summary").textContent) showCheck(byId("check-summary"), byId("check"), bench.shownCheck());
 }
 
 // The words of the picture's panel and the help that are not captions.
@@ -388,7 +408,7 @@ async function start(): Promise<void> {
   installPicture(bench, (box) => boxes.inputs[box].focus());
   installHelp(bench, (event) => keyName(event) in keys);
   byId("datapath-close").addEventListener("click", () => run("datapath"));
-  installCourse({ bench, run, save: saveProgram, importText: importProgramText, screen: () => screenTexts(boxes) });
+  installCourse({ bench, run, saveFirst, importText: importProgramText, screen: () => screenTexts(boxes) });
   const language = remembered("language") ?? "ru";
   byId<HTMLSelectElement>("language").value = language;
   byId<HTMLSelectElement>("language").addEventListener("change", (event) =>

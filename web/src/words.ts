@@ -57,6 +57,10 @@ export const W = {
   executedRow: ["Accessibility", "Выполненная строка"] as Word,
   nextRow: ["Accessibility", "Следующая строка"] as Word,
   beyondField: ["Accessibility", "Значение шире поля"] as Word,
+  beyondRegister: form("Значение шире регистра"),
+  typedBox: form("Набрано, ещё не загружено"),
+  typedNote: form("Поля изменены: F5 загрузит их"),
+  cancel: ["DocumentDialogs", "Отмена"] as Word,
   tableNames: [
     ["Accessibility", "Таблица функций АЛУ, поле CO I (3-5)"],
     ["Accessibility", "Таблица операндов, поле M0 I (0-2)"],

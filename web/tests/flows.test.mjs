@@ -473,7 +473,8 @@ const flows = [
     async run(page) {
       await chooseAssignment(page, 3);
       await checkAssignment(page);
-      await chooseFile(page, "Открыть", example("multiply.zmt"));
+      await button(page, "Открыть").click();
+      await chooseFile(page, "Нет", example("multiply.zmt"));
       await pressTimes(page, "F7", 3);
       await box(page, "Строка 9, поле D").fill("99");
       await page.locator("#history-panel summary").click();
@@ -610,6 +611,18 @@ const flows = [
     },
   },
   {
+    name: "a language switch says the shown check results and the assignment's verdict again in the new language",
+    async run(page) {
+      await chooseAssignment(page, 1);
+      assert.match(await checkAssignment(page), /^Пройдено 0 из \d+: задание ещё не выполнено$/);
+      assert.match(await page.locator("#check-summary").textContent(), /^Пройдено 0 из /);
+      await page.getByRole("combobox").selectOption("en");
+      assert.match(await page.locator("#course-verdict").textContent(), /^0 of \d+ passed: .*\bnot\b/);
+      assert.match(await page.locator("#check-summary").textContent(), /^Passed 0 of \d+ — /);
+      assert.match(await page.locator("#check tbody tr").first().textContent(), /✗ FAILED\s*at the end, at cycle \d+: RON0 = /);
+    },
+  },
+  {
     name: "a broken assignment file is listed by its folder and says where its mistake is; the others stay usable",
     async run(page) {
       await page.route(`**/course/${assignments[1]}/assignment.toml`, (route) =>
@@ -684,10 +697,64 @@ const flows = [
       assert.deepEqual(saved.bytes, original.subarray(0, 128));
       const text = await downloaded(page, () => button(page, "Экспорт текста").click());
       await button(page, "Новый").click();
+      await commandDone(page, () => button(page, "Нет").click());
       assert.equal(await box(page, "Строка 0, поле CA").inputValue(), "2");
       await chooseFile(page, "Открыть", { name: "copy.zmt", mimeType: "text/plain", buffer: text.bytes });
       const again = await downloaded(page, () => button(page, "Сохранить").click());
       assert.deepEqual(again.bytes, saved.bytes);
+    },
+  },
+  {
+    name: "Новый and Открыть ask first once the program is loaded: Отмена keeps it, Нет leaves it",
+    async run(page) {
+      const d = box(page, "Строка 0, поле D");
+      await d.fill("9");
+      await d.press("F5");
+      const question = page.getByRole("alertdialog");
+      const cases = [
+        ["Новый", /Открыт Новый файл !\s+Сохранить его\s+перед созданием другого файла\?/],
+        ["Открыть", /Открыт Файл Общий !\s+Сохранить его перед открытием другого файла \?/],
+      ];
+      for (const [command, asked] of cases) {
+        await button(page, command).click();
+        assert.match(await question.textContent(), asked, command);
+        await commandDone(page, () => button(page, "Отмена").click());
+        assert.ok(await question.isHidden(), command);
+        assert.equal(await d.inputValue(), "9", command);
+      }
+      await button(page, "Новый").click();
+      await commandDone(page, () => button(page, "Нет").click());
+      assert.equal(await d.inputValue(), "0");
+      await commandDone(page, () => button(page, "Новый").click());
+      assert.ok(await question.isHidden(), "a new program is left without a question");
+    },
+  },
+  {
+    name: "boxes typed since the last load are marked until F5 loads them; a register's number beyond its bits says what it keeps",
+    async run(page) {
+      const d = box(page, "Строка 0, поле D");
+      const register = box(page, "РОН 5");
+      const note = page.locator("#typed-note");
+      assert.ok(await note.isHidden());
+      await d.fill("9");
+      await register.fill("300");
+      assert.match(await d.getAttribute("class"), /\btyped\b/);
+      assert.equal(await d.getAttribute("aria-description"), "Набрано, ещё не загружено");
+      assert.match(await register.getAttribute("class"), /\bbeyond\b.*\btyped\b/);
+      assert.equal(await register.getAttribute("aria-description"), "Значение шире регистра; Набрано, ещё не загружено");
+      assert.equal(await note.textContent(), "Поля изменены: F5 загрузит их");
+      assert.ok(await note.isVisible());
+      await register.hover();
+      assert.equal(await register.getAttribute("title"), "300 хранится как 44; действуют только биты 0–3: 12");
+      await register.press("F5");
+      assert.doesNotMatch(await d.getAttribute("class"), /\btyped\b/);
+      assert.equal(await register.getAttribute("aria-description"), "Значение шире регистра");
+      assert.ok(await note.isHidden());
+      await register.fill("0x2C");
+      assert.doesNotMatch(await register.getAttribute("class"), /\btyped\b/, "the value the bench holds, in hexadecimal");
+      await d.fill("x");
+      assert.match(await d.getAttribute("class"), /\btyped\b/);
+      assert.equal(await d.getAttribute("aria-invalid"), "true");
     },
   },
   {
@@ -752,6 +819,46 @@ const flows = [
       assert.equal(await page.locator("#problem").textContent(), "");
     },
   },
+  // Chrome's zoom at 200 % lays a window out at half its width in CSS pixels,
+  // drawn at twice the density.
+  ...[
+    [1280, 800],
+    [1920, 1080],
+  ].map(([width, height]) => ({
+    name: `zoomed to 200 % in a ${width}×${height} window no text is clipped or covered and every control is within reach`,
+    options: { viewport: { width: width / 2, height: height / 2 }, deviceScaleFactor: 2 },
+    async run(page) {
+      await chooseAssignment(page, 3);
+      await box(page, "Строка 9, поле D").fill("99");
+      await page.keyboard.press("F7");
+      for (const panel of ["history-panel", "text-panel", "report-panel"]) {
+        await page.locator(`#${panel} summary`).click();
+      }
+      const lost = await page.evaluate(() => {
+        const found = [];
+        const root = document.documentElement;
+        if (root.scrollWidth > root.clientWidth) found.push(`the page is ${root.scrollWidth} px wide in ${root.clientWidth}`);
+        const controls = "button, input, select, textarea, label, th, legend, summary, h1, h2, .status > span";
+        for (const element of document.querySelectorAll(controls)) {
+          const shown = element.getClientRects().length > 0 && getComputedStyle(element).visibility === "visible";
+          if (!shown || element.closest(".visually-hidden")) continue;
+          const name = `${element.tagName} ${element.id || element.getAttribute("aria-label") || element.textContent.trim().slice(0, 30)}`;
+          if (element.scrollWidth > element.clientWidth + 1 && getComputedStyle(element).overflowX !== "auto") {
+            found.push(`${name}: clipped, ${element.scrollWidth} px in ${element.clientWidth}`);
+          }
+          element.scrollIntoView({ block: "center", inline: "center" });
+          const box = element.getBoundingClientRect();
+          const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+          if (!hit || !(element.contains(hit) || hit.contains(element) || hit.closest("label") === element.closest("label"))) {
+            found.push(`${name}: covered by ${hit?.tagName} ${hit?.id ?? ""}`);
+          }
+        }
+        return found;
+      });
+      assert.deepEqual(lost, []);
+      assert.equal(await page.locator("#cycle").textContent(), "Цикл 1");
+    },
+  })),
   {
     name: "every box is found by its accessible name, the arrow keys move as in the window",
     async run(page) {
