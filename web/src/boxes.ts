@@ -193,15 +193,22 @@ export function showMarks(boxes: Boxes, marks: number[], words: MarkerWords): bo
     anyTyped ||= typed;
     input.classList.toggle("beyond", beyond);
     input.classList.toggle("typed", typed);
-    input.setAttribute("aria-invalid", String((mark & BoxMark.NotANumber) !== 0));
+    setAttribute(input, "aria-invalid", String((mark & BoxMark.NotANumber) !== 0));
     const description = [
       beyond ? (k < PROGRAM_BOXES ? words.beyond : words.beyondRegister) : "",
       typed ? words.typed : "",
     ].filter((text) => text);
-    if (description.length > 0) input.setAttribute("aria-description", description.join("; "));
-    else input.removeAttribute("aria-description");
+    setAttribute(input, "aria-description", description.length > 0 ? description.join("; ") : null);
   });
   return anyTyped;
+}
+
+// Every press redraws the marks of all boxes: an attribute left as it was
+// costs the browser no new style.
+function setAttribute(element: Element, name: string, value: string | null): void {
+  if (element.getAttribute(name) === value) return;
+  if (value === null) element.removeAttribute(name);
+  else element.setAttribute(name, value);
 }
 
 export function nameBoxes(boxes: Boxes, names: string[], listingNames: string[], rowNumberNames: string[]): void {
