@@ -93,9 +93,9 @@ TEST(CourseWords, VerdictSaysHowManyCasesPassedAndWhetherTheAssignmentIsDone) {
     const CheckRun begun =
         CheckAssignment(assignment, CourseTests::Public, ReadProgram(assignment.FileNamed(kTemplateFileName)));
     EXPECT_EQ(AssignmentVerdict(solved, Language::Russian), "Пройдено 3 из 3: задание выполнено");
-    EXPECT_EQ(AssignmentVerdict(solved, Language::English), "3 of 3 passed: the assignment is done");
+    EXPECT_EQ(AssignmentVerdict(solved, Language::English), "Passed 3 of 3: the assignment is done");
     EXPECT_EQ(AssignmentVerdict(begun, Language::Russian), "Пройдено 0 из 3: задание ещё не выполнено");
-    EXPECT_EQ(AssignmentVerdict(begun, Language::English), "0 of 3 passed: the assignment is not done yet");
+    EXPECT_EQ(AssignmentVerdict(begun, Language::English), "Passed 0 of 3: the assignment is not done yet");
     EXPECT_FALSE(PassedEveryCase(CheckRun{}));  // a test file without cases proves nothing
 }
 

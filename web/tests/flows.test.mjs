@@ -617,7 +617,7 @@ const flows = [
       assert.match(await checkAssignment(page), /^Пройдено 0 из \d+: задание ещё не выполнено$/);
       assert.match(await page.locator("#check-summary").textContent(), /^Пройдено 0 из /);
       await page.getByRole("combobox").selectOption("en");
-      assert.match(await page.locator("#course-verdict").textContent(), /^0 of \d+ passed: .*\bnot\b/);
+      assert.match(await page.locator("#course-verdict").textContent(), /^Passed 0 of \d+: .*\bnot\b/);
       assert.match(await page.locator("#check-summary").textContent(), /^Passed 0 of \d+ — /);
       assert.match(await page.locator("#check tbody tr").first().textContent(), /✗ FAILED\s*at the end, at cycle \d+: RON0 = /);
     },

@@ -236,11 +236,11 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
     </message>
     <message>
         <source>Пройдено %1 из %2: задание выполнено</source>
-        <translation>%1 of %2 passed: the assignment is done</translation>
+        <translation>Passed %1 of %2: the assignment is done</translation>
     </message>
     <message>
         <source>Пройдено %1 из %2: задание ещё не выполнено</source>
-        <translation>%1 of %2 passed: the assignment is not done yet</translation>
+        <translation>Passed %1 of %2: the assignment is not done yet</translation>
     </message>
 </context>
 <context>
