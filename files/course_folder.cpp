@@ -32,11 +32,12 @@ std::vector<std::string> AssignmentFolders(const std::string& course) {
 std::vector<CourseAssignment> ReadCourse(const std::string& course) {
     std::vector<CourseAssignment> assignments;
     for (const std::string& name : AssignmentFolders(course)) {
-        CourseAssignment assignment{course + "/" + name, name, std::nullopt, {}};
+        CourseAssignment assignment{course + "/" + name, name, std::nullopt, {}, {}};
         try {
             assignment.Text = ReadAssignmentFile(assignment.FileNamed(kAssignmentFileName));
         } catch (const std::exception& error) {
             assignment.Problem = error.what();
+            assignment.Error = std::current_exception();
         }
         assignments.push_back(std::move(assignment));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,12 +20,14 @@ inline constexpr std::string_view kGradingTestsFileName = "grading.tests.toml";
 inline constexpr std::string_view kSolutionFileName = "solution.zmt";
 
 // An assignment of a course: its folder, and its text or why that could
-// not be read (the assignment file's own message).
+// not be read: the assignment file's own message, and the error itself, which
+// a face says in its language.
 struct CourseAssignment {
     std::string Folder;  // the whole path
     std::string Name;    // the folder's own name, "01-move-and-add"
     std::optional<AssignmentText> Text;
     std::string Problem;
+    std::exception_ptr Error;
 
     std::string FileNamed(std::string_view file) const { return Folder + "/" + std::string(file); }
 };

@@ -15,7 +15,7 @@ namespace {
 const std::string kCourse = ZELMAR_COURSE_DIR;
 
 CourseAssignment AssignmentIn(const std::string& name) {
-    return {kCourse + "/" + name, name, ReadAssignmentFile(kCourse + "/" + name + "/assignment.toml"), {}};
+    return {kCourse + "/" + name, name, ReadAssignmentFile(kCourse + "/" + name + "/assignment.toml"), {}, {}};
 }
 
 TEST(Course, HoldsTwelveAssignmentsNumberedInOrder) {
@@ -68,7 +68,7 @@ TEST(CourseWords, TitleAndSectionsInTheLanguageAskedWithTheRussianWhereNoEnglish
     text.Goal = {"РОН0 := РОН1 + РОН2", ""};
     text.Commands = {"fn=add", "Jmp"};
     text.Hint = {"Источник AB", "Source AB"};
-    const CourseAssignment assignment{"/course/01-add", "01-add", text, {}};
+    const CourseAssignment assignment{"/course/01-add", "01-add", text, {}, {}};
     EXPECT_EQ(AssignmentListTitle(assignment, 1, Language::Russian), "1. Сложение");
     EXPECT_EQ(AssignmentListTitle(assignment, 1, Language::English), "1. Adding");
 
@@ -100,7 +100,7 @@ TEST(CourseWords, VerdictSaysHowManyCasesPassedAndWhetherTheAssignmentIsDone) {
 }
 
 TEST(CourseWords, AnAssignmentWhoseFileHasAMistakeIsListedByItsFolder) {
-    const CourseAssignment broken{"/course/03-loop", "03-loop", std::nullopt, "assignment.toml:2: no goal"};
+    const CourseAssignment broken{"/course/03-loop", "03-loop", std::nullopt, "assignment.toml:2: no goal", {}};
     EXPECT_EQ(AssignmentListTitle(broken, 3, Language::Russian), "3. 03-loop (ошибка в файле задания)");
     EXPECT_EQ(AssignmentListTitle(broken, 3, Language::English), "3. 03-loop (a mistake in the assignment file)");
 }

@@ -163,7 +163,8 @@ private slots:
     }
 
     // A teacher's own course, named by ZELMAR_COURSE; an assignment whose
-    // file has a mistake is listed, and choosing it says what is wrong.
+    // file has a mistake is listed, and choosing it says what is wrong, in
+    // the interface's language.
     void findsATeachersOwnCourse() {
         QTemporaryDir course;
         QVERIFY(course.isValid());
@@ -180,6 +181,13 @@ private slots:
                      QStringLiteral("assignment.toml:1: нет goal: добавьте [goal] с ru = \"…\"")),
                  qPrintable(bench.errors().Messages[0]));
         QVERIFY(!Panel(bench)->isVisible());
+        bench.trigger("mnuEnglish");
+        bench.trigger("mnuAssignment1");
+        bench.trigger("mnuRussian");
+        QCOMPARE(bench.errors().Messages.size(), 2);
+        QVERIFY2(bench.errors().Messages[1].endsWith(
+                     QStringLiteral("assignment.toml:1: no goal: add [goal] with ru = \"…\"")),
+                 qPrintable(bench.errors().Messages[1]));
     }
 };
 

@@ -12,7 +12,7 @@ std::string AssignmentFileName(const std::string& name, std::string_view file) {
 }
 
 PageAssignment DescribeAssignment(const std::string& name, int number, const std::string& text, Language language) {
-    CourseAssignment assignment{std::string(kCourseFolder) + "/" + name, name, std::nullopt, {}};
+    CourseAssignment assignment{std::string(kCourseFolder) + "/" + name, name, std::nullopt, {}, {}};
     try {
         assignment.Text = ParseAssignmentFile(text, assignment.FileNamed(kAssignmentFileName));
     } catch (const std::exception& error) {

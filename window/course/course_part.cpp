@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <stdexcept>
+#include <exception>
 
 #include "session/course.h"
 #include "window/checking/check_part.h"
@@ -98,7 +98,7 @@ void CoursePart::MarkPassed(const CourseAssignment& assignment) {
 void CoursePart::ChooseAssignment(std::size_t index) {
     form_.RunCommand([this, index] {
         const CourseAssignment& assignment = assignments_.at(index);
-        if (!assignment.Text) throw std::runtime_error(assignment.Problem);
+        if (!assignment.Text) std::rethrow_exception(assignment.Error);
         if (!form_.documents_->OpenProgramText(ToQString(assignment.FileNamed(kTemplateFileName)))) return;
         current_ = index;
         panel_->ShowAssignment(*assignment.Text, static_cast<int>(index) + 1);
