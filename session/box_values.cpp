@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/bench_state.h"
 #include "core/cell_entry.h"
 
 namespace zelmar {
@@ -18,6 +19,16 @@ int UsedBits(RegisterBox box) {
 bool StoredDiffers(std::string_view text) {
     const std::optional<std::int32_t> number = ParseCellInteger(text);
     return number && (*number < 0 || *number > 255);
+}
+
+bool ProgramBoxBeyond(int field, std::string_view text, std::uint8_t destM1OfRow) {
+    const std::optional<std::uint8_t> value = ParseCellByte(text);
+    return value && (BeyondFieldRange(field, *value, destM1OfRow) || StoredDiffers(text));
+}
+
+bool RegisterBoxBeyond(RegisterBox box, std::string_view text) {
+    const std::optional<std::uint8_t> value = ParseCellByte(text);
+    return value && (StoredDiffers(text) || *value >> UsedBits(box) != 0);
 }
 
 std::string StoredAsNote(std::string_view text, Language language) {

@@ -28,15 +28,6 @@ std::uint8_t* BoxByte(BenchState& state, int box) {
 
 std::uint8_t BoxValue(const BenchState& state, int box) { return *BoxByte(const_cast<BenchState&>(state), box); }
 
-RegisterBox RegisterBoxOf(int box) {
-    if (box < kRegisterBox) return RegisterBox::Stack;
-    if (box < kSingleBox) return RegisterBox::RON;
-    constexpr RegisterBox kSingles[kSingleRegisters] = {RegisterBox::SP,    RegisterBox::PC,     RegisterBox::PQ,
-                                                        RegisterBox::Flags, RegisterBox::VS1Out, RegisterBox::VU1Out,
-                                                        RegisterBox::StReg};
-    return kSingles[box - kSingleBox];
-}
-
 Outcome Noted(std::string note) {
     Outcome outcome;
     outcome.Note = std::move(note);
@@ -56,26 +47,46 @@ constexpr int kShowRegisters = kStackBox;
 
 }  // namespace
 
+const std::string& TextOf(const Screen& screen, int box) {
+    static const std::string kNone;
+    const auto index = static_cast<std::size_t>(box);
+    return index < screen.size() ? screen[index] : kNone;
+}
+
+RegisterBox RegisterBoxOf(int box) {
+    if (box < kRegisterBox) return RegisterBox::Stack;
+    if (box < kSingleBox) return RegisterBox::RON;
+    constexpr RegisterBox kSingles[kSingleRegisters] = {RegisterBox::SP,    RegisterBox::PC,     RegisterBox::PQ,
+                                                        RegisterBox::Flags, RegisterBox::VS1Out, RegisterBox::VU1Out,
+                                                        RegisterBox::StReg};
+    return kSingles[box - kSingleBox];
+}
+
 PageBench::PageBench() {
     BenchState start;
     ResetBench(start);
     session_.Restart(start);
 }
 
-std::optional<BenchState> PageBench::ReadScreen(const Screen& screen, Outcome& outcome) const {
-    BenchState loaded = session_.Current();
-    for (int box = 0; box < kBoxCount; ++box) {
-        const std::string& text = box < static_cast<int>(screen.size()) ? screen[static_cast<std::size_t>(box)] : "";
+bool PageBench::ReadBoxes(const Screen& screen, int count, BenchState& into, Outcome& outcome) {
+    for (int box = 0; box < count; ++box) {
+        const std::string& text = TextOf(screen, box);
         const std::optional<std::uint8_t> byte = ParseCellByte(text);
         if (!byte) {
             // The window's error box appends a full stop to a message that
             // ends after "." in character order.
             outcome.Problem = InvalidIntegerMessage(text) + ".";
             outcome.ProblemBox = box;
-            return std::nullopt;
+            return false;
         }
-        *BoxByte(loaded, box) = *byte;
+        *BoxByte(into, box) = *byte;
     }
+    return true;
+}
+
+std::optional<BenchState> PageBench::ReadScreen(const Screen& screen, Outcome& outcome) const {
+    BenchState loaded = session_.Current();
+    if (!ReadBoxes(screen, kBoxCount, loaded, outcome)) return std::nullopt;
     return loaded;
 }
 
@@ -193,15 +204,10 @@ View PageBench::Show() const {
 }
 
 std::vector<int> PageBench::Marks(const Screen& screen) const {
-    const auto text = [&](int box) -> const std::string& {
-        static const std::string kNone;
-        const auto index = static_cast<std::size_t>(box);
-        return index < screen.size() ? screen[index] : kNone;
-    };
     const BenchState& held = session_.Current();
     std::vector<int> marks(kBoxCount, 0);
     for (int box = 0; box < kBoxCount; ++box) {
-        const std::optional<std::uint8_t> value = ParseCellByte(text(box));
+        const std::optional<std::uint8_t> value = ParseCellByte(TextOf(screen, box));
         if (!value) {
             marks[static_cast<std::size_t>(box)] = box_mark::NotANumber | box_mark::Typed;
             continue;
@@ -210,10 +216,10 @@ std::vector<int> PageBench::Marks(const Screen& screen) const {
         bool beyond = false;
         if (box < kProgramBytes) {
             const int row = box / kFieldsPerRow;
-            const std::uint8_t destM1 = ParseCellByte(text(row * kFieldsPerRow + field::DestM1)).value_or(0);
-            beyond = BeyondFieldRange(box % kFieldsPerRow, *value, destM1) || StoredDiffers(text(box));
+            const std::uint8_t destM1 = ParseCellByte(TextOf(screen, row * kFieldsPerRow + field::DestM1)).value_or(0);
+            beyond = ProgramBoxBeyond(box % kFieldsPerRow, TextOf(screen, box), destM1);
         } else {
-            beyond = !BeyondNote(box, text(box)).empty();
+            beyond = RegisterBoxBeyond(RegisterBoxOf(box), TextOf(screen, box));
         }
         if (beyond) mark |= box_mark::BeyondField;
         marks[static_cast<std::size_t>(box)] = mark;

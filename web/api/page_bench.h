@@ -15,6 +15,7 @@
 #include "session/checking.h"
 #include "session/document.h"
 #include "session/lab_report.h"
+#include "session/register_box.h"
 #include "session/run_session.h"
 #include "session/words.h"
 
@@ -29,6 +30,12 @@ inline constexpr int kSingleRegisters = 7;
 inline constexpr int kBoxCount = kSingleBox + kSingleRegisters;
 
 using Screen = std::vector<std::string>;
+
+// The text of a box on the screen; empty past the screen's end.
+const std::string& TextOf(const Screen& screen, int box);
+
+// The register a box beside the program shows (box kStackBox and on).
+RegisterBox RegisterBoxOf(int box);
 
 // What a command did: a problem to show (and the box it is in), which boxes
 // the page rewrites from the bench afterwards (from ShowFrom on; none when
@@ -138,6 +145,9 @@ public:
     static std::string HelpAnchorOfBox(int box);
 
 private:
+    // The first `count` boxes of the screen read into `into`; false, with the
+    // problem of the first box that holds no number, when one does.
+    static bool ReadBoxes(const Screen& screen, int count, BenchState& into, Outcome& outcome);
     std::optional<BenchState> ReadScreen(const Screen& screen, Outcome& outcome) const;
     Outcome Loaded(const Screen& screen);
     Outcome Moved(std::string note = {}) const;

@@ -1,6 +1,5 @@
 // What the page shows beside the boxes, as the window does: the picture of
 // the bench, the help, and "Начать заново".
-#include "core/cell_entry.h"
 #include "core/registers.h"
 #include "session/datapath_svg.h"
 #include "session/help/help_page.h"
@@ -24,16 +23,7 @@ int BoxOfRegister(int index) {
 Outcome PageBench::Restart(const Screen& screen) {
     Outcome outcome;
     BenchState start = session_.Run().Start();
-    for (int box = 0; box < kProgramBytes; ++box) {
-        const std::string& text = box < static_cast<int>(screen.size()) ? screen[static_cast<std::size_t>(box)] : "";
-        const std::optional<std::uint8_t> byte = ParseCellByte(text);
-        if (!byte) {
-            outcome.Problem = InvalidIntegerMessage(text) + ".";
-            outcome.ProblemBox = box;
-            return outcome;
-        }
-        ProgramByte(start.Program, box) = *byte;
-    }
+    if (!ReadBoxes(screen, kProgramBytes, start, outcome)) return outcome;
     session_.Load(start);
     session_.SetCommandsLoaded(true);
     listingShown_ = true;
@@ -61,12 +51,7 @@ std::string PageBench::HelpPage() const { return zelmar::HelpPage(language_); }
 std::string PageBench::HelpAnchorOfBox(int box) {
     if (box < 0 || box >= kBoxCount) return {};
     if (box < kStackBox) return std::string(HelpAnchorOfField(box % kFieldsPerRow));
-    if (box < kRegisterBox) return std::string(HelpAnchorOf(RegisterBox::Stack));
-    if (box < kSingleBox) return std::string(HelpAnchorOf(RegisterBox::RON));
-    constexpr RegisterBox kSingles[kSingleRegisters] = {RegisterBox::SP,    RegisterBox::PC,     RegisterBox::PQ,
-                                                        RegisterBox::Flags, RegisterBox::VS1Out, RegisterBox::VU1Out,
-                                                        RegisterBox::StReg};
-    return std::string(HelpAnchorOf(kSingles[box - kSingleBox]));
+    return std::string(HelpAnchorOf(RegisterBoxOf(box)));
 }
 
 }  // namespace zelmar::page

@@ -209,23 +209,13 @@ function importProgramText(): boolean {
   return true;
 }
 
-const keys: Record<string, string> = {
-  F5: "load",
-  F7: "execute",
-  "Ctrl+R": "reset",
-  F6: "stepBack",
-  "Ctrl+F6": "toStart",
-  "Ctrl+F7": "runSteps",
-  F8: "runToRow",
-  F9: "runUntilStop",
-  "Ctrl+G": "goToCycle",
-  "Ctrl+O": "open",
-  "Ctrl+S": "save",
-  Escape: "stop",
-  "Shift+F5": "restart",
-  F12: "datapath",
-  F1: "help",
-};
+// The commands' keys, as their buttons show them; "Esc" is the key Escape.
+const keys: Record<string, string> = Object.fromEntries(
+  [...document.querySelectorAll<HTMLButtonElement>("[data-command][data-key]")].map((button) => [
+    button.dataset.key === "Esc" ? "Escape" : button.dataset.key!,
+    button.dataset.command!,
+  ]),
+);
 
 // Every command ends by counting itself on the body, so that one that waits
 // for a file can be waited for in turn.

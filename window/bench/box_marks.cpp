@@ -206,9 +206,7 @@ void BoxMarks::ShowFieldRanges(int row) {
     const std::uint8_t destM1 = ParseCellByte(View(textOf(field::DestM1))).value_or(0);
     for (int field = 0; field < kFieldsPerRow; ++field) {
         const std::size_t k = static_cast<std::size_t>(row * kFieldsPerRow + field);
-        const QByteArray text = textOf(field);
-        const std::optional<std::uint8_t> value = ParseCellByte(View(text));
-        const bool beyond = value && (BeyondFieldRange(field, *value, destM1) || StoredDiffers(View(text)));
+        const bool beyond = ProgramBoxBeyond(field, View(textOf(field)), destM1);
         if (beyondRange_[k] == beyond) continue;
         beyondRange_[k] = beyond;
         RestyleProgramBox(static_cast<int>(k));
