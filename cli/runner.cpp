@@ -10,6 +10,7 @@
 #include "cli/test_run.h"
 #include "cli/state_output.h"
 #include "core/bench_run.h"
+#include "core/cycle.h"
 #include "core/explain.h"
 #include "core/registers.h"
 #include "core/run_cycles.h"
@@ -74,7 +75,13 @@ class ProgramRun {
 public:
     ProgramRun(const RunOptions& options, std::ostream& out) : options_(options), out_(out) {}
 
-    BenchState Execute(BenchState state) const {
+    // The state after the run's cycles and the last of them, for the picture.
+    struct End {
+        BenchState State;
+        std::optional<CycleRecord> Last;
+    };
+
+    End Execute(BenchState state) const {
         if (options_.listing) {
             out_ << (options_.json ? FormatListingJson(state.Program) : FormatListingText(state.Program));
         }
@@ -89,7 +96,7 @@ public:
             if (options_.trace) PrintState(run.Current(), Observed(run));
         }
         if (!options_.trace || options_.steps == 0) PrintState(run.Current(), Observed(run));
-        return run.Current();
+        return {run.Current(), run.LastCycle()};
     }
 
     GradeRow Grade(const std::string& file, const BenchState& start, const BenchState& end,
@@ -121,15 +128,16 @@ public:
 private:
     // Only the last state is printed, so the run may skip whole loops; the
     // last cycle runs alone for the row it executed.
-    BenchState RunToEnd(BenchState state) const {
+    End RunToEnd(BenchState state) const {
         TraceStep step;
+        std::optional<CycleRecord> last;
         if (options_.steps > 0) {
             RunCyclesSkippingLoops(state, options_.steps - 1);
             step = {options_.steps, state.PC};
-            StepCycle(state);
+            last = StepCycleRecorded(state);
         }
         PrintState(state, step);
-        return state;
+        return {state, last};
     }
 
     void PrintState(const BenchState& state, const TraceStep& step) const {
@@ -140,22 +148,24 @@ private:
     std::ostream& out_;
 };
 
-// The picture of the bench after the run's cycles: the last cycle's paths
-// drawn active, none at 0 cycles.
-int WriteSvg(const RunOptions& options, const BenchState& start, std::ostream& err) {
-    BenchRun run(start);
-    run.Run(options.steps);
-    const DatapathOptions look{options.svgDetailed ? DatapathLevel::Detailed : DatapathLevel::Simple,
-                               options.svgDark ? DatapathPalette::Dark : DatapathPalette::Light,
-                               options.svgEnglish ? Language::English : Language::Russian};
-    const std::string svg = DatapathSvg(run.Current(), run.LastCycle() ? &*run.LastCycle() : nullptr, look);
+int WriteOutputFile(const std::string& name, const std::string& text, std::ostream& err) {
     try {
-        ReplaceFileAtomically(options.svg, std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()));
+        ReplaceFileAtomically(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     } catch (const FileError& error) {
-        err << "zelmar-run: " << options.svg << ": " << error.what() << "\n";
+        err << "zelmar-run: " << name << ": " << error.what() << "\n";
         return exit_status::FileError;
     }
     return exit_status::Ok;
+}
+
+// The picture of the bench after the run's cycles: the last cycle's paths
+// drawn active, none at 0 cycles.
+int WriteSvg(const RunOptions& options, const BenchState& after, const std::optional<CycleRecord>& last,
+             std::ostream& err) {
+    const DatapathOptions look{options.svgDetailed ? DatapathLevel::Detailed : DatapathLevel::Simple,
+                               options.svgDark ? DatapathPalette::Dark : DatapathPalette::Light,
+                               options.svgEnglish ? Language::English : Language::Russian};
+    return WriteOutputFile(options.svg, DatapathSvg(after, last ? &*last : nullptr, look), err);
 }
 
 void PrintSummary(const RunOptions& options, const std::vector<GradeRow>& rows, std::ostream& out) {
@@ -202,24 +212,17 @@ int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err)
             continue;
         }
         const BenchState start = StartState(*loaded.Program, settings);
-        const BenchState end = run.Execute(start);
-        if (!options.svg.empty()) status = WorseStatus(status, WriteSvg(options, start, err));
+        const ProgramRun::End end = run.Execute(start);
+        if (!options.svg.empty()) status = WorseStatus(status, WriteSvg(options, end.State, end.Last, err));
         if (!grading.active()) continue;
-        rows.push_back(run.Grade(file, start, end, grading));
+        rows.push_back(run.Grade(file, start, end.State, grading));
         if (rows.back().verdict == "FAIL" && status == exit_status::Ok) status = exit_status::Differs;
     }
 
     if (grading.active()) {
         PrintSummary(options, rows, out);
-        if (!options.csv.empty()) {
-            const std::string csv = FormatSummaryCsv(rows);
-            try {
-                ReplaceFileAtomically(options.csv,
-                                      std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()));
-            } catch (const FileError& error) {
-                err << "zelmar-run: " << options.csv << ": " << error.what() << "\n";
-                return exit_status::FileError;
-            }
+        if (!options.csv.empty() && WriteOutputFile(options.csv, FormatSummaryCsv(rows), err) != exit_status::Ok) {
+            return exit_status::FileError;
         }
     }
     out.flush();

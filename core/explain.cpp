@@ -88,9 +88,12 @@ CycleAccount AccountOfCycle(const BenchState& before, const BenchState& after, c
             Word(latched ? words.StRegLatched : words.StRegKept) + " " + Number(after.StReg)};
 }
 
-std::string ExplainCycle(const BenchState& before, const BenchState& after, const ExplainWords& words) {
-    const CycleAccount account = AccountOfCycle(before, after, words);
+std::string CycleLine(const CycleAccount& account) {
     return account.Row + ": " + account.Sequencer + "; " + account.Alu + "; " + account.Write + "; " + account.Latch;
+}
+
+std::string ExplainCycle(const BenchState& before, const BenchState& after, const ExplainWords& words) {
+    return CycleLine(AccountOfCycle(before, after, words));
 }
 
 }  // namespace zelmar

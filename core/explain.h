@@ -39,6 +39,8 @@ struct CycleAccount {
     std::string Latch;
 };
 CycleAccount AccountOfCycle(const BenchState& before, const BenchState& after, const ExplainWords& words = {});
+// The parts as one line: "row 0: …; …; …; …".
+std::string CycleLine(const CycleAccount& account);
 
 // One line that says what a cycle did: the command and the condition it
 // tested in StReg, any push or pop, the ALU operation with its operands and

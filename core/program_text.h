@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,6 +43,10 @@ private:
 // The program of a text; rows it does not reach are default rows. Throws
 // ProgramTextError at the first mistake; what() is "LINE:COLUMN: message".
 ProgramMemory ParseProgramText(std::string_view text);
+
+// The code of the sequencer command a text names, whatever the case of its
+// letters ("jmp" is Jmp, 1); nothing for a text that names none.
+std::optional<std::uint8_t> FindCommand(std::string_view text);
 
 // The canonical text of a program: names wherever a value has one, a label
 // "rowN" on each row a command jumps to or calls, the default rows after the

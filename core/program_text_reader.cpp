@@ -59,13 +59,6 @@ std::optional<std::size_t> FindName(std::span<const std::string_view> names, std
     return static_cast<std::size_t>(found - names.begin());
 }
 
-std::optional<std::uint8_t> FindCommand(std::string_view text) {
-    for (std::size_t code = 0; code < kSequencerCommands.size(); ++code) {
-        if (SameName(kSequencerCommands[code].Mnemonic, text)) return static_cast<std::uint8_t>(code);
-    }
-    return std::nullopt;
-}
-
 // Letters of any script (every byte of a UTF-8 sequence counts as one),
 // digits after the first, and "_".
 bool IsLabelName(std::string_view text) {
@@ -361,6 +354,13 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::uint8_t> FindCommand(std::string_view text) {
+    for (std::size_t code = 0; code < kSequencerCommands.size(); ++code) {
+        if (SameName(kSequencerCommands[code].Mnemonic, text)) return static_cast<std::uint8_t>(code);
+    }
+    return std::nullopt;
+}
 
 ProgramMemory ParseProgramText(std::string_view text) { return Reader().Read(text); }
 

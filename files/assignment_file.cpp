@@ -18,16 +18,6 @@ constexpr std::array<std::string_view, 2> kLanguageKeys{"ru", "en"};
 
 int LineOf(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-bool IsCommandName(std::string_view text) {
-    return std::any_of(kSequencerCommands.begin(), kSequencerCommands.end(),
-                       [&](const SequencerCommand& command) { return SameLetters(command.Mnemonic, text); });
-}
-
 class Reader {
 public:
     explicit Reader(std::string file) : file_(std::move(file)) {}
@@ -110,7 +100,7 @@ private:
             if (!text)
                 Fail(item,
                      translate("AssignmentFile", "в commands должны быть строки, например \"Jc4\" или \"fn=subr\""));
-            if (!IsCommandName(*text)) CheckFields(item, *text);
+            if (!FindCommand(*text)) CheckFields(item, *text);
             commands.push_back(*text);
         }
         return commands;

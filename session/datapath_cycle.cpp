@@ -83,9 +83,7 @@ std::vector<DatapathBlock> MakeBlocks(const BenchState& after, const CycleFacts&
     std::vector<DatapathBlock> blocks(kBlockCount);
     const CycleAccount& account = facts.Account;
     const bool ran = facts.Ran;
-    const std::string whole =
-        ran ? account.Row + ": " + Joined({&account.Sequencer, &account.Alu, &account.Write, &account.Latch})
-            : std::string();
+    const std::string whole = ran ? CycleLine(account) : std::string();
     const std::string aluAndWrite = Joined({&account.Alu, &account.Write});
     const std::string sequencerAndLatch = Joined({&account.Sequencer, &account.Latch});
 
@@ -170,6 +168,10 @@ namespace zelmar {
 
 std::vector<DatapathBlock> DatapathBlocks(const BenchState& after, const CycleRecord* record, Language words) {
     return datapath::MakeBlocks(after, datapath::WorkOut(after, record, words));
+}
+
+std::optional<BenchBox> BoxOfBlock(std::string_view id, const BenchRun& run) {
+    return BoxOfBlock(id, run.LastCycle() ? run.LastCycle()->Row : run.Current().PC);
 }
 
 std::optional<BenchBox> BoxOfBlock(std::string_view id, int rowRun) {

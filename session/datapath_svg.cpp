@@ -587,12 +587,13 @@ void Drawing::Sequencer(const BenchState& after) {
 
 }  // namespace
 
-void WriteDatapathSvg(std::string& out, const BenchState& after, const CycleRecord* record,
-                      const DatapathOptions& options) {
+std::vector<DatapathBlock> WriteDatapathSvg(std::string& out, const BenchState& after, const CycleRecord* record,
+                                            const DatapathOptions& options) {
     out.clear();
     const CycleFacts facts = WorkOut(after, record, options.Words);
-    const std::vector<DatapathBlock> blocks = MakeBlocks(after, facts);
+    std::vector<DatapathBlock> blocks = MakeBlocks(after, facts);
     Drawing(out, blocks, facts, options).Write(after);
+    return blocks;
 }
 
 std::string DatapathSvg(const BenchState& after, const CycleRecord* record, const DatapathOptions& options) {
@@ -600,6 +601,16 @@ std::string DatapathSvg(const BenchState& after, const CycleRecord* record, cons
     out.reserve(48 * 1024);
     WriteDatapathSvg(out, after, record, options);
     return out;
+}
+
+std::vector<DatapathBlock> WriteDatapathSvg(std::string& out, const BenchRun& run, const DatapathOptions& options) {
+    const std::optional<CycleRecord>& last = run.LastCycle();
+    return WriteDatapathSvg(out, run.Current(), last ? &*last : nullptr, options);
+}
+
+std::string DatapathSvg(const BenchRun& run, const DatapathOptions& options) {
+    const std::optional<CycleRecord>& last = run.LastCycle();
+    return DatapathSvg(run.Current(), last ? &*last : nullptr, options);
 }
 
 }  // namespace zelmar

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/bench_run.h"
 #include "core/bench_state.h"
 #include "core/cycle_record.h"
 #include "session/words.h"
@@ -53,9 +54,14 @@ std::vector<DatapathBlock> DatapathBlocks(const BenchState& after, const CycleRe
 // The SVG of that picture (UTF-8, a whole document).
 std::string DatapathSvg(const BenchState& after, const CycleRecord* record, const DatapathOptions& options = {});
 // The same, written into `out` (emptied first), so that a face drawing
-// every step reuses one buffer.
-void WriteDatapathSvg(std::string& out, const BenchState& after, const CycleRecord* record,
-                      const DatapathOptions& options = {});
+// every step reuses one buffer; the blocks drawn, as DatapathBlocks gives
+// them in the options' language.
+std::vector<DatapathBlock> WriteDatapathSvg(std::string& out, const BenchState& after, const CycleRecord* record,
+                                            const DatapathOptions& options = {});
+
+// The picture of a run at its current cycle, reached by its last one.
+std::string DatapathSvg(const BenchRun& run, const DatapathOptions& options = {});
+std::vector<DatapathBlock> WriteDatapathSvg(std::string& out, const BenchRun& run, const DatapathOptions& options = {});
 
 // The box of the bench a block stands for, where a click on the block puts
 // the cursor: a register or stack entry by its index in kRegisterNames, or
@@ -68,5 +74,8 @@ struct BenchBox {
     friend bool operator==(const BenchBox&, const BenchBox&) = default;
 };
 std::optional<BenchBox> BoxOfBlock(std::string_view id, int rowRun);
+// The same in the picture of a run: of the row its last cycle ran, or of
+// the row PC names before the first.
+std::optional<BenchBox> BoxOfBlock(std::string_view id, const BenchRun& run);
 
 }  // namespace zelmar

@@ -181,9 +181,7 @@ LabReport BuildLabReport(const ReportFacts& facts, const BenchRun& run, TraceLim
     // Light and simple, for paper.
     const DatapathOptions look{DatapathLevel::Simple, DatapathPalette::Light, facts.Words};
     report.Sections.push_back({say(translate("LabReport", "Схема последнего цикла")),
-                               {{ReportBlock::Kind::DatapathPicture,
-                                 DatapathSvg(run.Current(), run.LastCycle() ? &*run.LastCycle() : nullptr, look),
-                                 {}}}});
+                               {{ReportBlock::Kind::DatapathPicture, DatapathSvg(run, look), {}}}});
     report.Sections.push_back(
         {say(translate("LabReport", "Окно стенда")), {{ReportBlock::Kind::WindowPicture, {}, {}}}});
     return report;

@@ -32,16 +32,13 @@ Outcome PageBench::Restart(const Screen& screen) {
 }
 
 std::string PageBench::DatapathPicture(bool detailed, bool dark) const {
-    const BenchRun& run = session_.Run();
     const DatapathOptions options{detailed ? DatapathLevel::Detailed : DatapathLevel::Simple,
                                   dark ? DatapathPalette::Dark : DatapathPalette::Light, language_};
-    return DatapathSvg(run.Current(), run.LastCycle() ? &*run.LastCycle() : nullptr, options);
+    return DatapathSvg(session_.Run(), options);
 }
 
 int PageBench::BoxOfPictureBlock(const std::string& id) const {
-    const BenchRun& run = session_.Run();
-    const int rowRun = run.LastCycle() ? run.LastCycle()->Row : run.Current().PC;
-    const std::optional<BenchBox> box = BoxOfBlock(id, rowRun);
+    const std::optional<BenchBox> box = BoxOfBlock(id, session_.Run());
     if (!box) return -1;
     return box->Type == BenchBox::Kind::ProgramByte ? box->Index : BoxOfRegister(box->Index);
 }

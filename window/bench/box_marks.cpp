@@ -65,30 +65,16 @@ void BoxMarks::MarkChanged(const std::optional<CycleRecord>& last) {
     if (last) {
         for (const RegisterChange& change : last->Changes()) {
             const int index = change.Register;
-            switch (index) {
-                case 0: changed.push_back(controls_.PCEdit); break;
-                case 1: changed.push_back(controls_.SPEdit); break;
-                case 2: changed.push_back(controls_.RQEdit); break;
-                case 3:
-                case 4: {
-                    const bool flags = index == 3;
-                    changed.push_back(flags ? controls_.FlagsEdit : controls_.StRegEdit);
-                    const std::size_t boxes = flags ? controls_.FlagBitEdits.size() : controls_.StRegBitEdits.size();
-                    for (std::size_t i = 0; i < boxes; ++i) {
-                        if (((change.Before ^ change.After) >> kFlagBitOfBox[i]) & 1) {
-                            changed.push_back(flags ? controls_.FlagBitEdits[i] : controls_.StRegBitEdits[i]);
-                        }
+            changed.push_back(RegisterEdit(controls_, index));
+            // Flags and StReg show their bits in boxes of their own too.
+            if (index == 3 || index == 4) {
+                const bool flags = index == 3;
+                const std::size_t boxes = flags ? controls_.FlagBitEdits.size() : controls_.StRegBitEdits.size();
+                for (std::size_t i = 0; i < boxes; ++i) {
+                    if (((change.Before ^ change.After) >> kFlagBitOfBox[i]) & 1) {
+                        changed.push_back(flags ? controls_.FlagBitEdits[i] : controls_.StRegBitEdits[i]);
                     }
-                    break;
                 }
-                case 5: changed.push_back(controls_.VS1OutEdit); break;
-                case 6: changed.push_back(controls_.VU1OutEdit); break;
-                default:
-                    changed.push_back(
-                        index < kFirstStackRegister
-                            ? controls_.RONEdits[static_cast<std::size_t>(index - kFirstRONRegister)]
-                            : controls_.StackMemEdits[static_cast<std::size_t>(index - kFirstStackRegister)]);
-                    break;
             }
         }
     }

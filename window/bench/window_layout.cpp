@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/bench_state.h"
+#include "core/registers.h"
 #include "window/main/qt_text.h"
 #include "window/bench/reference_grid.h"
 
@@ -169,6 +170,22 @@ void SetCaptions(const BenchControls& controls) {
     const int pairWidth = std::max(controls.Button5->width(), controls.Button3->width());
     controls.Button5->resize(pairWidth, controls.Button5->height());
     controls.Button3->resize(pairWidth, controls.Button3->height());
+}
+
+QLineEdit* RegisterEdit(const BenchControls& controls, int index) {
+    switch (index) {
+        case 0: return controls.PCEdit;
+        case 1: return controls.SPEdit;
+        case 2: return controls.RQEdit;
+        case 3: return controls.FlagsEdit;
+        case 4: return controls.StRegEdit;
+        case 5: return controls.VS1OutEdit;
+        case 6: return controls.VU1OutEdit;
+        default:
+            return index < kFirstStackRegister
+                       ? controls.RONEdits[static_cast<std::size_t>(index - kFirstRONRegister)]
+                       : controls.StackMemEdits[static_cast<std::size_t>(index - kFirstStackRegister)];
+    }
 }
 
 }  // namespace zelmar

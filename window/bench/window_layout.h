@@ -147,6 +147,10 @@ struct BenchControls {
     std::array<QLabel*, kLabels.size()> CaptionLabels{};  // by kLabels
 };
 
+// The box of a register by its index in kRegisterNames: PC, SP, PQ, Flags,
+// StReg, VS1Out, VU1Out, the РОН, the stack.
+QLineEdit* RegisterEdit(const BenchControls& controls, int index);
+
 // The window's font: the platform's sans-serif (DejaVu Sans on Debian).
 QFont BenchFont(int pointSize = kFontPointSize);
 

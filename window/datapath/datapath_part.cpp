@@ -101,19 +101,17 @@ void DatapathPart::FollowRun() {
     if (dock_->isVisible()) Redraw();
 }
 
-std::string DatapathPart::CurrentSvg() const {
-    const BenchRun& run = form_.run();
-    const DatapathOptions options{detailed_->isChecked() ? DatapathLevel::Detailed : DatapathLevel::Simple,
-                                  DarkPalette(*view_) ? DatapathPalette::Dark : DatapathPalette::Light,
-                                  CurrentLanguage()};
-    return DatapathSvg(run.Current(), run.LastCycle() ? &*run.LastCycle() : nullptr, options);
+DatapathOptions DatapathPart::Options() const {
+    return {detailed_->isChecked() ? DatapathLevel::Detailed : DatapathLevel::Simple,
+            DarkPalette(*view_) ? DatapathPalette::Dark : DatapathPalette::Light, CurrentLanguage()};
 }
 
+std::string DatapathPart::CurrentSvg() const { return DatapathSvg(form_.run(), Options()); }
+
 void DatapathPart::Redraw() {
-    const BenchRun& run = form_.run();
-    const std::string svg = CurrentSvg();
-    view_->Show(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())),
-                DatapathBlocks(run.Current(), run.LastCycle() ? &*run.LastCycle() : nullptr, CurrentLanguage()));
+    std::string svg;
+    std::vector<DatapathBlock> blocks = WriteDatapathSvg(svg, form_.run(), Options());
+    view_->Show(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())), std::move(blocks));
 }
 
 bool DatapathPart::eventFilter(QObject* watched, QEvent* event) {
@@ -135,30 +133,11 @@ void DatapathPart::SaveDatapathClick() {
     });
 }
 
-QLineEdit* DatapathPart::RegisterBox(int index) const {
-    const BenchControls& controls = form_.controls_;
-    switch (index) {
-        case 0: return controls.PCEdit;
-        case 1: return controls.SPEdit;
-        case 2: return controls.RQEdit;
-        case 3: return controls.FlagsEdit;
-        case 4: return controls.StRegEdit;
-        case 5: return controls.VS1OutEdit;
-        case 6: return controls.VU1OutEdit;
-        default:
-            return index < kFirstStackRegister
-                       ? controls.RONEdits[static_cast<std::size_t>(index - kFirstRONRegister)]
-                       : controls.StackMemEdits[static_cast<std::size_t>(index - kFirstStackRegister)];
-    }
-}
-
 void DatapathPart::FocusBox(const QString& id) {
-    const BenchRun& run = form_.run();
-    const int rowRun = run.LastCycle() ? run.LastCycle()->Row : run.Current().PC;
-    const std::optional<BenchBox> box = BoxOfBlock(id.toStdString(), rowRun);
+    const std::optional<BenchBox> box = BoxOfBlock(id.toStdString(), form_.run());
     if (!box) return;
     QLineEdit* edit = box->Type == BenchBox::Kind::Register
-                          ? RegisterBox(box->Index)
+                          ? RegisterEdit(form_.controls_, box->Index)
                           : form_.controls_.ProgMemEdits[static_cast<std::size_t>(box->Index)];
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <string>
 
+#include "session/datapath_svg.h"
+
 class QAction;
 class QCheckBox;
 class QDockWidget;
@@ -41,7 +43,8 @@ protected:
 private:
     void Redraw();
     void FocusBox(const QString& id);
-    QLineEdit* RegisterBox(int index) const;
+    // The look the panel draws in: its level, the palette's, the language.
+    DatapathOptions Options() const;
 
     TForm1& form_;
     QAction* showAction_ = nullptr;
