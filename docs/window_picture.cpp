@@ -19,9 +19,12 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 #include "tests/window/window_test_support.h"
 #include "session/help/help_page.h"
@@ -40,24 +43,19 @@ int main(int argc, char* argv[]) {
     bool detailed = false;
     int zoom = 100;
     int assignment = 0;
+    const std::pair<const char*, bool*> switches[] = {
+        {"--dark", &dark}, {"--english", &english},   {"--panels", &panels},     {"--beyond", &beyond},
+        {"--help", &help}, {"--datapath", &datapath}, {"--detailed", &detailed},
+    };
     for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--dark") == 0) {
-            dark = true;
-        } else if (std::strcmp(argv[i], "--english") == 0) {
-            english = true;
-        } else if (std::strcmp(argv[i], "--panels") == 0) {
-            panels = true;
-        } else if (std::strcmp(argv[i], "--beyond") == 0) {
-            beyond = true;
-        } else if (std::strcmp(argv[i], "--help") == 0) {
-            help = true;
-        } else if (std::strcmp(argv[i], "--datapath") == 0) {
-            datapath = true;
-        } else if (std::strcmp(argv[i], "--detailed") == 0) {
-            detailed = true;
-        } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
+        const auto named = [&](const char* name) { return std::strcmp(argv[i], name) == 0; };
+        const auto* found = std::find_if(std::begin(switches), std::end(switches),
+                                         [&](const auto& entry) { return named(entry.first); });
+        if (found != std::end(switches)) {
+            *found->second = true;
+        } else if (named("--zoom") && i + 1 < argc) {
             zoom = std::atoi(argv[++i]);
-        } else if (std::strcmp(argv[i], "--assignment") == 0 && i + 1 < argc) {
+        } else if (named("--assignment") && i + 1 < argc) {
             assignment = std::atoi(argv[++i]);
         } else {
             argc = 0;

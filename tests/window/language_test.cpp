@@ -273,7 +273,8 @@ private slots:
         QVERIFY(bench.edit(149)->text().isEmpty());  // the listing still waits for the first load
         QVERIFY(CyrillicTexts(&bench.form()).size() > 100);
         // The buttons of a panel's dock speak Qt's Russian again.
-        const auto* floatButton = bench.form().findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_floatbutton"));
+        const auto* floatButton = bench.form().historyPanel()->parentWidget()->findChild<QAbstractButton*>(
+            QStringLiteral("qt_dockwidget_floatbutton"));
         QVERIFY(floatButton != nullptr);
         QVERIFY2(floatButton->accessibleName().contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))),
                  qPrintable(floatButton->accessibleName()));

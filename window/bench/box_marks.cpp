@@ -31,6 +31,18 @@ bool Contains(const std::vector<QLineEdit*>& boxes, const QLineEdit* box) {
     return std::find(boxes.begin(), boxes.end(), box) != boxes.end();
 }
 
+// Puts `box` among `marked` or takes it out; whether that changed anything.
+bool SetMarked(std::vector<QLineEdit*>& marked, QLineEdit* box, bool on) {
+    const auto found = std::find(marked.begin(), marked.end(), box);
+    if ((found != marked.end()) == on) return false;
+    if (on) {
+        marked.push_back(box);
+    } else {
+        marked.erase(found);
+    }
+    return true;
+}
+
 }  // namespace
 
 // The marker colours are light: their text is black whatever the desktop's
@@ -84,14 +96,7 @@ void BoxMarks::MarkChanged(const std::optional<CycleRecord>& last) {
 }
 
 void BoxMarks::MarkTyped(QLineEdit* box, bool typed) {
-    const bool known = Contains(typed_, box);
-    if (typed == known) return;
-    if (typed) {
-        typed_.push_back(box);
-    } else {
-        typed_.erase(std::find(typed_.begin(), typed_.end(), box));
-    }
-    RestyleBox(box);
+    if (SetMarked(typed_, box, typed)) RestyleBox(box);
 }
 
 void BoxMarks::ClearTyped() {
@@ -206,13 +211,7 @@ void BoxMarks::ShowRegisterRange(QLineEdit* box, RegisterBox shown) {
     box->setToolTip(note.isEmpty() ? help : help + QLatin1Char('\n') + note);
     const bool beyond = !note.isEmpty();
     ShowBeyondMark(box, beyond);
-    if (beyond == Contains(beyondRegisters_, box)) return;
-    if (beyond) {
-        beyondRegisters_.push_back(box);
-    } else {
-        beyondRegisters_.erase(std::find(beyondRegisters_.begin(), beyondRegisters_.end(), box));
-    }
-    RestyleBox(box);
+    if (SetMarked(beyondRegisters_, box, beyond)) RestyleBox(box);
 }
 
 // Repaints only the rows whose marker changes.

@@ -36,20 +36,19 @@ void CheckPart::CheckByTestsClick() {
     if (form_.longRunActive()) return;
     const std::optional<QString> name = form_.dialogs_->Choose(FileRole::TestFile);
     if (!name) return;
-    testFileName_ = *name;
-    CheckAgainClick();
+    CheckAgainst(*name);
 }
 
-// Every case runs on its own bench from the program as the screen shows
-// it; the run on screen and its history stay as they are.
 void CheckPart::CheckAgainClick() {
     if (testFileName_.isEmpty()) {
         CheckByTestsClick();
         return;
     }
-    form_.RunCommand([this] { RunCheck(); });
+    CheckAgainst(testFileName_);
 }
 
+// Every case runs on its own bench from the program as the screen shows
+// it; the run on screen and its history stay as they are.
 bool CheckPart::CheckAgainst(const QString& testFileName) {
     testFileName_ = testFileName;
     return form_.RunCommand([this] { RunCheck(); });

@@ -67,8 +67,8 @@ void CoursePanel::changeEvent(QEvent* event) {
     QDockWidget::changeEvent(event);
 }
 
-void CoursePanel::ShowAssignment(const AssignmentText& text, int number) {
-    text_ = text;
+void CoursePanel::ShowAssignment(const CourseAssignment& assignment, int number) {
+    assignment_ = &assignment;
     number_ = number;
     lastCheck_.reset();
     verdict_->clear();
@@ -76,10 +76,10 @@ void CoursePanel::ShowAssignment(const AssignmentText& text, int number) {
 }
 
 void CoursePanel::ShowDescription() {
-    if (!text_) return;
+    if (assignment_ == nullptr || !assignment_->Text) return;
     const Language language = CurrentLanguage();
-    QString html = QStringLiteral("<h3>%1. %2</h3>").arg(number_).arg(Html(InLanguage(text_->Title, language)));
-    for (const AssignmentSection& section : AssignmentSections(*text_, language)) {
+    QString html = QStringLiteral("<h3>%1</h3>").arg(Html(AssignmentListTitle(*assignment_, number_, language)));
+    for (const AssignmentSection& section : AssignmentSections(*assignment_->Text, language)) {
         html += QStringLiteral("<p><b>%1</b><br>%2</p>").arg(Html(section.Heading), Html(section.Text));
     }
     description_->setHtml(html);

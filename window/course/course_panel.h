@@ -19,7 +19,8 @@ class CoursePanel : public QDockWidget {
 public:
     explicit CoursePanel(QWidget* owner);
 
-    void ShowAssignment(const AssignmentText& text, int number);
+    // `assignment` has its text and outlives the panel's showing it.
+    void ShowAssignment(const CourseAssignment& assignment, int number);
     void ShowVerdict(const CheckRun& check);
     QTextBrowser* description() const { return description_; }
     QLabel* verdict() const { return verdict_; }
@@ -38,7 +39,7 @@ private:
     QLabel* verdict_;
     QPushButton* check_;
     // What is shown, to show it again in another language.
-    std::optional<AssignmentText> text_;
+    const CourseAssignment* assignment_ = nullptr;
     int number_ = 0;
     std::optional<CheckRun> lastCheck_;
 };

@@ -101,7 +101,7 @@ void CoursePart::ChooseAssignment(std::size_t index) {
         if (!assignment.Text) std::rethrow_exception(assignment.Error);
         if (!form_.documents_->OpenProgramText(ToQString(assignment.FileNamed(kTemplateFileName)))) return;
         current_ = index;
-        panel_->ShowAssignment(*assignment.Text, static_cast<int>(index) + 1);
+        panel_->ShowAssignment(assignment, static_cast<int>(index) + 1);
         panel_->show();
         panel_->raise();
         form_.zooming_->FitToClient();

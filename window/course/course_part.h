@@ -25,17 +25,15 @@ class CoursePart : public QObject {
 public:
     explicit CoursePart(TForm1& form);
 
+    const std::vector<CourseAssignment>& assignments() const { return assignments_; }
+    std::optional<std::size_t> current() const { return current_; }
+
+private:
     // Asks to save first as Open does, puts the assignment's template on
     // screen and shows its description.
     void ChooseAssignment(std::size_t index);
     void CheckAssignmentClick();
-
-    const std::vector<CourseAssignment>& assignments() const { return assignments_; }
-    std::optional<std::size_t> current() const { return current_; }
-    CoursePanel* panel() const { return panel_; }
     bool passed(const CourseAssignment& assignment) const;
-
-private:
     void FillMenu();
     void ShowMarks();
     void MarkPassed(const CourseAssignment& assignment);

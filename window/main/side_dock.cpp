@@ -33,15 +33,19 @@ void MakeRoomFor(QDockWidget* dock) {
     for (const QDockWidget* other : form->findChildren<QDockWidget*>()) {
         if (other != dock && other->isVisible() && !other->isFloating()) return;
     }
-    QSize wanted(form->width() + dock->sizeHint().width(), form->height());
-    if (const QScreen* screen = form->screen()) {
-        wanted = wanted.boundedTo(screen->availableGeometry().size() -
-                                  (form->frameGeometry().size() - form->geometry().size()));
-    }
+    const QSize wanted = WithinScreen(*form, QSize(form->width() + dock->sizeHint().width(), form->height()));
     form->resize(wanted.expandedTo(form->size()));
 }
 
 }  // namespace
+
+QSize WithinScreen(const QMainWindow& form, QSize wanted) {
+    if (const QScreen* screen = form.screen()) {
+        wanted = wanted.boundedTo(screen->availableGeometry().size() -
+                                  (form.frameGeometry().size() - form.geometry().size()));
+    }
+    return wanted;
+}
 
 // Qt's own words, which Qt's translation holds.
 void NameDockButtons(QDockWidget& dock) {

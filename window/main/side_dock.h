@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 class QDockWidget;
 class QMainWindow;
 class QWidget;
@@ -13,6 +15,10 @@ QDockWidget* DockAtSide(QMainWindow& form, QWidget* panel);
 
 // Names a dock's own float and close buttons in the interface's language.
 void NameDockButtons(QDockWidget& dock);
+
+// `wanted`, a size for the window's client area, as far as the screen the
+// window is on leaves room for it with its frame.
+QSize WithinScreen(const QMainWindow& form, QSize wanted);
 
 // Shows the dock that holds `panel` and brings it forward.
 void ShowDocked(QWidget* panel);

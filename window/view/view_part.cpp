@@ -5,7 +5,6 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
@@ -15,6 +14,7 @@
 
 #include "window/main/main_window.h"
 #include "window/main/settings.h"
+#include "window/main/side_dock.h"
 #include "window/view/zoom.h"
 
 namespace zelmar {
@@ -107,12 +107,7 @@ void ViewPart::FitToClient() {
                                form_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &form_);
         }
     }
-    if (const QScreen* shown = form_.screen()) {
-        const QSize available =
-            shown->availableGeometry().size() - (form_.frameGeometry().size() - form_.geometry().size());
-        wanted = wanted.boundedTo(available);
-    }
-    form_.resize(wanted);
+    form_.resize(WithinScreen(form_, wanted));
 }
 
 }  // namespace zelmar
