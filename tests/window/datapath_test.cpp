@@ -17,6 +17,8 @@
 #include "session/run_words.h"
 #include "tests/support/svg_reader.h"
 #include "tests/window/window_test_support.h"
+#include "window/main/side_dock.h"
+#include "window/running/history_panel.h"
 #include "window/datapath/datapath_part.h"
 #include "window/datapath/datapath_view.h"
 #include "window/language/language.h"
@@ -84,6 +86,17 @@ private slots:
         bench.trigger("mnuDatapath");
         QVERIFY(dock->isHidden());
         QVERIFY(!bench.action("mnuDatapath")->isChecked());
+    }
+
+    // The window widens for the panels at its sides, not for the picture
+    // below the bench, which is as wide as the window already.
+    void thePictureBelowTakesNoRoomAtTheSide() {
+        BenchWindow bench;
+        bench.trigger("mnuDatapath");
+        QVERIFY(bench.form().datapath().dock()->isVisible());
+        QCOMPARE(SidePanelsWidth(bench.form()), 0);
+        bench.trigger("mnuHistory");
+        QVERIFY(SidePanelsWidth(bench.form()) >= bench.form().historyPanel()->width());
     }
 
     void thePictureFollowsStepsStepBackAndGoTo() {

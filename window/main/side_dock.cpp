@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
+#include <algorithm>
 
 namespace zelmar {
 namespace {
@@ -38,6 +40,18 @@ void MakeRoomFor(QDockWidget* dock) {
 }
 
 }  // namespace
+
+int SidePanelsWidth(const QMainWindow& form) {
+    int width = 0;
+    for (QDockWidget* panel : form.findChildren<QDockWidget*>()) {
+        const bool atSide = (form.dockWidgetArea(panel) & (Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea)) != 0;
+        if (panel->isVisible() && !panel->isFloating() && atSide) {
+            width += std::max(panel->width(), panel->sizeHint().width()) +
+                     form.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &form);
+        }
+    }
+    return width;
+}
 
 QSize WithinScreen(const QMainWindow& form, QSize wanted) {
     if (const QScreen* screen = form.screen()) {

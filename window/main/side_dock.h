@@ -16,6 +16,10 @@ QDockWidget* DockAtSide(QMainWindow& form, QWidget* panel);
 // Names a dock's own float and close buttons in the interface's language.
 void NameDockButtons(QDockWidget& dock);
 
+// The width the panels docked at the window's sides take beside the bench,
+// their separators included; panels below or floating take none.
+int SidePanelsWidth(const QMainWindow& form);
+
 // `wanted`, a size for the window's client area, as far as the screen the
 // window is on leaves room for it with its frame.
 QSize WithinScreen(const QMainWindow& form, QSize wanted);

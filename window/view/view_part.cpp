@@ -101,12 +101,7 @@ void ViewPart::FitToClient() {
     const int frame = 2 * form_.clientScroll_->frameWidth();
     QSize wanted(client->width() + frame, client->height() + frame + form_.menuBar()->sizeHint().height() +
                                               form_.statusBar()->sizeHint().height());
-    for (const QDockWidget* panel : form_.findChildren<QDockWidget*>()) {
-        if (panel->isVisible() && !panel->isFloating()) {
-            wanted.rwidth() += std::max(panel->width(), panel->sizeHint().width()) +
-                               form_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &form_);
-        }
-    }
+    wanted.rwidth() += SidePanelsWidth(form_);
     form_.resize(WithinScreen(form_, wanted));
 }
 
