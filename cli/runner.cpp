@@ -150,7 +150,7 @@ private:
 
 int WriteOutputFile(const std::string& name, const std::string& text, std::ostream& err) {
     try {
-        ReplaceFileAtomically(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        ReplaceFileAtomically(name, text);
     } catch (const FileError& error) {
         err << "zelmar-run: " << name << ": " << error.what() << "\n";
         return exit_status::FileError;

@@ -19,10 +19,6 @@
 namespace zelmar {
 namespace {
 
-void WriteText(const std::string& name, const std::string& text) {
-    ReplaceFileAtomically(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-}
-
 std::string CaseJson(const std::string& file, const TestCase& testCase, const CaseResult& result) {
     std::string line = "{\"file\":" + JsonString(file) + ",\"case\":" + JsonString(testCase.Name) +
                        ",\"passed\":" + (result.Passed() ? "true" : "false") +
@@ -49,7 +45,7 @@ public:
         const std::string base = std::filesystem::path(programFile).filename().string();
         const int seen = ++names_[base];
         const std::string name = seen == 1 ? base : base + " (" + std::to_string(seen) + ")";
-        WriteText((std::filesystem::path(folder_) / (name + ".txt")).string(), text);
+        ReplaceFileAtomically((std::filesystem::path(folder_) / (name + ".txt")).string(), text);
     }
 
 private:
@@ -117,7 +113,7 @@ int RunTestFile(const RunOptions& options, std::ostream& out, std::ostream& err)
 
     std::string writing = options.csv;
     try {
-        if (!options.csv.empty()) WriteText(options.csv, FormatTestSummaryCsv(suite, programs));
+        if (!options.csv.empty()) ReplaceFileAtomically(options.csv, FormatTestSummaryCsv(suite, programs));
         if (!options.feedback.empty()) {
             writing = options.feedback;
             std::error_code ignored;  // a folder that cannot be made fails at its first file

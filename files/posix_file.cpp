@@ -153,4 +153,8 @@ void ReplaceFileAtomically(const std::string& name, std::span<const std::uint8_t
     SyncFolderOf(target);
 }
 
+void ReplaceFileAtomically(const std::string& name, std::string_view text) {
+    ReplaceFileAtomically(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
 }  // namespace zelmar

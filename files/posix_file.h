@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace zelmar {
 
@@ -21,5 +22,7 @@ std::string ReadTextFile(const std::string& name, std::size_t limit);
 // the old one. On any failure the old file is untouched and the temporary
 // file removed. Throws FileError.
 void ReplaceFileAtomically(const std::string& name, std::span<const std::uint8_t> bytes);
+// The same with the bytes of a text.
+void ReplaceFileAtomically(const std::string& name, std::string_view text);
 
 }  // namespace zelmar

@@ -41,7 +41,7 @@ ProgramMemory ReadProgramTextFile(const std::string& name) {
 
 void SaveProgramTextFile(const std::string& name, const ProgramMemory& program) {
     const std::string text = WriteProgramText(program);
-    ReplaceFileAtomically(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    ReplaceFileAtomically(name, text);
 }
 
 }  // namespace zelmar

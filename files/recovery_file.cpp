@@ -134,7 +134,7 @@ RecoveryCopy ParseRecovery(std::string_view text) {
 
 void WriteRecoveryFile(const std::string& name, const RecoveryCopy& copy) {
     const std::string text = FormatRecovery(copy);
-    ReplaceFileAtomically(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    ReplaceFileAtomically(name, text);
 }
 
 RecoveryCopy ReadRecoveryFile(const std::string& name) { return ParseRecovery(ReadTextFile(name, kMaxFile)); }

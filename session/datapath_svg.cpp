@@ -67,8 +67,6 @@ private:
     std::string& out_;
 };
 
-std::string Num(unsigned value) { return std::to_string(value); }
-
 enum class Anchor { Start, Middle, End };
 
 class Drawing {
@@ -136,8 +134,8 @@ private:
     // A value, or old → new where the cycle changed it.
     std::string ValueText(int index) const {
         const DatapathBlock& block = blocks_[index];
-        if (block.Changed) return Num(block.Old) + "\u2192" + Num(block.Value);
-        return Num(block.Value);
+        if (block.Changed) return Number(block.Old) + "\u2192" + Number(block.Value);
+        return Number(block.Value);
     }
     std::string_view ValueColour(int index) const {
         return blocks_[index].Changed ? colours_.Changed : blocks_[index].Active ? colours_.Accent : colours_.Text;
@@ -194,7 +192,7 @@ private:
 
     void Program(const BenchState& after);
     void Microinstruction();
-    void Registers(const BenchState& after);
+    void Registers();
     void OperandPaths();
     void Alu(const BenchState& after);
     void WriteBackPaths(const BenchState& after);
@@ -208,23 +206,27 @@ private:
 };
 
 constexpr int kWidth = 1060;
+// The flags by their bits in Flags and StReg, from bit 0.
+constexpr std::array<std::string_view, 6> kFlagNames{"Z", "F3", "OVR", "C4", "P", "G"};
 constexpr int kHeight = 560;
 
 void Drawing::Write(const BenchState& after) {
     svg_.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"");
     svg_.Attribute("width", kWidth);
     svg_.Attribute("height", kHeight);
-    svg_.Raw(" viewBox=\"0 0 1060 560\"");
+    svg_.Raw(" viewBox=\"0 0 " + std::to_string(kWidth) + " " + std::to_string(kHeight) + "\"");
     svg_.Attribute("class", std::string("datapath ") + (options_.Palette == DatapathPalette::Dark ? "dark" : "light") +
                                 (Detailed() ? " detailed" : " simple"));
     svg_.Attribute("font-family", "DejaVu Sans");
     svg_.Raw(">\n");
-    svg_.Raw("<rect x=\"0\" y=\"0\" width=\"1060\" height=\"560\"");
+    svg_.Raw("<rect x=\"0\" y=\"0\"");
+    svg_.Attribute("width", kWidth);
+    svg_.Attribute("height", kHeight);
     svg_.Attribute("fill", colours_.Background);
     svg_.Raw("/>\n");
     Program(after);
     Microinstruction();
-    Registers(after);
+    Registers();
     OperandPaths();
     Alu(after);
     WriteBackPaths(after);
@@ -250,7 +252,7 @@ void Drawing::Program(const BenchState& after) {
             svg_.Raw(" stroke-width=\"2\"");
         }
         svg_.Raw("/>");
-        std::string line = (i < 10 ? " " : "") + Num(static_cast<unsigned>(i)) +
+        std::string line = (i < 10 ? " " : "") + Number(static_cast<unsigned>(i)) +
                            (run    ? "\u25B6"
                             : next ? "\u25B7"
                                    : " ");
@@ -265,44 +267,38 @@ void Drawing::Microinstruction() {
     const int height = Detailed() ? 120 : 92;
     Open(kRow, "block");
     Rect(x, y, 340, height, blocks_[kRow].Active);
-    const std::string title = facts_.Ran ? Fill(Say(translate("Datapath", "Выполнена строка %1")), {Num(facts_.Row)})
-                                         : Fill(Say(translate("Datapath", "Следующая строка %1")), {Num(facts_.Row)});
+    const std::string title = facts_.Ran
+                                  ? Fill(Say(translate("Datapath", "Выполнена строка %1")), {Number(facts_.Row)})
+                                  : Fill(Say(translate("Datapath", "Следующая строка %1")), {Number(facts_.Row)});
     Label(x + 6, y + 16, title, 12, {}, Anchor::Start, true);
     Close();
     struct FieldBox {
         int Index;
         std::string_view Name;
     };
-    const FieldBox fields[] = {{kFieldAR, "AR"},
-                               {kFieldCA, "CA"},
-                               {kFieldM1, "M1 I(6-8)"},
-                               {kFieldM0, "M0 I(0-2)"},
-                               {kFieldFuncCO, "CO I(3-5)"},
-                               {kFieldA, "A"},
-                               {kFieldB, "B"},
-                               {kD, "D"}};
+    const FieldBox fields[] = {{kFieldAR, "AR"},     {kFieldCA, "CA"}, {kFieldM1, "M1"}, {kFieldM0, "M0"},
+                               {kFieldFuncCO, "CO"}, {kFieldA, "A"},   {kFieldB, "B"},   {kD, "D"}};
     const MicroWord& word = facts_.Word;
     // Detailed: what each field's bits say, in two short lines.
     const std::string ron = Letters("\u0420\u041E\u041D");
     const std::array<std::array<std::string, 2>, 8> details{{
-        {"\u2192" + Num(word.AR & 15), ""},
+        {"\u2192" + Number(word.AR & 15), ""},
         {std::string(facts_.Command->Mnemonic), ""},
-        {"I=" + Num(facts_.Destination), "M1=" + Num(ShiftBit(word.DestM1))},
-        {"I=" + Num(facts_.Source), "M0=" + Num(ShiftBit(word.SrcM0))},
-        {"I=" + Num(facts_.Function), "CO=" + Num(facts_.CO)},
-        {ron + Num(facts_.A), ""},
-        {ron + Num(facts_.B), ""},
-        {Num(word.D & 15), ""},
+        {"I=" + Number(facts_.Destination), "M1=" + Number(ShiftBit(word.DestM1))},
+        {"I=" + Number(facts_.Source), "M0=" + Number(ShiftBit(word.SrcM0))},
+        {"I=" + Number(facts_.Function), "CO=" + Number(facts_.CO)},
+        {ron + Number(facts_.A), ""},
+        {ron + Number(facts_.B), ""},
+        {Number(word.D & 15), ""},
     }};
     for (int i = 0; i < 8; ++i) {
         const int bx = x + 6 + i * 41;
         const int by = y + 26;
         Open(fields[i].Index, "field");
         Rect(bx, by, 39, 36, blocks_[fields[i].Index].Active);
-        std::string_view name = fields[i].Name;
-        Label(bx + 20, by + 11, name.substr(0, name.find(' ')), 9, colours_.Muted, Anchor::Middle);
-        Label(bx + 20, by + 30, Num(blocks_[fields[i].Index].Value), 13, ValueColour(fields[i].Index), Anchor::Middle,
-              true);
+        Label(bx + 20, by + 11, fields[i].Name, 9, colours_.Muted, Anchor::Middle);
+        Label(bx + 20, by + 30, Number(blocks_[fields[i].Index].Value), 13, ValueColour(fields[i].Index),
+              Anchor::Middle, true);
         if (Detailed()) {
             Label(bx + 20, by + 48, details[static_cast<std::size_t>(i)][0], 8, colours_.Muted, Anchor::Middle);
             Label(bx + 20, by + 58, details[static_cast<std::size_t>(i)][1], 8, colours_.Muted, Anchor::Middle);
@@ -321,12 +317,12 @@ void Drawing::Microinstruction() {
     Label(x + 6, textY, text, 10, colours_.Muted);
 }
 
-void Drawing::Registers(const BenchState&) {
+void Drawing::Registers() {
     Label(380, 20, Letters("\u0420\u041E\u041D"), 12, {}, Anchor::Start, true);
     for (int i = 0; i < kRegisters; ++i) {
         const int x = 380 + (i % 4) * 66;
         const int y = 28 + (i / 4) * 40;
-        std::string name = Letters("\u0420\u041E\u041D") + Num(static_cast<unsigned>(i));
+        std::string name = Letters("\u0420\u041E\u041D") + Number(static_cast<unsigned>(i));
         if (facts_.Ran && facts_.ReadsA && static_cast<unsigned>(i) == facts_.A) name += " A";
         if (facts_.Ran && (facts_.ReadsB || facts_.WritesB) && static_cast<unsigned>(i) == facts_.B) name += " B";
         RegisterBox(kRon0 + i, "register", x, y, 62, 36, name);
@@ -347,7 +343,7 @@ void Drawing::OperandPaths() {
         Open(index, "path");
         Wire({{x, 190}, {x, 238}}, blocks_[index].Active);
         const std::string text =
-            ran ? std::string(name) + "=" + Num(address) + ": " + Num(blocks_[index].Value) : std::string(name);
+            ran ? std::string(name) + "=" + Number(address) + ": " + Number(blocks_[index].Value) : std::string(name);
         Label(x + 6, 214, text, 10, blocks_[index].Active ? colours_.Accent : colours_.Muted);
         Close();
     };
@@ -362,7 +358,7 @@ void Drawing::OperandPaths() {
     const auto operand = [&](int index, int x, std::string_view name) {
         Open(index, "path");
         Wire({{x, 274}, {x, 318}}, blocks_[index].Active);
-        Label(x + 6, 300, ran ? std::string(name) + "=" + Num(blocks_[index].Value) : std::string(name), 12,
+        Label(x + 6, 300, ran ? std::string(name) + "=" + Number(blocks_[index].Value) : std::string(name), 12,
               blocks_[index].Active ? colours_.Accent : colours_.Muted, Anchor::Start, blocks_[index].Active);
         Close();
     };
@@ -374,7 +370,7 @@ void Drawing::Alu(const BenchState& after) {
     const bool ran = facts_.Ran;
     Open(kCO, "path");
     Wire({{392, 340}, {446, 340}}, blocks_[kCO].Active);
-    Label(394, 334, "CO=" + Num(facts_.CO), 10, blocks_[kCO].Active ? colours_.Accent : colours_.Muted);
+    Label(394, 334, "CO=" + Number(facts_.CO), 10, blocks_[kCO].Active ? colours_.Accent : colours_.Muted);
     Close();
 
     Open(kAlu, "block");
@@ -389,8 +385,8 @@ void Drawing::Alu(const BenchState& after) {
           Anchor::Middle, true);
     if (Detailed()) {
         Label(580, 373,
-              "I(3-5)=" + Num(facts_.Function) + " CO=" + Num(facts_.CO) +
-                  (ran ? " C4=" + Num((after.Flags & flag::C4) ? 1 : 0) : std::string()),
+              "I(3-5)=" + Number(facts_.Function) + " CO=" + Number(facts_.CO) +
+                  (ran ? " C4=" + Number((after.Flags & flag::C4) ? 1 : 0) : std::string()),
               9, colours_.Muted, Anchor::Middle);
     }
     Close();
@@ -401,7 +397,7 @@ void Drawing::Alu(const BenchState& after) {
     svg_.Attribute("stroke", blocks_[kF].Active ? colours_.Accent : colours_.Stroke);
     svg_.Attribute("stroke-width", blocks_[kF].Active ? 3 : 1);
     svg_.Raw(" points=\"460,410 760,410\"/>");
-    Label(586, 400, ran ? "F=" + Num(facts_.F) : std::string("F"), 12,
+    Label(586, 400, ran ? "F=" + Number(facts_.F) : std::string("F"), 12,
           blocks_[kF].Active ? colours_.Accent : colours_.Muted, Anchor::Start, blocks_[kF].Active);
     Close();
 
@@ -412,11 +408,10 @@ void Drawing::Alu(const BenchState& after) {
     Rect(790, 326, 250, 50, flagsActive);
     Label(796, 339, Say(translate("Datapath", "Флаги (Flags)")), 9, colours_.Muted);
     Label(1034, 339, ValueText(kFlags), 11, ValueColour(kFlags), Anchor::End, true);
-    static constexpr std::array<std::string_view, 6> kNames{"Z", "F3", "OVR", "C4", "P", "G"};
     for (int bit = 0; bit < 6; ++bit) {
         const bool set = (after.Flags >> bit) & 1;
         const int x = 796 + bit * 40;
-        Label(x + 17, 356, kNames[static_cast<std::size_t>(bit)], 9, colours_.Muted, Anchor::Middle);
+        Label(x + 17, 356, kFlagNames[static_cast<std::size_t>(bit)], 9, colours_.Muted, Anchor::Middle);
         Label(x + 17, 370, set ? "1" : "0", 11, set ? colours_.Text : colours_.Muted, Anchor::Middle, set);
     }
     Close();
@@ -430,8 +425,8 @@ void Drawing::WriteBackPaths(const BenchState& after) {
         const unsigned newValue = pq ? after.PQ : after.RON[facts_.B];
         const unsigned in = facts_.Right ? (newValue >> 3) & 1 : newValue & 1;
         const unsigned out = facts_.Right ? oldValue & 1 : (oldValue >> 3) & 1;
-        return Fill(Say(translate("Datapath", "вдвинут %1, выдвинут %2")), {Num(in), Num(out)}) + ", ShiftMode " +
-               Num(facts_.Mode);
+        return Fill(Say(translate("Datapath", "вдвинут %1, выдвинут %2")), {Number(in), Number(out)}) + ", ShiftMode " +
+               Number(facts_.Mode);
     };
 
     // Into RON(B), through its shifter.
@@ -446,7 +441,7 @@ void Drawing::WriteBackPaths(const BenchState& after) {
         ronTitle += " F";
     Label(406, 444, ronTitle, 10, colours_.Muted);
     if (ran && facts_.WritesB) {
-        Label(475, 466, "\u2192 " + Num(after.RON[facts_.B]), 12, colours_.Accent, Anchor::Middle, true);
+        Label(475, 466, "\u2192 " + Number(after.RON[facts_.B]), 12, colours_.Accent, Anchor::Middle, true);
     }
     if (Detailed() && ran && facts_.Shifts) Label(406, 490, bitsText(false), 9, colours_.Muted);
     Wire({{400, 453}, {372, 453}, {372, 46}, {380, 46}}, ronActive);
@@ -463,7 +458,8 @@ void Drawing::WriteBackPaths(const BenchState& after) {
     else if (ran && facts_.WritesPQ)
         pqTitle += " F";
     Label(596, 444, pqTitle, 10, colours_.Muted);
-    if (ran && facts_.WritesPQ) Label(665, 466, "\u2192 " + Num(after.PQ), 12, colours_.Accent, Anchor::Middle, true);
+    if (ran && facts_.WritesPQ)
+        Label(665, 466, "\u2192 " + Number(after.PQ), 12, colours_.Accent, Anchor::Middle, true);
     if (Detailed() && ran && facts_.ShiftsPQ) Label(596, 490, bitsText(true), 9, colours_.Muted);
     Wire({{740, 453}, {760, 453}, {760, 46}, {740, 46}}, pqActive);
     Close();
@@ -488,8 +484,8 @@ void Drawing::Sequencer(const BenchState& after) {
     const bool active = blocks_[kSequencer].Active;
     Rect(790, 28, 250, 86, active);
     Label(796, 44, Say(translate("Datapath", "Секвенсор")), 12, {}, Anchor::Start, true);
-    std::string command = "CA=" + Num(facts_.Word.CA & 15) + " " + std::string(facts_.Command->Mnemonic);
-    if (NamesAR(*facts_.Command)) command += " AR=" + Num(facts_.Word.AR & 15);
+    std::string command = "CA=" + Number(facts_.Word.CA & 15) + " " + std::string(facts_.Command->Mnemonic);
+    if (NamesAR(*facts_.Command)) command += " AR=" + Number(facts_.Word.AR & 15);
     Label(796, 64, command, 12, active ? colours_.Accent : colours_.Text, Anchor::Start, true);
     if (ran && IsConditional(*facts_.Command)) {
         // What the command wants of its bit, what StReg held, and so whether it jumps.
@@ -505,13 +501,13 @@ void Drawing::Sequencer(const BenchState& after) {
     if (ran) {
         std::string stack;
         if (facts_.PushedEntry >= 0) {
-            stack = std::string(Say(translate("Datapath", "в стек"))) + " " + Num(after.Stack[facts_.PushedEntry]);
+            stack = std::string(Say(translate("Datapath", "в стек"))) + " " + Number(after.Stack[facts_.PushedEntry]);
         } else if (facts_.PoppedEntry >= 0) {
             stack = std::string(Say(translate("Datapath", "из стека"))) + " " +
-                    Num(facts_.Before.Stack[facts_.PoppedEntry]);
+                    Number(facts_.Before.Stack[facts_.PoppedEntry]);
         } else if (facts_.ReadEntry >= 0) {
             stack = std::string(Say(translate("Datapath", "вершина стека"))) + " " +
-                    Num(facts_.Before.Stack[facts_.ReadEntry]);
+                    Number(facts_.Before.Stack[facts_.ReadEntry]);
         }
         if (!stack.empty()) Label(796, 100, stack, 10, colours_.Text);
     }
@@ -529,7 +525,6 @@ void Drawing::Sequencer(const BenchState& after) {
     Rect(790, 126, 250, 44, stActive);
     Label(796, 139, "StReg", 9, colours_.Muted);
     Label(1034, 139, ValueText(kStReg), 11, ValueColour(kStReg), Anchor::End, true);
-    static constexpr std::array<std::string_view, 4> kNames{"Z", "F3", "OVR", "C4"};
     for (int bit = 0; bit < 4; ++bit) {
         const bool tested = ran && facts_.Command->TestedBit == (1u << bit);
         const bool set = (facts_.Before.StReg >> bit) & 1;
@@ -542,9 +537,9 @@ void Drawing::Sequencer(const BenchState& after) {
             svg_.Attribute("stroke", colours_.Accent);
             svg_.Raw(" stroke-width=\"2\"/>");
         }
-        Label(x + 18, 153, kNames[static_cast<std::size_t>(bit)], 9, colours_.Muted, Anchor::Middle);
+        Label(x + 18, 153, kFlagNames[static_cast<std::size_t>(bit)], 9, colours_.Muted, Anchor::Middle);
         const bool now = (after.StReg >> bit) & 1;
-        Label(x + 18, 166, Detailed() && set != now ? Num(set) + "\u2192" + Num(now) : Num(now), 11,
+        Label(x + 18, 166, Detailed() && set != now ? Number(set) + "\u2192" + Number(now) : Number(now), 11,
               tested ? colours_.Accent : colours_.Text, Anchor::Middle, tested);
     }
     Close();
@@ -557,7 +552,7 @@ void Drawing::Sequencer(const BenchState& after) {
     // The stack and SP.
     Label(796, 192, Say(translate("Datapath", "Стек")), 10, colours_.Muted);
     for (int i = 0; i < kStackEntries; ++i) {
-        RegisterBox(kStack0 + i, "register", 850 + i * 48, 180, 44, 36, "[" + Num(static_cast<unsigned>(i)) + "]");
+        RegisterBox(kStack0 + i, "register", 850 + i * 48, 180, 44, 36, "[" + Number(static_cast<unsigned>(i)) + "]");
     }
     RegisterBox(kSP, "register", 790, 222, 56, 36, "SP");
     {

@@ -35,14 +35,11 @@ std::string Table(const Row& heading, const std::vector<Row>& rows) {
 }
 
 std::string Said(Language language, Text text) { return InLettersOf(language, Say(language, text)); }
-std::string Letters(Language language, std::string_view benchText) { return InLettersOf(language, benchText); }
-
-std::string Code(unsigned code) { return std::to_string(code); }
 
 std::string FunctionTable(Language language) {
     std::vector<Row> rows;
     for (unsigned function = 0; function < 8; ++function) {
-        rows.push_back({Code(function), Code(function + 8), std::string(FunctionTexts[function]),
+        rows.push_back({Number(function), Number(function + 8), std::string(FunctionTexts[function]),
                         FunctionFormula(function, 0, language), FunctionFormula(function, 1, language)});
     }
     return Table({Said(language, translate("Help", "Код, CO = 0")), Said(language, translate("Help", "Код, CO = 1")),
@@ -53,8 +50,8 @@ std::string FunctionTable(Language language) {
 std::string SourceTable(Language language) {
     std::vector<Row> rows;
     for (unsigned source = 0; source < 8; ++source) {
-        rows.push_back({Code(source), Code(source + 8), Letters(language, SourceTexts[source].R),
-                        Letters(language, SourceTexts[source].S)});
+        rows.push_back({Number(source), Number(source + 8), InLettersOf(language, SourceTexts[source].R),
+                        InLettersOf(language, SourceTexts[source].S)});
     }
     return Table(
         {Said(language, translate("Help", "Код, M0 = 0")), Said(language, translate("Help", "Код, M0 = 1")), "R", "S"},
@@ -64,7 +61,8 @@ std::string SourceTable(Language language) {
 std::string DestinationTable(Language language) {
     std::vector<Row> rows;
     for (unsigned destination = 0; destination < 8; ++destination) {
-        rows.push_back({Code(destination), Code(destination + 8), Letters(language, DestinationTexts[destination]),
+        rows.push_back({Number(destination), Number(destination + 8),
+                        InLettersOf(language, DestinationTexts[destination]),
                         Said(language, kDestinationHelp[destination])});
     }
     return Table({Said(language, translate("Help", "Код, M1 = 0")), Said(language, translate("Help", "Код, M1 = 1")),
@@ -75,21 +73,22 @@ std::string DestinationTable(Language language) {
 std::string ShiftTable(Language language) {
     std::vector<Row> rows;
     for (unsigned destination = kFirstShiftingDestination; destination < 8; ++destination) {
-        Row row{Code(destination) + " " + Letters(language, DestinationTexts[destination])};
+        Row row{Number(destination) + " " + InLettersOf(language, DestinationTexts[destination])};
         for (const Text& shift : kShiftHelp[destination - kFirstShiftingDestination]) {
             row.push_back(Said(language, shift));
         }
         rows.push_back(row);
     }
     Row heading{Said(language, translate("Help", "Назначение"))};
-    for (unsigned mode = 0; mode < 4; ++mode) heading.push_back("ShiftMode " + Code(mode));
+    for (unsigned mode = 0; mode < 4; ++mode) heading.push_back("ShiftMode " + Number(mode));
     return Table(heading, rows);
 }
 
 std::string CommandTable(Language language) {
     std::vector<Row> rows;
     for (unsigned code = 0; code < 16; ++code) {
-        rows.push_back({Code(code), CommandText(static_cast<std::uint8_t>(code)), Said(language, kCommandHelp[code])});
+        rows.push_back(
+            {Number(code), CommandText(static_cast<std::uint8_t>(code)), Said(language, kCommandHelp[code])});
     }
     return Table({Said(language, translate("Help", "Код")), Said(language, translate("Help", "Команда")),
                   Said(language, translate("Help", "Действие"))},

@@ -36,6 +36,7 @@ val OutcomeObject(const Outcome& outcome) {
     object.set("note", outcome.Note);
     object.set("line", outcome.Line);
     object.set("column", outcome.Column);
+    if (outcome.Text) object.set("text", *outcome.Text);
     return object;
 }
 

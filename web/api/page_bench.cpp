@@ -4,6 +4,7 @@
 #include "core/cell_entry.h"
 #include "core/listing.h"
 #include "files/history_csv.h"
+#include "files/program_source.h"
 #include "files/test_file.h"
 #include "session/box_values.h"
 #include "session/error_words.h"
@@ -288,9 +289,12 @@ void PageBench::NewProgram(const ProgramMemory& program, const std::string& name
 
 Outcome PageBench::OpenProgram(const std::string& name, std::span<const std::uint8_t> bytes) {
     const OpenedProgram opened = ReadOpenedProgram(name, bytes, language_);
-    if (!opened.Program) return Refused(opened);
-    NewProgram(*opened.Program, name, DocumentState::TiedToFile);
-    return Moved();
+    Outcome outcome = opened.Program ? Moved() : Refused(opened);
+    if (IsProgramTextName(name) && (opened.Program || opened.Line > 0)) {
+        outcome.Text = std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    if (opened.Program) NewProgram(*opened.Program, name, DocumentState::TiedToFile);
+    return outcome;
 }
 
 Outcome PageBench::UseProgramText(const std::string& text) {

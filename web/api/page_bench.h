@@ -47,6 +47,9 @@ struct Outcome {
     std::string Note;
     int Line = 0;  // of a program text's mistake, from 1
     int Column = 0;
+    // The program text an opened file held, for the text panel: one read,
+    // or one with a mistake at its line.
+    std::optional<std::string> Text;
 };
 
 struct View {

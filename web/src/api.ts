@@ -7,6 +7,8 @@ export interface Outcome {
   note: string;
   line: number;
   column: number;
+  // A program text for the text panel.
+  text?: string;
 }
 
 export interface View {
@@ -54,7 +56,6 @@ export interface AssignmentCheck extends CheckOutcome {
 }
 
 export interface ProgramFile extends Outcome {
-  text?: string;
   bytes?: Uint8Array<ArrayBuffer>;
 }
 

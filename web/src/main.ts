@@ -131,9 +131,8 @@ const commands: Record<string, () => void | Promise<void>> = {
     const file = await pickFile(".rom,.zmt");
     if (!file) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
-    const isText = file.name.toLowerCase().endsWith(".zmt");
-    if (isText && bytes.length <= 256 * 1024) setText(new TextDecoder().decode(bytes));
     const outcome = bench.openProgram(file.name, bytes);
+    if (outcome.text !== undefined) setText(outcome.text);
     if (outcome.problem) {
       showProblem(outcome.problem);
       if (outcome.line > 0) showTextMistake(outcome);

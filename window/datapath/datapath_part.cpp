@@ -126,9 +126,7 @@ void DatapathPart::SaveDatapathClick() {
         const std::optional<QString> name = form_.dialogs_->Choose(FileRole::DatapathToSave);
         if (!name) return;
         const std::string svg = CurrentSvg();
-        OnFile(*name, [&](const std::string& path) {
-            ReplaceFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()));
-        });
+        OnFile(*name, [&](const std::string& path) { ReplaceFileAtomically(path, svg); });
         form_.ShowStatusNote(TForm1::tr("Схема записана в %1").arg(*name));
     });
 }

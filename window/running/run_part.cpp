@@ -288,9 +288,7 @@ void RunPart::SaveHistoryClick() {
         const std::optional<QString> name = form_.dialogs_->Choose(FileRole::HistoryToSave);
         if (!name) return;
         const std::string csv = FormatHistoryCsv(session_.Run());
-        OnFile(*name, [&](const std::string& path) {
-            ReplaceFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()));
-        });
+        OnFile(*name, [&](const std::string& path) { ReplaceFileAtomically(path, csv); });
         form_.ShowStatusNote(TForm1::tr("История (%1 циклов) записана в %2").arg(session_.Run().Furthest()).arg(*name));
     });
 }
