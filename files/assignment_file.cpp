@@ -1,13 +1,11 @@
 #include "files/assignment_file.h"
 
-#include <toml++/toml.h>
-
 #include <algorithm>
 #include <array>
 
 #include "core/program_text.h"
-#include "core/sequencer_commands.h"
 #include "files/posix_file.h"
+#include "files/toml_reading.h"
 
 namespace zelmar {
 namespace {
@@ -15,8 +13,6 @@ namespace {
 constexpr std::size_t kLargestAssignmentFile = 1 << 20;
 constexpr std::array<std::string_view, 6> kKeys{"title", "goal", "inputs", "result", "commands", "hint"};
 constexpr std::array<std::string_view, 2> kLanguageKeys{"ru", "en"};
-
-int LineOf(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
 
 class Reader {
 public:
@@ -122,15 +118,8 @@ private:
 }  // namespace
 
 AssignmentText ParseAssignmentFile(std::string_view text, const std::string& name) {
-    toml::table root;
-    try {
-        root = toml::parse(text, name);
-    } catch (const toml::parse_error& error) {
-        throw AssignmentFileError(
-            name, static_cast<int>(error.source().begin.line),
-            Wording{translate("AssignmentFile", "не читается как TOML: %1"), {std::string(error.description())}});
-    }
-    return Reader(name).Assignment(root);
+    return Reader(name).Assignment(
+        ParseToml<AssignmentFileError>(text, name, translate("AssignmentFile", "не читается как TOML: %1")));
 }
 
 AssignmentText ReadAssignmentFile(const std::string& name) {

@@ -1,7 +1,5 @@
 #include "files/test_file.h"
 
-#include <toml++/toml.h>
-
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -9,6 +7,7 @@
 #include "core/cell_entry.h"
 #include "core/registers.h"
 #include "files/posix_file.h"
+#include "files/toml_reading.h"
 
 namespace zelmar {
 namespace {
@@ -17,8 +16,6 @@ constexpr std::size_t kLargestTestFile = 1 << 20;
 constexpr std::array<std::string_view, 8> kCaseKeys{"name",  "start",  "cycles", "until_stop",
                                                     "limit", "expect", "at",     "message"};
 constexpr std::array<std::string_view, 2> kCheckKeys{"cycle", "expect"};
-
-int LineOf(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
 
 class Reader {
 public:
@@ -177,16 +174,7 @@ private:
 }  // namespace
 
 TestSuite ParseTestFile(std::string_view text, const std::string& name) {
-    const Reader reader(name);
-    toml::table root;
-    try {
-        root = toml::parse(text, name);
-    } catch (const toml::parse_error& error) {
-        throw TestFileError(
-            name, static_cast<int>(error.source().begin.line),
-            Wording{translate("TestFile", "не читается как TOML: %1"), {std::string(error.description())}});
-    }
-    return reader.Suite(root);
+    return Reader(name).Suite(ParseToml<TestFileError>(text, name, translate("TestFile", "не читается как TOML: %1")));
 }
 
 TestSuite ReadTestFile(const std::string& name) { return ParseTestFile(ReadTextFile(name, kLargestTestFile), name); }
