@@ -7,13 +7,6 @@
 #include "files/program_file.h"
 
 namespace zelmar {
-namespace {
-
-// Far more than sixteen rows with long comments take.
-constexpr std::size_t kTextLimit = 1 << 20;
-
-}  // namespace
-
 bool IsProgramTextName(const std::string& name) {
     if (name.size() < kProgramTextSuffix.size()) return false;
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -31,7 +24,7 @@ ProgramMemory ReadProgram(const std::string& name) {
 }
 
 ProgramMemory ReadProgramTextFile(const std::string& name) {
-    const std::string text = ReadTextFile(name, kTextLimit);
+    const std::string text = ReadTextFile(name, kMaxProgramFileBytes);
     try {
         return ParseProgramText(text);
     } catch (const ProgramTextError& mistake) {

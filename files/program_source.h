@@ -17,6 +17,10 @@ namespace zelmar {
 inline constexpr std::string_view kProgramTextSuffix = ".zmt";
 bool IsProgramTextName(const std::string& name);
 
+// Larger files are no program of this bench, of either form, in any face
+// or the runner: a text with a long comment before its rows still fits.
+inline constexpr std::size_t kMaxProgramFileBytes = std::size_t{1} << 20;
+
 // A mistake in the text of a program file; what() is
 // "FILE:LINE:COLUMN: message".
 class ProgramSourceError : public std::runtime_error {

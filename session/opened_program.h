@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/bench_state.h"
+#include "files/program_source.h"
 #include "session/words.h"
 
 namespace zelmar {
@@ -20,9 +21,6 @@ struct OpenedProgram {
     int Line = 0;  // of a text's mistake, from 1; 0 for other problems
     int Column = 0;
 };
-
-// Larger files are no program of this bench, of either form.
-inline constexpr std::size_t kMaxProgramFileBytes = 256 * 1024;
 
 OpenedProgram ReadOpenedProgram(const std::string& name, std::span<const std::uint8_t> bytes, Language language);
 

@@ -1,0 +1,324 @@
+#include "session/bench/screen_bench.h"
+
+#include <algorithm>
+
+#include "core/cell_entry.h"
+#include "core/listing.h"
+#include "session/box_values.h"
+#include "session/opened_program.h"
+#include "session/run_words.h"
+
+namespace zelmar {
+namespace {
+
+Outcome Noted(std::string note) {
+    Outcome outcome;
+    outcome.Note = std::move(note);
+    return outcome;
+}
+
+BenchState ResetState() {
+    BenchState state;
+    ResetBench(state);
+    return state;
+}
+
+}  // namespace
+
+Outcome BoxRefused(const BoxProblem& problem) {
+    Outcome outcome;
+    outcome.Problem = problem.Message;
+    outcome.ProblemBox = problem.Box;
+    return outcome;
+}
+
+ScreenBench::ScreenBench() {
+    session_.Restart(ResetState());
+    KeepBaseline(ScreenOf(session_.Current()));
+}
+
+Outcome ScreenBench::Moved(std::string note) const {
+    Outcome outcome;
+    outcome.ShowFrom = kShowAllBoxes;
+    outcome.Note = std::move(note);
+    return outcome;
+}
+
+// A load starts a new run, and with it a new history, at cycle 0.
+Outcome ScreenBench::Loaded(const Screen& screen) {
+    BenchState loaded = session_.Current();
+    if (const std::optional<BoxProblem> problem = ReadBoxes(screen, kBoxCount, loaded)) return BoxRefused(*problem);
+    session_.Load(loaded);
+    session_.SetCommandsLoaded(true);
+    listingShown_ = true;
+    return {};
+}
+
+Outcome ScreenBench::Load(const Screen& screen) {
+    Outcome outcome = Loaded(screen);
+    if (!outcome.Failed()) ProgramLoaded(document_);
+    return outcome;
+}
+
+// Running what was typed makes it worth a question before it is dropped.
+Outcome ScreenBench::LoadUnlessLoaded(const Screen& screen) {
+    if (session_.CommandsLoaded()) return {};
+    Outcome outcome = Loaded(screen);
+    if (!outcome.Failed() && document_.State == DocumentState::New) ProgramLoaded(document_);
+    return outcome;
+}
+
+Outcome ScreenBench::Execute(const Screen& screen) {
+    Outcome outcome = LoadUnlessLoaded(screen);
+    if (outcome.Failed()) return outcome;
+    session_.Step();
+    return Moved();
+}
+
+// The program stays; the stack is shown cleared too, so that the next load
+// cannot bring old entries back.
+Outcome ScreenBench::ResetRegisters() {
+    BenchState cleared = session_.Current();
+    ClearRegisters(cleared);
+    session_.Restart(cleared);
+    Outcome outcome;
+    outcome.ShowFrom = kShowRegisterBoxes;
+    return outcome;
+}
+
+Outcome ScreenBench::StepBack() {
+    if (!session_.StepBack()) return Noted(AtFirstCycle(language_));
+    return Moved();
+}
+
+Outcome ScreenBench::GoToCycle(std::uint64_t cycle) {
+    session_.GoTo(std::min(cycle, session_.Run().Furthest()));
+    return Moved();
+}
+
+Outcome ScreenBench::StartRun(const Screen& screen, RunKind kind, std::uint64_t argument) {
+    if (session_.LongRunActive()) return {};
+    Outcome outcome = LoadUnlessLoaded(screen);
+    if (outcome.Failed()) return outcome;
+    switch (kind) {
+        case RunKind::Steps: session_.StartLongRun(session_.StepsRule(argument)); break;
+        case RunKind::ToRow: session_.StartLongRun(session_.ToRowRule(static_cast<int>(argument & 15))); break;
+        case RunKind::UntilStop: session_.StartLongRun(session_.UntilStopRule()); break;
+    }
+    return ContinueRun(std::uint64_t{1} << 16);
+}
+
+Outcome ScreenBench::ContinueRun(std::uint64_t cycles) {
+    if (!session_.LongRunActive()) return {};
+    if (const std::optional<StopResult> result = session_.AdvanceLongRun(cycles)) return Finished(*result);
+    return Noted(LongRunGoesOn(language_));
+}
+
+Outcome ScreenBench::StopRun() {
+    if (!session_.LongRunActive()) return {};
+    return Finished(session_.StopLongRun());
+}
+
+Outcome ScreenBench::Finished(const StopResult& result) {
+    return Moved(DescribeOutcome(result, session_.Current(), RunSession::kRunLimit, language_));
+}
+
+// The program boxes only, all or nothing.
+Outcome ScreenBench::Restart(const Screen& screen) {
+    BenchState start = session_.Run().Start();
+    if (const std::optional<BoxProblem> problem = ReadBoxes(screen, kProgramBytes, start)) return BoxRefused(*problem);
+    session_.Load(start);
+    session_.SetCommandsLoaded(true);
+    listingShown_ = true;
+    if (document_.State == DocumentState::New) ProgramLoaded(document_);
+    return Moved();
+}
+
+void ScreenBench::LoadRun(const BenchState& start, std::uint64_t cycle) {
+    session_.Load(start);
+    session_.SetCommandsLoaded(true);
+    listingShown_ = true;
+    session_.GoTo(cycle);
+}
+
+BenchView ScreenBench::Show() const {
+    const BenchState& state = session_.Current();
+    BenchView view;
+    view.Values = ScreenOf(state);
+    if (session_.Run().LastCycle()) view.Markers = session_.Markers();
+    for (int row = 0; row < kProgramRows; ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        if (listingShown_) {
+            view.Listing[r] = InLettersOf(language_, DecodeMicroWord(state.Program, static_cast<std::uint8_t>(row)));
+        }
+        view.Breakpoints[r] = session_.IsBreakpoint(row);
+    }
+    view.Cycle = session_.Run().Cycle();
+    view.Furthest = session_.Run().Furthest();
+    view.CycleCaption = CycleCaption(session_.Run(), language_);
+    view.Explanation = Explanation(session_.Run(), language_);
+    view.Caption = DocumentCaption(document_, language_);
+    return view;
+}
+
+// A box is typed when its number is not the value the bench holds, so "0x2C"
+// in a box holding 44 is not, and a box that holds no number always is.
+std::vector<int> ScreenBench::Marks(const Screen& screen) const {
+    const BenchState& held = session_.Current();
+    std::vector<int> marks(kBoxCount, 0);
+    for (int box = 0; box < kBoxCount; ++box) {
+        const std::string& text = TextOf(screen, box);
+        const std::optional<std::uint8_t> value = ParseCellByte(text);
+        int& mark = marks[static_cast<std::size_t>(box)];
+        if (!value) {
+            mark = box_mark::NotANumber | box_mark::Typed;
+            continue;
+        }
+        if (*value != BoxValue(held, box)) mark |= box_mark::Typed;
+        bool beyond = false;
+        if (box < kProgramBytes) {
+            const int row = box / kFieldsPerRow;
+            const std::uint8_t destM1 = ParseCellByte(TextOf(screen, ProgramBox(row, field::DestM1))).value_or(0);
+            beyond = ProgramBoxBeyond(box % kFieldsPerRow, text, destM1);
+        } else {
+            beyond = RegisterBoxBeyond(RegisterBoxOf(box), text);
+        }
+        if (beyond) mark |= box_mark::BeyondField;
+    }
+    return marks;
+}
+
+bool ScreenBench::AnyTyped(const Screen& screen) const {
+    const std::vector<int> marks = Marks(screen);
+    return std::any_of(marks.begin(), marks.end(), [](int mark) { return (mark & box_mark::Typed) != 0; });
+}
+
+// Another program starts afresh: the listing describes it, no row is
+// marked, and the next step loads the screen with whatever start values are
+// typed before it, as after a start. Keeping the old load would run the new
+// program on zeros; keeping the old breakpoints would stop it at rows of
+// another program.
+void ScreenBench::StartAnotherProgram(const BenchState& start) {
+    session_.Restart(start);
+    session_.ClearBreakpoints();
+    listingShown_ = true;
+}
+
+Outcome ScreenBench::ShowOpened(const ProgramMemory& program, const std::string& name, DocumentState opened) {
+    BenchState start = ResetState();
+    start.Program = program;
+    StartAnotherProgram(start);
+    Opened(document_, name, opened);
+    KeepBaseline(ScreenOf(start));
+    return Moved();
+}
+
+Outcome ScreenBench::UseProgramText(std::string_view text) {
+    const OpenedProgram opened = ReadProgramText(text, language_);
+    if (!opened.Program) {
+        Outcome outcome;
+        outcome.Problem = opened.Problem;
+        outcome.Line = opened.Line;
+        outcome.Column = opened.Column;
+        return outcome;
+    }
+    BenchState start = ResetState();
+    start.Program = *opened.Program;
+    StartAnotherProgram(start);
+    ProgramLoaded(document_);
+    return Moved();
+}
+
+void ScreenBench::MakeNew() {
+    const BenchState start = ResetState();
+    StartAnotherProgram(start);
+    listingShown_ = true;
+    zelmar::MadeNew(document_);
+    KeepBaseline(ScreenOf(start));
+}
+
+std::optional<ProgramMemory> ScreenBench::ScreenProgram(const Screen& screen, Outcome& outcome) const {
+    BenchState read = session_.Current();
+    if (const std::optional<BoxProblem> problem = ReadBoxes(screen, kProgramBytes, read)) {
+        outcome = BoxRefused(*problem);
+        return std::nullopt;
+    }
+    return read.Program;
+}
+
+void ScreenBench::SavedAs(const Screen& screen, const std::string& name) {
+    zelmar::SavedAs(document_, name);
+    KeepBaseline(screen);
+}
+
+void ScreenBench::SavedToDocument(const Screen& screen) { KeepBaseline(screen); }
+
+LabReport ScreenBench::Report(const Screen& screen, ReportFacts facts) const {
+    facts.ProgramFileName = document_.FileName;
+    facts.ProgramSaved = document_.NameChosen;
+    Outcome outcome;
+    const std::optional<ProgramMemory> program = ScreenProgram(screen, outcome);
+    if (!program || *program == session_.Run().Start().Program) return BuildLabReport(facts, session_.Run());
+    BenchState start = session_.Run().Start();
+    start.Program = *program;
+    return BuildLabReport(facts, BenchRun(start));
+}
+
+RecoveryCopy ScreenBench::RecoveryCopyOf(const Screen& screen) const {
+    RecoveryCopy copy;
+    copy.DocumentState = static_cast<int>(document_.State);
+    copy.NameChosen = document_.NameChosen;
+    copy.FileName = document_.FileName;
+    const std::vector<int> marks = Marks(screen);
+    const BenchState& start = session_.Run().Start();
+    const auto startValue = [&](int box) {
+        const bool typed = (marks[static_cast<std::size_t>(box)] & box_mark::Typed) != 0;
+        return session_.CommandsLoaded() && !typed ? std::to_string(BoxValue(start, box)) : TextOf(screen, box);
+    };
+    for (int box = 0; box < kProgramBytes; ++box) copy.Program[static_cast<std::size_t>(box)] = TextOf(screen, box);
+    for (std::size_t i = 0; i < copy.Stack.size(); ++i) copy.Stack[i] = startValue(kStackBox + static_cast<int>(i));
+    for (std::size_t i = 0; i < copy.RON.size(); ++i) copy.RON[i] = startValue(kRegisterBox + static_cast<int>(i));
+    for (std::size_t i = 0; i < copy.Sign.size(); ++i) copy.Sign[i] = startValue(kSingleBox + static_cast<int>(i));
+    return copy;
+}
+
+namespace {
+
+bool SameBoxes(const RecoveryCopy& a, const RecoveryCopy& b) {
+    return a.Program == b.Program && a.Stack == b.Stack && a.RON == b.RON && a.Sign == b.Sign;
+}
+
+Screen ScreenOfCopy(const RecoveryCopy& copy) {
+    Screen screen;
+    screen.reserve(kBoxCount);
+    screen.insert(screen.end(), copy.Program.begin(), copy.Program.end());
+    screen.insert(screen.end(), copy.Stack.begin(), copy.Stack.end());
+    screen.insert(screen.end(), copy.RON.begin(), copy.RON.end());
+    screen.insert(screen.end(), copy.Sign.begin(), copy.Sign.end());
+    return screen;
+}
+
+}  // namespace
+
+bool ScreenBench::RecoveryDue(const Screen& screen) const {
+    return !safe_ || !SameBoxes(RecoveryCopyOf(screen), *safe_);
+}
+
+void ScreenBench::KeepBaseline(const Screen& screen) { safe_ = RecoveryCopyOf(screen); }
+
+// Unsaved work is worth a question before it is left, whatever the document
+// was.
+Screen ScreenBench::Restore(const RecoveryCopy& copy) {
+    const bool tied = copy.DocumentState == static_cast<int>(DocumentState::TiedToFile) && copy.NameChosen;
+    Opened(document_, copy.FileName, tied ? DocumentState::TiedToFile : DocumentState::Loaded);
+    document_.NameChosen = copy.NameChosen;
+    const Screen screen = ScreenOfCopy(copy);
+    BenchState start = ResetState();
+    // A half-typed box: the listing shows the default rows until a load.
+    if (ReadBoxes(screen, kBoxCount, start)) start = ResetState();
+    StartAnotherProgram(start);
+    safe_.reset();
+    return screen;
+}
+
+}  // namespace zelmar

@@ -1,0 +1,93 @@
+#include "session/commands/command_table.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zelmar {
+namespace {
+
+constexpr Text kNoHelp{};
+
+// In the order the faces show them.
+constexpr std::array kCommands{
+    BenchCommand{"execute", "Button5", translate("Layout", "Выполнить команды"), "F7", kNoHelp, "running",
+                 CommandPlace::Buttons},
+    BenchCommand{"reset", "Button3", translate("Layout", "Сброс регистр. и флаг."), "Ctrl+R", kNoHelp, "running",
+                 CommandPlace::Buttons},
+    BenchCommand{"load", "Button2", translate("Layout", "Загрузить комады"), "F5", kNoHelp, "running",
+                 CommandPlace::Buttons},
+
+    BenchCommand{"newFile", "mnuNew", translate("zelmar::TForm1", "&Новый"), "Ctrl+N", kNoHelp, "program",
+                 CommandPlace::File},
+    BenchCommand{"open", "mnuOpen", translate("zelmar::TForm1", "&Открыть"), "Ctrl+O", kNoHelp, "program",
+                 CommandPlace::File},
+    BenchCommand{"save", "mnuSave", translate("zelmar::TForm1", "&Сохранить"), "Ctrl+S", kNoHelp, "program",
+                 CommandPlace::File},
+    BenchCommand{"saveAs", "mnuSaveAs", translate("zelmar::TForm1", "Сохранить &как"), "Ctrl+Shift+S", kNoHelp,
+                 "program", CommandPlace::File},
+    BenchCommand{"close", "mnuClose", translate("zelmar::TForm1", "&Выйти"), "Ctrl+Q", kNoHelp, "about",
+                 CommandPlace::File},
+    BenchCommand{"importText", "mnuImportText", translate("zelmar::TForm1", "&Импорт текста…"), "", kNoHelp, "text",
+                 CommandPlace::File},
+    BenchCommand{"exportText", "mnuExportText", translate("zelmar::TForm1", "&Экспорт текста…"), "", kNoHelp, "text",
+                 CommandPlace::File},
+    BenchCommand{"labReport", "mnuLabReportPdf", translate("zelmar::TForm1", "О&тчет для сдачи…"), "Ctrl+Shift+P",
+                 kNoHelp, "reports", CommandPlace::File},
+    BenchCommand{"report", "mnuReport", translate("zelmar::TForm1", "&Отчет"), "Ctrl+P", kNoHelp, "reports",
+                 CommandPlace::Report},
+
+    BenchCommand{"stepBack", "mnuStepBack", translate("zelmar::TForm1", "&Шаг назад"), "F6",
+                 translate("zelmar::TForm1", "Вернуться на один цикл назад"), "running", CommandPlace::Run},
+    BenchCommand{"runSteps", "mnuRunSteps", translate("zelmar::TForm1", "Выполнить &N шагов…"), "Ctrl+F7",
+                 translate("zelmar::TForm1", "Выполнить заданное число циклов подряд"), "running", CommandPlace::Run},
+    BenchCommand{
+        "runToRow", "mnuRunToRow", translate("zelmar::TForm1", "Выполнить до &строки…"), "F8",
+        translate("zelmar::TForm1", "Выполнять, пока следующей не станет заданная строка (или точка останова)"),
+        "running", CommandPlace::Run},
+    BenchCommand{"runUntilStop", "mnuRunUntilStop", translate("zelmar::TForm1", "Выполнить до &останова"), "F9",
+                 translate("zelmar::TForm1",
+                           "Выполнять, пока состояние стенда не повторится (цикл программы) или не встретится точка "
+                           "останова"),
+                 "running", CommandPlace::Run},
+    BenchCommand{"toStart", "mnuToStart", translate("zelmar::TForm1", "&К началу"), "Ctrl+F6",
+                 translate("zelmar::TForm1", "Вернуться к циклу 0: к состоянию, загруженному в стенд"), "history",
+                 CommandPlace::Run},
+    BenchCommand{"goToCycle", "mnuGoToCycle", translate("zelmar::TForm1", "&Перейти к циклу…"), "Ctrl+G",
+                 translate("zelmar::TForm1", "Перейти к любому уже выполненному циклу"), "history", CommandPlace::Run},
+    BenchCommand{
+        "restart", "mnuRestart", translate("zelmar::TForm1", "Начать &заново"), "Shift+F5",
+        translate("zelmar::TForm1",
+                  "Загрузить программу с экрана с начальными значениями последней загрузки и начать с цикла 0"),
+        "running", CommandPlace::Run},
+    BenchCommand{"history", "mnuHistory", translate("zelmar::TForm1", "&История"), "Ctrl+H", kNoHelp, "history",
+                 CommandPlace::Run},
+    BenchCommand{"saveHistory", "mnuSaveHistory", translate("zelmar::TForm1", "Со&хранить историю…"), "Ctrl+Shift+H",
+                 kNoHelp, "history", CommandPlace::Run},
+    BenchCommand{"stop", "StopButton", translate("zelmar::TForm1", "Стоп"), "Esc",
+                 translate("zelmar::TForm1", "Остановить выполнение (Esc); история сохранится"), "running",
+                 CommandPlace::Run},
+
+    BenchCommand{"checkByTests", "mnuCheckByTests", translate("zelmar::TForm1", "Проверить по &тестам…"),
+                 "Ctrl+Shift+T", kNoHelp, "checks", CommandPlace::Check},
+    BenchCommand{"checkAgain", "mnuCheckAgain", translate("zelmar::TForm1", "Проверить &снова"), "Ctrl+T", kNoHelp,
+                 "checks", CommandPlace::Check},
+
+    BenchCommand{"datapath", "mnuDatapath", translate("zelmar::TForm1", "С&хема"), "F12", kNoHelp, "registers",
+                 CommandPlace::View},
+    BenchCommand{"saveDatapath", "mnuSaveDatapath", translate("zelmar::TForm1", "Сохранить схему…"), "", kNoHelp,
+                 "registers", CommandPlace::View},
+    BenchCommand{"help", "mnuHelp", translate("zelmar::TForm1", "&Справка"), "F1", kNoHelp, "about",
+                 CommandPlace::Help},
+};
+
+}  // namespace
+
+std::span<const BenchCommand> BenchCommands() { return kCommands; }
+
+const BenchCommand* FindBenchCommand(std::string_view id) {
+    const auto found = std::find_if(kCommands.begin(), kCommands.end(),
+                                    [id](const BenchCommand& command) { return command.Id == id; });
+    return found == kCommands.end() ? nullptr : &*found;
+}
+
+}  // namespace zelmar
