@@ -1,0 +1,106 @@
+// What ScreenBench makes of a screen beyond the scenario table: the marks
+// of each box, the report of the run on screen, and when a recovery copy is
+// due.
+#include "session/bench/screen_bench.h"
+
+#include <gtest/gtest.h>
+
+namespace zelmar {
+namespace {
+
+Screen StartScreen() { return ScreenOf(ScreenBench().Current()); }
+
+// Row 0 adds 1 to РОН1 and jumps to itself.
+Screen CounterScreen() {
+    Screen screen = StartScreen();
+    const char* row[kFieldsPerRow] = {"1", "1", "1", "0", "5", "3", "1", "0"};
+    for (int field = 0; field < kFieldsPerRow; ++field) screen[static_cast<std::size_t>(field)] = row[field];
+    return screen;
+}
+
+constexpr std::string_view kNoCycleRun = "Ни один цикл не выполнен";
+
+bool Mentions(const LabReport& report, std::string_view words) {
+    for (const ReportSection& section : report.Sections) {
+        for (const ReportBlock& block : section.Blocks) {
+            if (block.Text.find(words) != std::string::npos) return true;
+        }
+    }
+    return false;
+}
+
+TEST(ScreenBenchMarks, TellTypedBeyondAndNoNumberApart) {
+    const ScreenBench bench;
+    struct Case {
+        int Box;
+        std::string Text;
+        int Mark;
+    } const cases[] = {
+        {kRegisterBox + 1, "0", 0},
+        {kRegisterBox + 1, "0x0", 0},  // another spelling of the value held
+        {kRegisterBox + 1, "7", box_mark::Typed},
+        {kRegisterBox + 1, "17", box_mark::Typed | box_mark::BeyondField},
+        {kRegisterBox + 1, "x", box_mark::Typed | box_mark::NotANumber},
+        {ProgramBox(0, field::CA), "16", box_mark::Typed | box_mark::BeyondField},
+        {ProgramBox(0, field::CA), "300", box_mark::Typed | box_mark::BeyondField},
+        {kSingleBox + 1, "", box_mark::Typed | box_mark::NotANumber},  // PC
+    };
+    for (const Case& each : cases) {
+        Screen screen = StartScreen();
+        screen[static_cast<std::size_t>(each.Box)] = each.Text;
+        const std::vector<int> marks = bench.Marks(screen);
+        EXPECT_EQ(marks[static_cast<std::size_t>(each.Box)], each.Mark) << each.Box << " " << each.Text;
+        EXPECT_EQ(std::count(marks.begin(), marks.end(), 0), kBoxCount - (each.Mark != 0)) << each.Text;
+    }
+}
+
+TEST(ScreenBenchReport, KeepsTheRunWhenABoxTheProgramNeverReadsWasTyped) {
+    ScreenBench bench;
+    Screen screen = CounterScreen();
+    ASSERT_FALSE(bench.Load(screen).Failed());
+    for (int i = 0; i < 30; ++i) bench.Execute(screen);
+    screen = bench.Show().Values;
+    screen[kRegisterBox + 7] = "9";
+
+    const LabReport report = bench.Report(screen, {});
+    EXPECT_EQ(bench.Run().Cycle(), 30u);
+    EXPECT_EQ(bench.Run().Furthest(), 30u);
+    EXPECT_FALSE(Mentions(report, kNoCycleRun));
+
+    // A program mended since the run started has not run yet: its report
+    // says so, and the run on screen stays.
+    screen[ProgramBox(0, field::D)] = "2";
+    const LabReport mended = bench.Report(screen, {});
+    EXPECT_EQ(bench.Run().Furthest(), 30u);
+    EXPECT_TRUE(Mentions(mended, kNoCycleRun));
+}
+
+TEST(ScreenBenchRecovery, IsDueForWorkNotSafeElsewhere) {
+    ScreenBench bench;
+    Screen screen = StartScreen();
+    EXPECT_FALSE(bench.RecoveryDue(screen));
+    screen = CounterScreen();
+    EXPECT_TRUE(bench.RecoveryDue(screen));
+    bench.SavedAs(screen, "/tmp/counter.rom");
+    EXPECT_FALSE(bench.RecoveryDue(screen));
+    // Running what was saved changes no start value: nothing new to keep.
+    bench.Execute(screen);
+    screen = bench.Show().Values;
+    EXPECT_FALSE(bench.RecoveryDue(screen));
+    screen[kRegisterBox + 2] = "4";
+    EXPECT_TRUE(bench.RecoveryDue(screen));
+    const RecoveryCopy copy = bench.RecoveryCopyOf(screen);
+    EXPECT_EQ(copy.RON[1], "0");  // the start value, though the run is at 1
+    EXPECT_EQ(copy.RON[2], "4");
+    EXPECT_EQ(copy.FileName, "/tmp/counter.rom");
+    EXPECT_TRUE(copy.NameChosen);
+
+    ScreenBench restored;
+    const Screen shown = restored.Restore(copy);
+    EXPECT_EQ(shown[kRegisterBox + 2], "4");
+    EXPECT_EQ(restored.Doc().State, DocumentState::TiedToFile);
+    EXPECT_TRUE(restored.RecoveryDue(shown));
+}
+
+}  // namespace
+}  // namespace zelmar
