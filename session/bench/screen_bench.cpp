@@ -141,6 +141,50 @@ void ScreenBench::LoadRun(const BenchState& start, std::uint64_t cycle) {
     session_.GoTo(cycle);
 }
 
+std::optional<Outcome> ScreenBench::Give(std::string_view id, const Screen& screen, std::uint64_t argument) {
+    if (id == "execute") return Execute(screen);
+    if (id == "load") return Load(screen);
+    if (id == "reset") return ResetRegisters();
+    if (id == "stepBack") return StepBack();
+    if (id == "toStart") return ToStart();
+    if (id == "goToCycle") return GoToCycle(argument);
+    if (id == "restart") return Restart(screen);
+    if (id == "runUntilStop") return StartRun(screen, RunKind::UntilStop, 0);
+    if (id == "stop") return StopRun();
+    if (id == "runSteps") {
+        stepsAsked_ = std::max<std::uint64_t>(argument, 1);
+        return StartRun(screen, RunKind::Steps, stepsAsked_);
+    }
+    if (id == "runToRow") {
+        rowAsked_ = argument & 15;
+        return StartRun(screen, RunKind::ToRow, rowAsked_);
+    }
+    return std::nullopt;
+}
+
+std::optional<ScreenBench::NumberQuestion> ScreenBench::QuestionFor(std::string_view id) const {
+    const BenchCommand* command = FindBenchCommand(id);
+    if (command == nullptr || command->Argument == CommandArgument::None) return std::nullopt;
+    NumberQuestion question;
+    question.Title = CaptionOf(*command, language_);
+    switch (command->Argument) {
+        case CommandArgument::None: break;
+        case CommandArgument::Steps:
+            question = {question.Title, std::string(Say(language_, command->Prompt)), 1, kMostStepsAsked, stepsAsked_};
+            break;
+        case CommandArgument::Row:
+            question = {question.Title, std::string(Say(language_, command->Prompt)), 0, kProgramRows - 1, rowAsked_};
+            break;
+        case CommandArgument::Cycle: {
+            const std::uint64_t furthest = session_.Run().Furthest();
+            question = {question.Title, Fill(Say(language_, command->Prompt), {Number(furthest)}), 0, furthest,
+                        session_.Run().Cycle()};
+            break;
+        }
+    }
+    return question;
+}
+
 BenchView ScreenBench::Show() const {
     const BenchState& state = session_.Current();
     BenchView view;

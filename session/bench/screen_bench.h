@@ -16,6 +16,7 @@
 #include "files/recovery_file.h"
 #include "session/bench/screen.h"
 #include "session/checking.h"
+#include "session/commands/command_table.h"
 #include "session/document.h"
 #include "session/lab_report.h"
 #include "session/run_session.h"
@@ -99,6 +100,22 @@ public:
     void LoadRun(const BenchState& start, std::uint64_t cycle);
     void ToggleBreakpoint(int row) { session_.ToggleBreakpoint(row); }
 
+    // A command of the table that needs the screen and its number alone
+    // (the buttons and Выполнение); nothing for one the face carries out
+    // with its own dialogs and panels (Файл, Проверка, Вид, Справка).
+    std::optional<Outcome> Give(std::string_view id, const Screen& screen, std::uint64_t argument = 0);
+    // What a command asks before it runs: the words, the range and the
+    // number to offer (the last one given); nothing for a command that
+    // asks for none.
+    struct NumberQuestion {
+        std::string Title;
+        std::string Prompt;
+        std::uint64_t Minimum = 0;
+        std::uint64_t Maximum = 0;
+        std::uint64_t Offered = 0;
+    };
+    std::optional<NumberQuestion> QuestionFor(std::string_view id) const;
+
     BenchView Show() const;
     std::vector<int> Marks(const Screen& screen) const;
     bool AnyTyped(const Screen& screen) const;
@@ -153,6 +170,8 @@ private:
     // The listing stays empty from the start until a program is loaded or
     // opened.
     bool listingShown_ = false;
+    std::uint64_t stepsAsked_ = 100;
+    std::uint64_t rowAsked_ = 0;
     // The boxes that need no recovery copy; none after a restore.
     std::optional<RecoveryCopy> safe_;
 };

@@ -39,11 +39,12 @@ constexpr std::array kCommands{
     BenchCommand{"stepBack", "mnuStepBack", translate("zelmar::TForm1", "&Шаг назад"), "F6",
                  translate("zelmar::TForm1", "Вернуться на один цикл назад"), "running", CommandPlace::Run},
     BenchCommand{"runSteps", "mnuRunSteps", translate("zelmar::TForm1", "Выполнить &N шагов…"), "Ctrl+F7",
-                 translate("zelmar::TForm1", "Выполнить заданное число циклов подряд"), "running", CommandPlace::Run},
+                 translate("zelmar::TForm1", "Выполнить заданное число циклов подряд"), "running", CommandPlace::Run,
+                 CommandArgument::Steps, translate("zelmar::TForm1", "Число циклов:")},
     BenchCommand{
         "runToRow", "mnuRunToRow", translate("zelmar::TForm1", "Выполнить до &строки…"), "F8",
         translate("zelmar::TForm1", "Выполнять, пока следующей не станет заданная строка (или точка останова)"),
-        "running", CommandPlace::Run},
+        "running", CommandPlace::Run, CommandArgument::Row, translate("zelmar::TForm1", "Строка (0 — 15):")},
     BenchCommand{"runUntilStop", "mnuRunUntilStop", translate("zelmar::TForm1", "Выполнить до &останова"), "F9",
                  translate("zelmar::TForm1",
                            "Выполнять, пока состояние стенда не повторится (цикл программы) или не встретится точка "
@@ -53,7 +54,8 @@ constexpr std::array kCommands{
                  translate("zelmar::TForm1", "Вернуться к циклу 0: к состоянию, загруженному в стенд"), "history",
                  CommandPlace::Run},
     BenchCommand{"goToCycle", "mnuGoToCycle", translate("zelmar::TForm1", "&Перейти к циклу…"), "Ctrl+G",
-                 translate("zelmar::TForm1", "Перейти к любому уже выполненному циклу"), "history", CommandPlace::Run},
+                 translate("zelmar::TForm1", "Перейти к любому уже выполненному циклу"), "history", CommandPlace::Run,
+                 CommandArgument::Cycle, translate("zelmar::TForm1", "Цикл (0 — %1):")},
     BenchCommand{
         "restart", "mnuRestart", translate("zelmar::TForm1", "Начать &заново"), "Shift+F5",
         translate("zelmar::TForm1",
@@ -88,6 +90,18 @@ const BenchCommand* FindBenchCommand(std::string_view id) {
     const auto found = std::find_if(kCommands.begin(), kCommands.end(),
                                     [id](const BenchCommand& command) { return command.Id == id; });
     return found == kCommands.end() ? nullptr : &*found;
+}
+
+std::string CaptionOf(const BenchCommand& command, Language language) {
+    const std::string_view said = Say(language, command.Caption);
+    std::string caption;
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        if (said[i] == '&' && i + 1 < said.size()) ++i;
+        caption += said[i];
+    }
+    constexpr std::string_view kDots = "…";
+    if (caption.ends_with(kDots)) caption.erase(caption.size() - kDots.size());
+    return caption;
 }
 
 }  // namespace zelmar

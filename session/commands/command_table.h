@@ -5,7 +5,9 @@
 // shortcuts from this table and the page its buttons and keys, so that a
 // command is named and reached alike in both faces.
 
+#include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "session/words.h"
@@ -15,6 +17,9 @@ namespace zelmar {
 // Where a face puts a command: the three buttons below the bench, or a
 // menu of the bar.
 enum class CommandPlace { Buttons, File, Report, Run, Check, View, Help };
+
+// The number a command asks for before it runs.
+enum class CommandArgument { None, Steps, Row, Cycle };
 
 struct BenchCommand {
     std::string_view Id;          // the page's name, "stepBack"
@@ -26,11 +31,20 @@ struct BenchCommand {
     Text Help;  // the tooltip; empty for none
     std::string_view HelpAnchor;
     CommandPlace Place = CommandPlace::Run;
+    CommandArgument Argument = CommandArgument::None;
+    Text Prompt{};  // what the question for the number says; %1 its largest
 };
 
 std::span<const BenchCommand> BenchCommands();
 
 // The command of `id`; nullptr for none.
 const BenchCommand* FindBenchCommand(std::string_view id);
+
+// The caption without its accelerator mark and closing dots, as a dialog's
+// title or a page's button shows it: "Выполнить N шагов".
+std::string CaptionOf(const BenchCommand& command, Language language);
+
+// The most cycles one "Выполнить N шагов" may ask for.
+inline constexpr std::uint64_t kMostStepsAsked = 2'000'000'000;
 
 }  // namespace zelmar

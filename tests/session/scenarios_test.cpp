@@ -39,16 +39,10 @@ private:
     void Give(const ScenarioStep& step) {
         const std::string& id = step.Command;
         const std::uint64_t argument = step.Argument.value_or(0);
-        if (id == "load") return Show(bench_.Load(screen_));
-        if (id == "execute") return Show(bench_.Execute(screen_));
-        if (id == "reset") return Show(bench_.ResetRegisters());
-        if (id == "stepBack") return Show(bench_.StepBack());
-        if (id == "toStart") return Show(bench_.ToStart());
-        if (id == "goToCycle") return Show(bench_.GoToCycle(argument));
-        if (id == "restart") return Show(bench_.Restart(screen_));
-        if (id == "runSteps") return RunLong(ScreenBench::RunKind::Steps, argument);
-        if (id == "runToRow") return RunLong(ScreenBench::RunKind::ToRow, argument);
-        if (id == "runUntilStop") return RunLong(ScreenBench::RunKind::UntilStop, 0);
+        if (std::optional<Outcome> outcome = bench_.Give(id, screen_, argument)) {
+            while (bench_.Running()) outcome = bench_.ContinueRun(1000);
+            return Show(*outcome);
+        }
         if (id == "newFile") {
             if (MayLeave(Leaving::New, step)) {
                 bench_.MakeNew();
@@ -82,12 +76,6 @@ private:
         for (int box = outcome.ShowFrom; box < kBoxCount; ++box) {
             screen_[static_cast<std::size_t>(box)] = view.Values[static_cast<std::size_t>(box)];
         }
-    }
-
-    void RunLong(ScreenBench::RunKind kind, std::uint64_t argument) {
-        Outcome outcome = bench_.StartRun(screen_, kind, argument);
-        while (bench_.Running()) outcome = bench_.ContinueRun(1000);
-        Show(outcome);
     }
 
     bool MayLeave(Leaving command, const ScenarioStep& step) {

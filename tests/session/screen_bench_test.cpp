@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace zelmar {
 namespace {
 
@@ -100,6 +102,43 @@ TEST(ScreenBenchRecovery, IsDueForWorkNotSafeElsewhere) {
     EXPECT_EQ(shown[kRegisterBox + 2], "4");
     EXPECT_EQ(restored.Doc().State, DocumentState::TiedToFile);
     EXPECT_TRUE(restored.RecoveryDue(shown));
+}
+
+TEST(ScreenBenchCommands, AskForTheirNumberInTheLanguageAndOfferTheLastOne) {
+    ScreenBench bench;
+    EXPECT_FALSE(bench.QuestionFor("execute"));
+    ASSERT_TRUE(bench.Give("runSteps", CounterScreen(), 30));
+    while (bench.Running()) bench.ContinueRun(1000);
+    EXPECT_EQ(bench.Run().Cycle(), 30u);
+
+    const auto steps = bench.QuestionFor("runSteps");
+    ASSERT_TRUE(steps);
+    EXPECT_EQ(steps->Title, "Выполнить N шагов");
+    EXPECT_EQ(steps->Offered, 30u);
+    const auto cycle = bench.QuestionFor("goToCycle");
+    ASSERT_TRUE(cycle);
+    EXPECT_EQ(cycle->Prompt, "Цикл (0 — 30):");
+    EXPECT_EQ(cycle->Maximum, 30u);
+    bench.SetLanguage(Language::English);
+    EXPECT_EQ(bench.QuestionFor("runToRow")->Title, "Run to row");
+    EXPECT_FALSE(bench.Give("open", CounterScreen()));  // the face's own, with its dialogs
+}
+
+TEST(CommandTable, NamesEveryCommandOnceAndInBothLanguages) {
+    std::set<std::string_view> ids;
+    std::set<std::string_view> keys;
+    for (const BenchCommand& command : BenchCommands()) {
+        EXPECT_TRUE(ids.insert(command.Id).second) << command.Id;
+        if (!command.Key.empty()) {
+            EXPECT_TRUE(keys.insert(command.Key).second) << command.Key;
+        }
+        EXPECT_NE(FindEnglish(command.Caption.Context, command.Caption.Russian), nullptr) << command.Id;
+        if (!command.Help.Russian.empty()) {
+            EXPECT_NE(FindEnglish(command.Help.Context, command.Help.Russian), nullptr) << command.Id;
+        }
+        EXPECT_EQ(FindBenchCommand(command.Id), &command);
+    }
+    EXPECT_EQ(FindBenchCommand("nothing"), nullptr);
 }
 
 }  // namespace
