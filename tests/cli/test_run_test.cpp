@@ -13,12 +13,14 @@
 
 #include "core/registers.h"
 #include "run_process.h"
+#include "scratch_files.h"
 #include "session/sha256.h"
 
 namespace zelmar {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileSha256;
 using testing::ProcessResult;
 
 ProcessResult Runner(const std::vector<std::string>& arguments) {
@@ -58,18 +60,9 @@ protected:
     void TearDown() override { fs::remove_all(folder_); }
 
     std::string Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(folder_ / name, std::ios::binary) << bytes;
-        return (folder_ / name).string();
+        return testing::WriteInto(folder_, name, bytes);
     }
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    // What sha256sum prints for the file.
-    static std::string FileSha256(const fs::path& path) {
-        const std::string bytes = Read(path);
-        return Sha256Hex({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-    }
+    static std::string Read(const fs::path& path) { return testing::ReadBytes(path); }
 
     // anna: the program as it should be; boris: row 0 loads 3, so RON1 ends
     // at 1 and the count check at cycle 2 sees 2; vera: a short file.
