@@ -78,15 +78,17 @@ int main(int argc, char** argv) {
                    "Run REFERENCE beside each PROGRAM from the same start state and report "
                    "the first cycle, row and register where they differ")
         ->type_name("REFERENCE");
-    app.add_option("--csv", options.csv,
-                   "With --expect, --compare or --test, write the summary table as CSV (UTF-8 with a byte-order "
-                   "mark; a cell a spreadsheet would run as a formula is written as text, after an apostrophe)")
-        ->type_name("FILE");
+    CLI::Option* csv =
+        app.add_option("--csv", options.csv,
+                       "With --expect, --compare or --test, write the summary table as CSV (UTF-8 with a byte-order "
+                       "mark; a cell a spreadsheet would run as a formula is written as text, after an apostrophe)")
+            ->type_name("FILE");
     app.add_option("--csv-separator", options.csvSeparator,
                    "With --csv, split the fields by SEP: , (the default), ; for a spreadsheet that splits on it "
                    "(Excel in Russian), or tab")
         ->type_name("SEP")
-        ->transform(CsvSeparator());
+        ->transform(CsvSeparator())
+        ->needs(csv);
     CLI::Option* test = app.add_option("--test", options.testFile,
                                        "Run every case of the test file FILE (TOML) on each PROGRAM "
                                        "and report which pass; the cases give start values and "

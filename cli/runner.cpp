@@ -187,6 +187,14 @@ void PrintSummary(const RunOptions& options, const std::vector<GradeRow>& rows, 
 
 }  // namespace
 
+Language StudentLanguage(const RunOptions& options) {
+    return options.language == "en" ? Language::English : Language::Russian;
+}
+
+Language SheetLanguage(const RunOptions& options) {
+    return options.language == "ru" ? Language::Russian : Language::English;
+}
+
 int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err) {
     std::vector<Assignment> settings;
     Grading grading;
@@ -229,7 +237,7 @@ int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err)
 
     if (grading.active()) {
         PrintSummary(options, rows, out);
-        const CsvFormat format{options.csvSeparator, options.language == "ru" ? Language::Russian : Language::English};
+        const CsvFormat format{options.csvSeparator, SheetLanguage(options)};
         if (!options.csv.empty() &&
             WriteOutputFile(options.csv, FormatSummaryCsv(rows, format), err) != exit_status::Ok) {
             return exit_status::FileError;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/wording.h"
+
 namespace zelmar {
 
 struct RunOptions {
@@ -44,6 +46,11 @@ inline constexpr int Usage = 2;
 inline constexpr int Differs = 3;
 inline constexpr int Unreadable = 4;
 }  // namespace exit_status
+
+// The language of what the student reads (--language, Russian when not
+// given) and of the grade sheet (English when not given, as it always was).
+Language StudentLanguage(const RunOptions& options);
+Language SheetLanguage(const RunOptions& options);
 
 // Runs every program of the options in turn and grades it when asked;
 // returns the exit status.

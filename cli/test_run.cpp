@@ -68,18 +68,13 @@ private:
     std::map<std::string, int> names_;
 };
 
-Language LanguageOf(const std::string& code, Language otherwise) {
-    if (code.empty()) return otherwise;
-    return code == "en" ? Language::English : Language::Russian;
-}
-
 // The grade sheet, the feedback files and the course systems' reports.
 void WriteReports(const RunOptions& options, const GradedTestFile& tests, const std::vector<ProgramResults>& programs,
                   std::string& writing) {
-    const StudentView view{LanguageOf(options.language, Language::Russian), options.hideInputs};
+    const StudentView view{StudentLanguage(options), options.hideInputs};
     if (!options.csv.empty()) {
         writing = options.csv;
-        const CsvFormat format{options.csvSeparator, LanguageOf(options.language, Language::English)};
+        const CsvFormat format{options.csvSeparator, SheetLanguage(options)};
         ReplaceFileAtomically(options.csv, FormatTestSummaryCsv(tests, programs, format));
     }
     if (!options.junit.empty()) {
@@ -160,8 +155,7 @@ int RunTestFile(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
 
     if (options.vpl) {
-        out << FormatVpl(tests, options.testFile, programs.front(),
-                         {LanguageOf(options.language, Language::Russian), options.hideInputs});
+        out << FormatVpl(tests, options.testFile, programs.front(), {StudentLanguage(options), options.hideInputs});
     } else if (options.json) {
         for (const ProgramResults& program : programs) out << SummaryJson(tests, program);
     } else {
