@@ -7,6 +7,7 @@
 #include "core/registers.h"
 #include "core/run_cycles.h"
 #include "files/csv.h"
+#include "session/grading_words.h"
 
 namespace zelmar {
 
@@ -84,11 +85,17 @@ std::string FormatSummaryTable(const std::vector<GradeRow>& rows) {
     return out;
 }
 
-std::string FormatSummaryCsv(const std::vector<GradeRow>& rows) {
-    std::string out = "file,verdict,first difference,sha256\r\n";
+std::string FormatSummaryCsv(const std::vector<GradeRow>& rows, const CsvFormat& format) {
+    namespace words = grading_words;
+    const auto say = [&format](Text text) { return std::string(Say(format.Headings, text)); };
+    std::string out =
+        std::string(kCsvByteOrderMark) +
+        CsvLine({say(words::kFile), say(words::kVerdict), say(words::kFirstDifference), "sha256"}, format);
     for (const GradeRow& row : rows) {
-        out += CsvField(row.file) + "," + CsvField(row.verdict) + "," + CsvField(row.firstDifference) + "," +
-               row.sha256 + "\r\n";
+        const Text verdict = row.verdict == "pass"   ? words::kPass
+                             : row.verdict == "FAIL" ? words::kFail
+                                                     : words::kError;
+        out += CsvLine({row.file, say(verdict), row.firstDifference, row.sha256}, format);
     }
     return out;
 }

@@ -7,6 +7,7 @@
 
 #include "cli/assignment.h"
 #include "core/bench_state.h"
+#include "files/csv.h"
 
 namespace zelmar {
 
@@ -44,8 +45,8 @@ struct GradeRow {
 };
 
 std::string FormatSummaryTable(const std::vector<GradeRow>& rows);
-// The table with each program's SHA-256 after it, to tie a grade to the
-// file handed in.
-std::string FormatSummaryCsv(const std::vector<GradeRow>& rows);
+// The grade sheet (files/csv.h): the table with each program's SHA-256
+// after it, to tie a grade to the file handed in.
+std::string FormatSummaryCsv(const std::vector<GradeRow>& rows, const CsvFormat& format);
 
 }  // namespace zelmar

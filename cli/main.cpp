@@ -11,6 +11,7 @@
 #include "cli/program_conversion.h"
 #include "cli/runner.h"
 #include "core/registers.h"
+#include "files/csv.h"
 #include "packaging/release.h"
 
 namespace {
@@ -28,6 +29,19 @@ CLI::Validator WholeNumber() {
         "");  // the option's own type name already says N
 }
 
+// "," ";" or "tab", as the one character that splits a sheet's fields.
+CLI::Validator CsvSeparator() {
+    return CLI::Validator(
+        [](std::string& text) {
+            if (text == "tab") text = "\t";
+            if (text.size() != 1 || !zelmar::IsCsvSeparator(text.front())) {
+                return "expects , ; or tab, got '" + text + "'";
+            }
+            return std::string();
+        },
+        "");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,10 +54,12 @@ int main(int argc, char** argv) {
         "zelmar-run"};
     app.footer(
         "Exit status:\n"
-        "  0  done: every program ran (and, with --expect or --compare, passed)\n"
-        "  1  a file could not be read or written\n"
-        "  2  usage error, or a program text with a mistake\n"
-        "  3  a program differs from what was expected");
+        "  0  done: every program ran (and, with --expect, --compare or --test, passed)\n"
+        "  1  an output file could not be written\n"
+        "  2  usage error, or a test file or reference that cannot be used: nothing was run\n"
+        "  3  every program was read and some differs from what was expected\n"
+        "  4  some program could not be read (a missing or short file, a text with a mistake);\n"
+        "     the others were run all the same");
     app.set_version_flag("--version", zelmar::release::VersionText("zelmar-run"),
                          "Print the version and the licence and exit");
     app.add_option("--steps", options.steps, "Cycles to execute (default 16; 0 allowed)")
@@ -62,8 +78,17 @@ int main(int argc, char** argv) {
                    "Run REFERENCE beside each PROGRAM from the same start state and report "
                    "the first cycle, row and register where they differ")
         ->type_name("REFERENCE");
-    app.add_option("--csv", options.csv, "With --expect, --compare or --test, write the summary table as CSV")
-        ->type_name("FILE");
+    CLI::Option* csv =
+        app.add_option("--csv", options.csv,
+                       "With --expect, --compare or --test, write the summary table as CSV (UTF-8 with a byte-order "
+                       "mark; a cell a spreadsheet would run as a formula is written as text, after an apostrophe)")
+            ->type_name("FILE");
+    app.add_option("--csv-separator", options.csvSeparator,
+                   "With --csv, split the fields by SEP: , (the default), ; for a spreadsheet that splits on it "
+                   "(Excel in Russian), or tab")
+        ->type_name("SEP")
+        ->transform(CsvSeparator())
+        ->needs(csv);
     CLI::Option* test = app.add_option("--test", options.testFile,
                                        "Run every case of the test file FILE (TOML) on each PROGRAM "
                                        "and report which pass; the cases give start values and "
@@ -72,6 +97,29 @@ int main(int argc, char** argv) {
     app.add_option("--feedback", options.feedback,
                    "With --test, write one text file per program into DIR for the student")
         ->type_name("DIR")
+        ->needs(test);
+    app.add_option("--junit", options.junit,
+                   "With --test, write the results as JUnit XML to FILE: a testsuite a program, a testcase a case, "
+                   "for GitLab, Jenkins and GitHub Actions")
+        ->type_name("FILE")
+        ->needs(test);
+    app.add_option("--gradescope", options.gradescope,
+                   "With --test and one PROGRAM, write Gradescope's results.json to FILE: the score and a test a "
+                   "case with its points")
+        ->type_name("FILE")
+        ->needs(test);
+    app.add_flag("--vpl", options.vpl,
+                 "With --test and one PROGRAM, print Moodle VPL's evaluation: the feedback as 'Comment :=>>' "
+                 "lines and 'Grade :=>>' with the points, and nothing else")
+        ->needs(test);
+    app.add_option("--language", options.language,
+                   "The language of what the student reads (--feedback, --junit, --gradescope, --vpl; Russian "
+                   "when not given) and of the --csv sheet (English when not given): ru or en")
+        ->type_name("LANG")
+        ->check(CLI::IsMember({"ru", "en"}));
+    app.add_flag("--hide-inputs", options.hideInputs,
+                 "With --test, leave the cases' start values out of what the student reads and name the cases "
+                 "by number, for grading tests whose inputs stay the teacher's")
         ->needs(test);
     app.add_flag("--trace", options.trace, "Print the state after every cycle, not only after the last");
     app.add_flag("--json", options.json,

@@ -36,6 +36,9 @@ std::vector<Assignment> ParseAll(const std::vector<std::string>& texts, const st
 
 void CheckCombinations(const RunOptions& options) {
     if (options.programs.empty()) throw UsageError{"PROGRAM is required"};
+    if (options.vpl && (options.json || !options.junit.empty() || !options.gradescope.empty())) {
+        throw UsageError{"--vpl prints VPL's lines alone; it does not combine with --json, --junit or --gradescope"};
+    }
     if (!options.testFile.empty()) {
         if (options.stepsGiven || !options.assignments.empty() || !options.expectations.empty() ||
             !options.reference.empty() || options.trace || options.explain || options.listing || !options.svg.empty()) {
@@ -46,11 +49,14 @@ void CheckCombinations(const RunOptions& options) {
         }
         return;
     }
+    if (!options.junit.empty() || !options.gradescope.empty() || options.vpl || options.hideInputs) {
+        throw UsageError{"--junit, --gradescope, --vpl and --hide-inputs report the cases of --test; give --test FILE"};
+    }
     if (!options.csv.empty() && options.expectations.empty() && options.reference.empty()) {
         throw UsageError{"--csv writes the grade sheet of --expect or --compare; give one of them"};
     }
     if (options.explain && options.json) throw UsageError{"--explain is for text output, not --json"};
-    if (!options.svg.empty() && options.programs.size() > 1) {
+    if (!options.svg.empty() && ProgramsOf(options.programs).size() > 1) {
         throw UsageError{"--svg draws the picture of one PROGRAM; give only one"};
     }
     if (options.svg.empty() && (options.svgDetailed || options.svgDark || options.svgEnglish)) {
@@ -181,29 +187,39 @@ void PrintSummary(const RunOptions& options, const std::vector<GradeRow>& rows, 
 
 }  // namespace
 
+Language StudentLanguage(const RunOptions& options) {
+    return options.language == "en" ? Language::English : Language::Russian;
+}
+
+Language SheetLanguage(const RunOptions& options) {
+    return options.language == "ru" ? Language::Russian : Language::English;
+}
+
 int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err) {
     std::vector<Assignment> settings;
     Grading grading;
+    std::vector<std::string> programs;
     try {
         CheckCombinations(options);
         if (!options.testFile.empty()) return RunTestFile(options, out, err);
         settings = ParseAll(options.assignments, "--set");
         grading.expectations = ParseAll(options.expectations, "--expect");
+        programs = ProgramsOf(options.programs);
     } catch (const UsageError& error) {
         err << "zelmar-run: " << error.message << "\n";
         return exit_status::Usage;
     }
     if (!options.reference.empty()) {
         const LoadedProgram reference = LoadProgram(options.reference, err);
-        if (!reference.Program) return reference.Status;
+        if (!reference.Program) return exit_status::Usage;  // nothing can be compared
         grading.reference = reference.Program;
     }
 
     const ProgramRun run(options, out);
-    const bool several = options.programs.size() > 1;
+    const bool several = programs.size() > 1;
     std::vector<GradeRow> rows;
     int status = exit_status::Ok;
-    for (const std::string& file : options.programs) {
+    for (const std::string& file : programs) {
         if (several) out << (options.json ? "{\"file\":" + JsonString(file) + "}" : "== " + file) << "\n";
         const LoadedProgram loaded = LoadProgram(file, err);
         if (!loaded.Program) {
@@ -216,12 +232,14 @@ int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err)
         if (!options.svg.empty()) status = WorseStatus(status, WriteSvg(options, end.State, end.Last, err));
         if (!grading.active()) continue;
         rows.push_back(run.Grade(file, start, end.State, grading));
-        if (rows.back().verdict == "FAIL" && status == exit_status::Ok) status = exit_status::Differs;
+        if (rows.back().verdict == "FAIL") status = WorseStatus(status, exit_status::Differs);
     }
 
     if (grading.active()) {
         PrintSummary(options, rows, out);
-        if (!options.csv.empty() && WriteOutputFile(options.csv, FormatSummaryCsv(rows), err) != exit_status::Ok) {
+        const CsvFormat format{options.csvSeparator, SheetLanguage(options)};
+        if (!options.csv.empty() &&
+            WriteOutputFile(options.csv, FormatSummaryCsv(rows, format), err) != exit_status::Ok) {
             return exit_status::FileError;
         }
     }

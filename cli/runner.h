@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/wording.h"
+
 namespace zelmar {
 
 struct RunOptions {
@@ -15,6 +17,12 @@ struct RunOptions {
     std::string csv;                        // --csv FILE
     std::string testFile;                   // --test FILE
     std::string feedback;                   // --feedback DIR
+    std::string junit;                      // --junit FILE
+    std::string gradescope;                 // --gradescope FILE
+    bool vpl = false;                       // --vpl
+    std::string language;                   // --language ru|en; empty: not given
+    char csvSeparator = ',';                // --csv-separator
+    bool hideInputs = false;                // --hide-inputs
     std::string svg;                        // --svg OUT: the picture after the run
     bool svgDetailed = false;               // --svg-detailed
     bool svgDark = false;                   // --svg-dark
@@ -27,12 +35,22 @@ struct RunOptions {
     std::vector<std::string> programs;
 };
 
+// 0 every program passed (or ran, when nothing grades it); 1 an output
+// file could not be written; 2 a usage or test-file mistake, nothing run;
+// 3 every program was read and some differs or fails a case; 4 some
+// program could not be read, the others were run all the same.
 namespace exit_status {
 inline constexpr int Ok = 0;
 inline constexpr int FileError = 1;
 inline constexpr int Usage = 2;
 inline constexpr int Differs = 3;
+inline constexpr int Unreadable = 4;
 }  // namespace exit_status
+
+// The language of what the student reads (--language, Russian when not
+// given) and of the grade sheet (English when not given, as it always was).
+Language StudentLanguage(const RunOptions& options);
+Language SheetLanguage(const RunOptions& options);
 
 // Runs every program of the options in turn and grades it when asked;
 // returns the exit status.

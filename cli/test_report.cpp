@@ -1,15 +1,19 @@
 #include "cli/test_report.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "cli/state_output.h"
 #include "core/listing.h"
 #include "core/registers.h"
-#include "files/csv.h"
 #include "session/checking.h"
+#include "session/course.h"
+#include "session/grading_words.h"
 
 namespace zelmar {
 namespace {
+
+namespace words = grading_words;
 
 std::string RegisterName(int index) { return std::string(kRegisterNames[static_cast<std::size_t>(index)]); }
 
@@ -17,20 +21,54 @@ std::string Where(const CheckFailure& failure) {
     return failure.Cycle ? "at cycle " + Number(*failure.Cycle) : "at cycle " + Number(failure.EndCycle) + " (the end)";
 }
 
-// "циклов", "цикла", "цикл" by the number.
-std::string CyclesInRussian(std::uint64_t count) {
-    constexpr std::string_view kForms[] = {" цикл", " цикла", " циклов"};
-    return Number(count) + std::string(kForms[static_cast<std::size_t>(RussianCountOf(count))]);
-}
-
 // What a student reads of a run that did not stop, in the runner's output
 // and the feedback alike.
 std::string DidNotStop(const CheckFailure& failure) { return DescribeFailure(failure, Language::Russian); }
+
+std::string Said(Language language, Text text) { return std::string(Say(language, text)); }
+
+// A file's own name, without the folders it was found in.
+std::string OwnName(const std::string& file) { return std::filesystem::path(file).filename().string(); }
+
+std::string StartValues(const TestCase& testCase, Language language) {
+    std::string values;
+    for (const RegisterValue& start : testCase.Start) {
+        values += (values.empty() ? "" : ", ") + InLettersOf(language, RegisterName(start.Register)) + " = " +
+                  Number(start.Value);
+    }
+    return values;
+}
+
+std::string SheetFailure(const GradedTestFile& tests, const ProgramResults& program, Language language) {
+    if (language == Language::English) return FirstFailure(tests, program);
+    if (program.Error) return program.ErrorInRussian;
+    for (std::size_t i = 0; i < program.Cases.size(); ++i) {
+        if (!program.Cases[i].Passed()) {
+            return Fill(Said(language, words::kCaseInSheet), {std::string(InLanguage(tests.Terms[i].Name, language)),
+                                                              DescribeFailure(*program.Cases[i].Failure, language)});
+        }
+    }
+    return {};
+}
 
 }  // namespace
 
 int ProgramResults::Passed() const {
     return static_cast<int>(std::count_if(Cases.begin(), Cases.end(), [](const CaseResult& c) { return c.Passed(); }));
+}
+
+std::uint64_t ProgramResults::Points(const GradedTestFile& tests) const {
+    std::uint64_t points = 0;
+    for (std::size_t i = 0; i < Cases.size(); ++i) {
+        if (Cases[i].Passed()) points += tests.Terms[i].Points;
+    }
+    return points;
+}
+
+std::uint64_t MaxPoints(const GradedTestFile& tests) {
+    std::uint64_t points = 0;
+    for (const CaseTerms& terms : tests.Terms) points += terms.Points;
+    return points;
 }
 
 std::string DescribeResult(const CaseResult& result) {
@@ -41,16 +79,19 @@ std::string DescribeResult(const CaseResult& result) {
            ", got " + Number(failure.Actual);
 }
 
-std::string FirstFailure(const TestSuite& suite, const ProgramResults& program) {
+std::string CaseName(const GradedTestFile& tests, std::size_t index) {
+    return std::string(InLanguage(tests.Terms[index].Name, Language::English));
+}
+
+std::string FirstFailure(const GradedTestFile& tests, const ProgramResults& program) {
     if (program.Error) return *program.Error;
     for (std::size_t i = 0; i < program.Cases.size(); ++i) {
-        if (!program.Cases[i].Passed())
-            return "case '" + suite.Cases[i].Name + "': " + DescribeResult(program.Cases[i]);
+        if (!program.Cases[i].Passed()) return "case '" + CaseName(tests, i) + "': " + DescribeResult(program.Cases[i]);
     }
     return {};
 }
 
-std::string FormatTestSummaryTable(const TestSuite& suite, const std::vector<ProgramResults>& programs) {
+std::string FormatTestSummaryTable(const GradedTestFile& tests, const std::vector<ProgramResults>& programs) {
     std::size_t fileWidth = 4;
     for (const ProgramResults& program : programs) fileWidth = std::max(fileWidth, CountCharacters(program.File));
     std::string out = PaddedRight("file", fileWidth) + "  passed  total  first failure\n";
@@ -58,55 +99,90 @@ std::string FormatTestSummaryTable(const TestSuite& suite, const std::vector<Pro
         const bool ran = !program.Error;
         out += PaddedRight(program.File, fileWidth) + "  " +
                PaddedRight(ran ? Number(static_cast<std::uint64_t>(program.Passed())) : "error", 6) + "  " +
-               PaddedRight(ran ? Number(suite.Cases.size()) : "", 5) + "  " + FirstFailure(suite, program) + "\n";
+               PaddedRight(ran ? Number(tests.Suite.Cases.size()) : "", 5) + "  " + FirstFailure(tests, program) + "\n";
     }
     return out;
 }
 
-std::string FormatTestSummaryCsv(const TestSuite& suite, const std::vector<ProgramResults>& programs) {
-    std::string out = "file,passed,total,first failure,sha256";
-    for (const TestCase& testCase : suite.Cases) out += "," + CsvField(testCase.Name);
-    out += "\r\n";
+std::string FormatTestSummaryCsv(const GradedTestFile& tests, const std::vector<ProgramResults>& programs,
+                                 const CsvFormat& format) {
+    const Language language = format.Headings;
+    std::vector<std::string> header{Said(language, words::kFile),
+                                    Said(language, words::kPassed),
+                                    Said(language, words::kTotal),
+                                    Said(language, words::kPointsHeading),
+                                    Said(language, words::kMaxPoints),
+                                    Said(language, words::kFirstFailure),
+                                    "sha256"};
+    for (const CaseTerms& terms : tests.Terms) header.emplace_back(InLanguage(terms.Name, language));
+    std::string out = std::string(kCsvByteOrderMark) + CsvLine(header, format);
     for (const ProgramResults& program : programs) {
         const bool ran = !program.Error;
-        out += CsvField(program.File) + "," + (ran ? Number(static_cast<std::uint64_t>(program.Passed())) : "") + "," +
-               (ran ? Number(suite.Cases.size()) : "") + "," + CsvField(FirstFailure(suite, program)) + "," +
-               (ran ? program.Sha256 : "");
-        for (std::size_t i = 0; i < suite.Cases.size(); ++i) {
-            out += ",";
-            if (ran) out += program.Cases[i].Passed() ? "pass" : "FAIL";
+        const auto ifRan = [ran](std::uint64_t value) { return ran ? Number(value) : std::string(); };
+        std::vector<std::string> line{program.File,
+                                      ifRan(static_cast<std::uint64_t>(program.Passed())),
+                                      ifRan(tests.Suite.Cases.size()),
+                                      ifRan(program.Points(tests)),
+                                      ifRan(MaxPoints(tests)),
+                                      SheetFailure(tests, program, language),
+                                      ran ? program.Sha256 : ""};
+        for (std::size_t i = 0; i < tests.Suite.Cases.size(); ++i) {
+            line.push_back(!ran ? "" : Said(language, program.Cases[i].Passed() ? words::kPass : words::kFail));
         }
-        out += "\r\n";
+        out += CsvLine(line, format);
     }
     return out;
 }
 
-std::string FormatFeedback(const TestSuite& suite, const std::string& testFile, const ProgramResults& program) {
-    std::string out = "Программа: " + program.File + "\n";
-    out += "Тесты: " + testFile + "\n";
-    if (program.Error) return out + "Программу не удалось прочитать: " + program.ErrorInRussian + "\n";
-    out += "Пройдено случаев: " + Number(static_cast<std::uint64_t>(program.Passed())) + " из " +
-           Number(suite.Cases.size()) + "\n";
+CaseFeedback FeedbackOnCase(const GradedTestFile& tests, std::size_t index, const CaseResult& result,
+                            const StudentView& view) {
+    const Language language = view.Words;
+    const TestCase& testCase = tests.Suite.Cases[index];
+    const CaseTerms& terms = tests.Terms[index];
+    CaseFeedback feedback;
+    feedback.Name = view.HideInputs ? Fill(Said(language, words::kNumberedCase), {Number(index + 1)})
+                                    : std::string(InLanguage(terms.Name, language));
+    feedback.Passed = result.Passed();
+    if (result.Passed()) {
+        feedback.Verdict = words::PassedIn(result.CyclesRun, language);
+        return feedback;
+    }
+    feedback.Verdict = Said(language, words::kFailed);
+    feedback.Details.push_back(DescribeFailure(*result.Failure, language));
+    if (!view.HideInputs && !testCase.Start.empty()) {
+        feedback.Details.push_back(Fill(Said(language, words::kStartValues), {StartValues(testCase, language)}));
+    }
+    if (const std::string_view message = InLanguage(terms.Message, language); !message.empty()) {
+        feedback.Details.emplace_back(message);
+    }
+    return feedback;
+}
+
+std::vector<std::string> FeedbackHead(const GradedTestFile& tests, const std::string& testFile,
+                                      const ProgramResults& program, const StudentView& view) {
+    const Language language = view.Words;
+    std::vector<std::string> head{Fill(Said(language, words::kProgram), {OwnName(program.File)})};
+    if (!program.Error) head.push_back("SHA-256: " + program.Sha256);
+    head.push_back(Fill(Said(language, words::kTests), {OwnName(testFile)}));
+    if (program.Error) {
+        head.push_back(Fill(Said(language, words::kUnreadable),
+                            {language == Language::Russian ? program.ErrorInRussian : program.ErrorInEnglish}));
+        return head;
+    }
+    head.push_back(Fill(Said(language, words::kCasesPassed),
+                        {Number(static_cast<std::uint64_t>(program.Passed())), Number(tests.Suite.Cases.size())}));
+    head.push_back(Fill(Said(language, words::kPoints), {Number(program.Points(tests)), Number(MaxPoints(tests))}));
+    return head;
+}
+
+std::string FormatFeedback(const GradedTestFile& tests, const std::string& testFile, const ProgramResults& program,
+                           const StudentView& view) {
+    std::string out;
+    for (const std::string& line : FeedbackHead(tests, testFile, program, view)) out += line + "\n";
     for (std::size_t i = 0; i < program.Cases.size(); ++i) {
-        const TestCase& testCase = suite.Cases[i];
-        const CaseResult& result = program.Cases[i];
-        out += "\nСлучай «" + testCase.Name + "»: ";
-        if (result.Passed()) {
-            out += "пройден (" + CyclesInRussian(result.CyclesRun) + ")\n";
-            continue;
-        }
-        const CheckFailure& failure = *result.Failure;
-        out += "не пройден\n";
-        if (failure.Kind == FailureKind::DidNotStop) {
-            out += "  " + DidNotStop(failure) + "\n";
-        } else {
-            out += "  " +
-                   (failure.Cycle ? "на цикле " + Number(*failure.Cycle)
-                                  : "в конце, на цикле " + Number(failure.EndCycle)) +
-                   ": " + RegisterName(failure.Register) + " = " + Number(failure.Actual) + ", ожидалось " +
-                   Number(failure.Expected) + "\n";
-        }
-        if (!testCase.Message.empty()) out += "  " + testCase.Message + "\n";
+        const CaseFeedback feedback = FeedbackOnCase(tests, i, program.Cases[i], view);
+        out += "\n" + Fill(Said(view.Words, words::kCase), {feedback.Name, feedback.Verdict}) + "\n";
+        for (const std::string& detail : feedback.Details) out += "  " + detail + "\n";
     }
     return out;
 }

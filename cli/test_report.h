@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/test_case.h"
+#include "files/csv.h"
+#include "files/test_file.h"
 
 namespace zelmar {
 
@@ -13,28 +16,66 @@ struct ProgramResults {
     std::string File;
     std::optional<std::string> Error;  // as the runner says it
     std::string ErrorInRussian;        // as the student's feedback says it
+    std::string ErrorInEnglish;
     std::vector<CaseResult> Cases;
     std::string Sha256;  // of the program's 128 bytes, when it could be read
 
     int Passed() const;
+    // The points of the cases passed.
+    std::uint64_t Points(const GradedTestFile& tests) const;
 };
+
+// The points of every case.
+std::uint64_t MaxPoints(const GradedTestFile& tests);
 
 // "pass (30 cycles)", "FAIL at cycle 30 (the end): RON0 expected 8, got 6",
 // or for a run until the state repeats that reached its limit
 // "FAIL: не остановилась за 200 циклов".
 std::string DescribeResult(const CaseResult& result);
+// A case's name in the runner's own output: the English, else the Russian.
+std::string CaseName(const GradedTestFile& tests, std::size_t index);
 // The first failing case of a program, "case '15 x 15': " and its
 // description; empty when all pass.
-std::string FirstFailure(const TestSuite& suite, const ProgramResults& program);
+std::string FirstFailure(const GradedTestFile& tests, const ProgramResults& program);
 
 // One line a program: file, cases passed, total, the first failure.
-std::string FormatTestSummaryTable(const TestSuite& suite, const std::vector<ProgramResults>& programs);
-// The table, then each program's SHA-256 and a column a case, named by the
-// case, "pass" or "FAIL"; a program that could not be read has them empty.
-std::string FormatTestSummaryCsv(const TestSuite& suite, const std::vector<ProgramResults>& programs);
+std::string FormatTestSummaryTable(const GradedTestFile& tests, const std::vector<ProgramResults>& programs);
+// The grade sheet (files/csv.h): the table with each program's points, its
+// SHA-256 and a column a case, named by the case, "pass" or "FAIL"; a
+// program that could not be read has them empty. In English, the first
+// failure is the runner's; in Russian, the student's.
+std::string FormatTestSummaryCsv(const GradedTestFile& tests, const std::vector<ProgramResults>& programs,
+                                 const CsvFormat& format);
 
-// What a student reads: every case with its result and, for a failure,
-// the check that failed and the case's message. Russian, UTF-8.
-std::string FormatFeedback(const TestSuite& suite, const std::string& testFile, const ProgramResults& program);
+// How what a student reads speaks: its language, and whether it leaves out
+// the start values of the cases, naming them by number, for grading tests
+// whose inputs a student should not learn.
+struct StudentView {
+    Language Words = Language::Russian;
+    bool HideInputs = false;
+};
+
+// One case as the student reads it: its name, whether it passed, the
+// verdict ("пройден (8 циклов)", "не пройден") and, for a failure, the
+// failed check, the start values and the teacher's message.
+struct CaseFeedback {
+    std::string Name;
+    bool Passed = false;
+    std::string Verdict;
+    std::vector<std::string> Details;
+};
+CaseFeedback FeedbackOnCase(const GradedTestFile& tests, std::size_t index, const CaseResult& result,
+                            const StudentView& view);
+
+// The lines above the cases: the program's own file name and its SHA-256,
+// the test file's name, how many cases and points passed, or why the
+// program could not be read. No folder of the teacher's machine is named.
+std::vector<std::string> FeedbackHead(const GradedTestFile& tests, const std::string& testFile,
+                                      const ProgramResults& program, const StudentView& view);
+
+// What a student reads: the head, then every case with its result and,
+// for a failure, its details. UTF-8.
+std::string FormatFeedback(const GradedTestFile& tests, const std::string& testFile, const ProgramResults& program,
+                           const StudentView& view);
 
 }  // namespace zelmar

@@ -6,6 +6,8 @@
 #include <span>
 #include <system_error>
 
+#include "cli/assignment.h"
+#include "cli/grade_reports.h"
 #include "cli/program_input.h"
 #include "cli/state_output.h"
 #include "cli/test_report.h"
@@ -19,8 +21,8 @@
 namespace zelmar {
 namespace {
 
-std::string CaseJson(const std::string& file, const TestCase& testCase, const CaseResult& result) {
-    std::string line = "{\"file\":" + JsonString(file) + ",\"case\":" + JsonString(testCase.Name) +
+std::string CaseJson(const std::string& file, const std::string& name, const CaseResult& result) {
+    std::string line = "{\"file\":" + JsonString(file) + ",\"case\":" + JsonString(name) +
                        ",\"passed\":" + (result.Passed() ? "true" : "false") +
                        ",\"cycles\":" + std::to_string(result.CyclesRun);
     if (const auto& failure = result.Failure) {
@@ -34,6 +36,19 @@ std::string CaseJson(const std::string& file, const TestCase& testCase, const Ca
         }
     }
     return line + "}\n";
+}
+
+std::string SummaryJson(const GradedTestFile& tests, const ProgramResults& program) {
+    std::string line = "{\"file\":" + JsonString(program.File);
+    if (program.Error) {
+        return line + ",\"error\":" + JsonString(*program.Error) +
+               ",\"total\":" + std::to_string(tests.Suite.Cases.size()) + "}\n";
+    }
+    return line + ",\"passed\":" + std::to_string(program.Passed()) +
+           ",\"total\":" + std::to_string(tests.Suite.Cases.size()) +
+           ",\"first_failure\":" + JsonString(FirstFailure(tests, program)) +
+           ",\"points\":" + std::to_string(program.Points(tests)) +
+           ",\"max_points\":" + std::to_string(MaxPoints(tests)) + "}\n";
 }
 
 // One feedback file a program, named after it; a name met twice gets a number.
@@ -53,76 +68,103 @@ private:
     std::map<std::string, int> names_;
 };
 
+// The grade sheet, the feedback files and the course systems' reports.
+void WriteReports(const RunOptions& options, const GradedTestFile& tests, const std::vector<ProgramResults>& programs,
+                  std::string& writing) {
+    const StudentView view{StudentLanguage(options), options.hideInputs};
+    if (!options.csv.empty()) {
+        writing = options.csv;
+        const CsvFormat format{options.csvSeparator, SheetLanguage(options)};
+        ReplaceFileAtomically(options.csv, FormatTestSummaryCsv(tests, programs, format));
+    }
+    if (!options.junit.empty()) {
+        writing = options.junit;
+        ReplaceFileAtomically(options.junit, FormatJUnit(tests, options.testFile, programs, view));
+    }
+    if (!options.gradescope.empty()) {
+        writing = options.gradescope;
+        ReplaceFileAtomically(options.gradescope, FormatGradescope(tests, options.testFile, programs.front(), view));
+    }
+    if (!options.feedback.empty()) {
+        writing = options.feedback;
+        std::error_code ignored;  // a folder that cannot be made fails at its first file
+        std::filesystem::create_directories(options.feedback, ignored);
+        FeedbackFolder folder(options.feedback);
+        for (const ProgramResults& program : programs) {
+            folder.Write(FormatFeedback(tests, options.testFile, program, view), program.File);
+        }
+    }
+}
+
 }  // namespace
 
 int RunTestFile(const RunOptions& options, std::ostream& out, std::ostream& err) {
-    if (options.programs.empty()) {
-        err << "zelmar-run: PROGRAM is required\n";
-        return exit_status::Usage;
-    }
-    TestSuite suite;
+    GradedTestFile tests;
+    std::vector<std::string> files;
     try {
-        suite = ReadTestFile(options.testFile);
+        files = ProgramsOf(options.programs);
+        if ((options.vpl || !options.gradescope.empty()) && files.size() != 1) {
+            throw UsageError{"--vpl and --gradescope grade one submission: give one PROGRAM, not " +
+                             std::to_string(files.size())};
+        }
+        tests = ReadGradedTestFile(options.testFile);
+    } catch (const UsageError& error) {
+        err << "zelmar-run: " << error.message << "\n";
+        return exit_status::Usage;
     } catch (const TestFileError& error) {
         err << "zelmar-run: " << DescribeError(error, Language::English) << "\n";
         return exit_status::Usage;
     } catch (const FileError& error) {
         err << "zelmar-run: " << options.testFile << ": " << error.what() << "\n";
-        return exit_status::FileError;
+        return exit_status::Usage;
     }
 
+    // With --vpl, standard output is what VPL reads: its lines and no other.
+    const bool console = !options.vpl;
     std::vector<ProgramResults> programs;
     int status = exit_status::Ok;
-    for (const std::string& file : options.programs) {
-        ProgramResults results{file, std::nullopt, "", {}, ""};
+    for (const std::string& file : files) {
+        ProgramResults results{file, std::nullopt, "", "", {}, ""};
         const LoadedProgram loaded = LoadProgram(file, err);
         if (loaded.Program) {
             results.Sha256 = ProgramSha256(*loaded.Program);
-            for (const TestCase& testCase : suite.Cases) results.Cases.push_back(RunCase(*loaded.Program, testCase));
+            for (const TestCase& testCase : tests.Suite.Cases) {
+                results.Cases.push_back(RunCase(*loaded.Program, testCase));
+            }
         } else {
             results.Error = loaded.Problem;
             results.ErrorInRussian = loaded.ProblemInRussian;
+            results.ErrorInEnglish = loaded.ProblemInEnglish;
             status = WorseStatus(status, loaded.Status);
         }
-        if (!options.json) out << "== " << file << "\n";
-        for (std::size_t i = 0; i < results.Cases.size(); ++i) {
+        if (console && !options.json) out << "== " << file << "\n";
+        for (std::size_t i = 0; console && i < results.Cases.size(); ++i) {
             if (options.json) {
-                out << CaseJson(file, suite.Cases[i], results.Cases[i]);
+                out << CaseJson(file, CaseName(tests, i), results.Cases[i]);
             } else {
-                out << "case '" << suite.Cases[i].Name << "': " << DescribeResult(results.Cases[i]) << "\n";
+                out << "case '" << CaseName(tests, i) << "': " << DescribeResult(results.Cases[i]) << "\n";
             }
         }
-        if (!results.Error && !options.json) {
-            out << "cases passed: " << results.Passed() << " of " << suite.Cases.size() << "\n";
+        if (console && !results.Error && !options.json) {
+            out << "cases passed: " << results.Passed() << " of " << tests.Suite.Cases.size() << "\n";
         }
-        if (!results.Error && results.Passed() < static_cast<int>(suite.Cases.size()) && status == exit_status::Ok) {
-            status = exit_status::Differs;
+        if (!results.Error && results.Passed() < static_cast<int>(tests.Suite.Cases.size())) {
+            status = WorseStatus(status, exit_status::Differs);
         }
         programs.push_back(std::move(results));
     }
 
-    if (options.json) {
-        for (const ProgramResults& program : programs) {
-            out << "{\"file\":" << JsonString(program.File) << ",\"passed\":" << program.Passed()
-                << ",\"total\":" << suite.Cases.size()
-                << ",\"first_failure\":" << JsonString(FirstFailure(suite, program)) << "}\n";
-        }
+    if (options.vpl) {
+        out << FormatVpl(tests, options.testFile, programs.front(), {StudentLanguage(options), options.hideInputs});
+    } else if (options.json) {
+        for (const ProgramResults& program : programs) out << SummaryJson(tests, program);
     } else {
-        out << "\n" << FormatTestSummaryTable(suite, programs);
+        out << "\n" << FormatTestSummaryTable(tests, programs);
     }
 
-    std::string writing = options.csv;
+    std::string writing;
     try {
-        if (!options.csv.empty()) ReplaceFileAtomically(options.csv, FormatTestSummaryCsv(suite, programs));
-        if (!options.feedback.empty()) {
-            writing = options.feedback;
-            std::error_code ignored;  // a folder that cannot be made fails at its first file
-            std::filesystem::create_directories(options.feedback, ignored);
-            FeedbackFolder folder(options.feedback);
-            for (const ProgramResults& program : programs) {
-                folder.Write(FormatFeedback(suite, options.testFile, program), program.File);
-            }
-        }
+        WriteReports(options, tests, programs, writing);
     } catch (const FileError& error) {
         err << "zelmar-run: " << writing << ": " << error.what() << "\n";
         return exit_status::FileError;

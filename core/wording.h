@@ -12,6 +12,9 @@
 
 namespace zelmar {
 
+// The languages a face speaks.
+enum class Language { Russian, English };
+
 // A marked text: the context and the Russian of a message in the
 // translation file.
 struct Text {

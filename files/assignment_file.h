@@ -6,15 +6,9 @@
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/two_language_text.h"
 
 namespace zelmar {
-
-// A text of an assignment in the bench's two languages; a teacher may leave
-// the English out, and the English face then shows the Russian.
-struct TwoLanguageText {
-    std::string Russian;
-    std::string English;
-};
 
 // What an assignment of the course says to the student (assignment.toml):
 // its title, the goal, where the inputs are and where the result must go,

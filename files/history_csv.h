@@ -3,14 +3,16 @@
 #include <string>
 
 #include "core/bench_run.h"
+#include "files/csv.h"
 
 namespace zelmar {
 
-// The history of a run as CSV text, UTF-8 with CR LF: a header line, then
-// one line for each cycle 1 … Furthest(): the cycle, the row it executed,
-// the row's decoded text, its command, whether a conditional command's
-// condition held ("holds", "fails", empty for the others), the registers it
-// changed, and every register after the cycle.
-std::string FormatHistoryCsv(const BenchRun& run);
+// The history of a run as a sheet (files/csv.h): a header line in the
+// format's language, then one line for each cycle 1 … Furthest(): the
+// cycle, the row it executed, the row's decoded text, its command, whether a
+// conditional command's condition held ("holds", "fails", empty for the
+// others), the registers it changed, and every register after the cycle.
+// Every face writes its history file with this.
+std::string FormatHistoryCsv(const BenchRun& run, const CsvFormat& format = {});
 
 }  // namespace zelmar

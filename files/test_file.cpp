@@ -16,6 +16,9 @@ constexpr std::size_t kLargestTestFile = 1 << 20;
 constexpr std::array<std::string_view, 8> kCaseKeys{"name",  "start",  "cycles", "until_stop",
                                                     "limit", "expect", "at",     "message"};
 constexpr std::array<std::string_view, 2> kCheckKeys{"cycle", "expect"};
+// What a case says and is worth rather than what it runs.
+constexpr std::array<std::string_view, 1> kTermKeys{"points"};
+constexpr std::array<std::string_view, 2> kLanguageKeys{"ru", "en"};
 
 class Reader {
 public:
@@ -25,7 +28,7 @@ public:
         throw TestFileError(file_, LineOf(at), Wording{problem, std::move(arguments)});
     }
 
-    TestSuite Suite(const toml::table& root) const {
+    GradedTestFile Suite(const toml::table& root) const {
         for (const auto& [key, value] : root) {
             if (key.str() != "case")
                 Fail(value, translate("TestFile", "неизвестный ключ %1: в файле бывают только таблицы [[case]]"),
@@ -35,20 +38,23 @@ public:
         if (cases == nullptr || cases->empty())
             throw TestFileError(file_, 1,
                                 Wording{translate("TestFile", "нет ни одного случая: добавьте таблицу [[case]]"), {}});
-        TestSuite suite;
+        GradedTestFile file;
         for (const toml::node& node : *cases) {
             const toml::table* table = node.as_table();
             if (table == nullptr) Fail(node, translate("TestFile", "'case' должен быть таблицей: пишите [[case]]"));
-            suite.Cases.push_back(Case(*table, static_cast<int>(suite.Cases.size()) + 1));
+            file.Terms.push_back(Terms(*table, static_cast<int>(file.Terms.size()) + 1));
+            file.Suite.Cases.push_back(Case(*table, file.Terms.back()));
         }
-        return suite;
+        return file;
     }
 
 private:
-    template <std::size_t N>
-    void OnlyKeys(const toml::table& table, const std::array<std::string_view, N>& allowed, const char* where) const {
+    template <std::size_t N, std::size_t M = 0>
+    void OnlyKeys(const toml::table& table, const std::array<std::string_view, N>& allowed, const char* where,
+                  const std::array<std::string_view, M>& alsoAllowed = {}) const {
         for (const auto& [key, value] : table) {
-            if (std::find(allowed.begin(), allowed.end(), key.str()) == allowed.end()) {
+            if (std::find(allowed.begin(), allowed.end(), key.str()) == allowed.end() &&
+                std::find(alsoAllowed.begin(), alsoAllowed.end(), key.str()) == alsoAllowed.end()) {
                 Fail(value, translate("TestFile", "неизвестный ключ %1 в %2"), {Quoted(key.str()), where});
             }
         }
@@ -105,17 +111,41 @@ private:
         return values;
     }
 
-    TestCase Case(const toml::table& table, int number) const {
-        OnlyKeys(table, kCaseKeys, "[[case]]");
+    // A name or message: a string, the same in both languages, or
+    // key.ru = "…" with key.en = "…".
+    TwoLanguageText Texts(const toml::node& node, const std::string& key) const {
+        if (const std::optional<std::string> text = node.value_exact<std::string>()) return {*text, ""};
+        const toml::table* table = node.as_table();
+        if (table == nullptr)
+            Fail(node, translate("TestFile", "%1 должно быть строкой или текстами %1.ru = \"…\" и %1.en = \"…\""),
+                 {key});
+        OnlyKeys(*table, kLanguageKeys, key.c_str());
+        const toml::node* russian = table->get("ru");
+        if (russian == nullptr)
+            Fail(node, translate("TestFile", "у %1 нет русского текста: добавьте %1.ru = \"…\""), {key});
+        TwoLanguageText texts;
+        for (auto [language, text] :
+             {std::pair{russian, &texts.Russian}, std::pair{table->get("en"), &texts.English}}) {
+            if (language == nullptr) continue;
+            if (!language->is_string()) Fail(*language, translate("TestFile", "%1 должно быть строкой"), {key});
+            *text = *language->value<std::string>();
+        }
+        return texts;
+    }
+
+    CaseTerms Terms(const toml::table& table, int number) const {
+        CaseTerms terms{{"случай " + std::to_string(number), "case " + std::to_string(number)}, {}, 1};
+        if (const toml::node* name = table.get("name")) terms.Name = Texts(*name, "name");
+        if (const toml::node* message = table.get("message")) terms.Message = Texts(*message, "message");
+        if (const toml::node* points = table.get("points")) terms.Points = Count(*points, "points", 0);
+        return terms;
+    }
+
+    TestCase Case(const toml::table& table, const CaseTerms& terms) const {
+        OnlyKeys(table, kCaseKeys, "[[case]]", kTermKeys);
         TestCase testCase;
-        testCase.Name = table["name"].value_or(std::string("case ") + std::to_string(number));
-        if (const toml::node* name = table.get("name"); name != nullptr && !name->is_string()) {
-            Fail(*name, translate("TestFile", "%1 должно быть строкой"), {"name"});
-        }
-        if (const toml::node* message = table.get("message")) {
-            if (!message->is_string()) Fail(*message, translate("TestFile", "%1 должно быть строкой"), {"message"});
-            testCase.Message = *message->value<std::string>();
-        }
+        testCase.Name = table.contains("name") ? terms.Name.Russian : terms.Name.English;
+        testCase.Message = terms.Message.Russian;
         if (const toml::node* start = table.get("start")) testCase.Start = Registers(*start, "start");
 
         const toml::node* cycles = table.get("cycles");
@@ -173,10 +203,18 @@ private:
 
 }  // namespace
 
-TestSuite ParseTestFile(std::string_view text, const std::string& name) {
+GradedTestFile ParseGradedTestFile(std::string_view text, const std::string& name) {
     return Reader(name).Suite(ParseToml<TestFileError>(text, name, translate("TestFile", "не читается как TOML: %1")));
 }
 
-TestSuite ReadTestFile(const std::string& name) { return ParseTestFile(ReadTextFile(name, kLargestTestFile), name); }
+GradedTestFile ReadGradedTestFile(const std::string& name) {
+    return ParseGradedTestFile(ReadTextFile(name, kLargestTestFile), name);
+}
+
+TestSuite ParseTestFile(std::string_view text, const std::string& name) {
+    return ParseGradedTestFile(text, name).Suite;
+}
+
+TestSuite ReadTestFile(const std::string& name) { return ReadGradedTestFile(name).Suite; }
 
 }  // namespace zelmar

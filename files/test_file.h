@@ -6,6 +6,7 @@
 
 #include "core/test_case.h"
 #include "files/file_error.h"
+#include "files/two_language_text.h"
 
 namespace zelmar {
 
@@ -22,6 +23,26 @@ TestSuite ReadTestFile(const std::string& name);
 
 // The same from text; `name` is only for the messages.
 TestSuite ParseTestFile(std::string_view text, const std::string& name);
+
+// What a case says to the student and what it is worth, beside what it
+// runs: its name and message in both languages (`name.ru`, `name.en`; a
+// plain `name = "…"` is both), and its `points`, 1 when not given. The
+// case's own Name and Message are the Russian.
+struct CaseTerms {
+    TwoLanguageText Name;
+    TwoLanguageText Message;
+    std::uint64_t Points = 1;
+};
+
+// A test file with the terms of its cases, one a case in their order.
+struct GradedTestFile {
+    TestSuite Suite;
+    std::vector<CaseTerms> Terms;
+};
+
+// The same as ReadTestFile and ParseTestFile, with the terms.
+GradedTestFile ReadGradedTestFile(const std::string& name);
+GradedTestFile ParseGradedTestFile(std::string_view text, const std::string& name);
 
 // The limit of "until_stop" when a case gives none.
 inline constexpr std::uint64_t kDefaultStopLimit = 100'000;

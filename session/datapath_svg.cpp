@@ -6,6 +6,7 @@
 
 #include "core/listing.h"
 #include "session/datapath_cycle.h"
+#include "session/xml_text.h"
 
 namespace zelmar {
 namespace {
@@ -34,20 +35,7 @@ public:
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
         out_.append(buffer, end);
     }
-    void Escaped(std::string_view text) {
-        for (const char c : text) {
-            switch (c) {
-                case '<': out_ += "&lt;"; break;
-                case '>': out_ += "&gt;"; break;
-                case '&': out_ += "&amp;"; break;
-                case '"': out_ += "&quot;"; break;
-                case '\'': out_ += "&apos;"; break;
-                case '\n': out_ += "&#10;"; break;
-                default:
-                    if (static_cast<unsigned char>(c) >= 0x20) out_ += c;  // no control bytes in XML
-            }
-        }
-    }
+    void Escaped(std::string_view text) { out_ += XmlEscaped(text); }
     void Attribute(std::string_view name, std::string_view value) {
         out_ += ' ';
         out_ += name;

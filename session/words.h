@@ -15,8 +15,6 @@
 
 namespace zelmar {
 
-enum class Language { Russian, English };
-
 // The text in `language`; the Russian where the file has no English.
 std::string_view Say(Language language, Text text);
 

@@ -102,13 +102,16 @@ TEST_F(Grading, AFolderOfProgramsGivesASummaryAndACsvGradeSheet) {
     const fs::path sheet = folder_ / "grades.csv";
     const ProcessResult result =
         Runner({"--steps", "8", "--compare", kReference, "--csv", sheet.string(), same, wrong, missing});
-    EXPECT_EQ(result.exitCode, 1) << "an unreadable program outranks a failing one";
+    EXPECT_EQ(result.exitCode, 4) << "an unreadable program outranks a failing one";
     EXPECT_NE(result.err.find("vera.rom: File not found"), std::string::npos);
     EXPECT_NE(result.out.find("== " + wrong + "\n"), std::string::npos);
     EXPECT_NE(result.out.find("file"), std::string::npos);
-    EXPECT_EQ(ReadFile(sheet), "file,verdict,first difference,sha256\r\n" + same + ",pass,," + FileSha256(same) +
-                                   "\r\n\"" + wrong + "\",FAIL,\"cycle 1, row 0: VS1Out 3, reference 2\"," +
-                                   FileSha256(wrong) + "\r\n" + missing + ",error,File not found,\r\n");
+    EXPECT_EQ(ReadFile(sheet),
+              "\xEF\xBB\xBF"
+              "file,verdict,first difference,sha256\r\n" +
+                  same + ",pass,," + FileSha256(same) + "\r\n\"" + wrong +
+                  "\",FAIL,\"cycle 1, row 0: VS1Out 3, reference 2\"," + FileSha256(wrong) + "\r\n" + missing +
+                  ",error,File not found,\r\n");
 }
 
 TEST_F(Grading, CsvWithoutAGradeIsAUsageError) {
@@ -143,10 +146,10 @@ TEST_F(Grading, JsonGradingEscapesFileNamesAndKeepsOneObjectALine) {
     EXPECT_EQ(grading, expected) << result.out;
 }
 
-TEST_F(Grading, AnUnreadableReferenceOrUnwritableSheetExitsWithOne) {
+TEST_F(Grading, AnUnreadableReferenceExitsWithTwoAndAnUnwritableSheetWithOne) {
     const std::string missing = (folder_ / "absent.rom").string();
     ProcessResult result = Runner({"--compare", missing, kReference});
-    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find(missing + ": File not found"), std::string::npos) << result.err;
     EXPECT_TRUE(result.out.empty()) << "no program runs without its reference";
 

@@ -69,16 +69,16 @@ TEST_F(ProgramTextRunner, RunsATextAsItsRomRuns) {
     EXPECT_EQ(graded.exitCode, 0) << graded.out << graded.err;
 }
 
-TEST_F(ProgramTextRunner, AMistakeIsReportedWithItsPlaceAndExitsWithTwo) {
+TEST_F(ProgramTextRunner, AMistakeIsReportedWithItsPlaceAndExitsWithFour) {
     const std::string bad = Write("bad.zmt", "; two rows\n  D=1\n  Jnzz loop\n");
     const ProcessResult result = Runner({bad});
-    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.exitCode, 4);
     EXPECT_EQ(result.err, "zelmar-run: " + bad + ":3:3: неизвестная команда 'Jnzz'\n");
     EXPECT_EQ(result.out, "");
 }
 
 // A mistake is one row of the summary like an unreadable file, and the
-// others are graded all the same; an unreadable file still outranks it.
+// others are graded all the same; both are a program that could not be read.
 TEST_F(ProgramTextRunner, GradingGivesAMistakeItsRowAndStatus) {
     const std::string bad = Write("anna.zmt", "Jmp end\n");
     const std::string copy = Write("boris.zmt", ReadFile(kMultiplyText));
@@ -86,16 +86,18 @@ TEST_F(ProgramTextRunner, GradingGivesAMistakeItsRowAndStatus) {
     const std::vector<std::string> grading{"--steps", "30",        "--set",      "RON1=13", "--set",
                                            "PQ=11",   "--compare", kMultiplyRom, "--csv",   sheet};
     ProcessResult result = Runner(Joined(grading, {bad, copy}));
-    EXPECT_EQ(result.exitCode, 2) << result.out << result.err;
+    EXPECT_EQ(result.exitCode, 4) << result.out << result.err;
     EXPECT_NE(result.err.find("zelmar-run: " + bad + ":1:5: метка 'end' не определена\n"), std::string::npos);
     // The text's hash is that of the 128 bytes it converts to.
-    EXPECT_EQ(ReadFile(sheet), "file,verdict,first difference,sha256\r\n" + bad +
-                                   ",error,1:5: метка 'end' не определена,\r\n" + copy + ",pass,," +
-                                   FileSha256(kMultiplyRom) + "\r\n");
+    EXPECT_EQ(ReadFile(sheet),
+              "\xEF\xBB\xBF"
+              "file,verdict,first difference,sha256\r\n" +
+                  bad + ",error,1:5: метка 'end' не определена,\r\n" + copy + ",pass,," + FileSha256(kMultiplyRom) +
+                  "\r\n");
 
     const std::string missing = (folder_ / "vera.rom").string();
     result = Runner(Joined(grading, {bad, missing, copy}));
-    EXPECT_EQ(result.exitCode, 1) << result.out << result.err;
+    EXPECT_EQ(result.exitCode, 4) << result.out << result.err;
 }
 
 TEST_F(ProgramTextRunner, AReferenceWithAMistakeRunsNothing) {
@@ -106,10 +108,10 @@ TEST_F(ProgramTextRunner, AReferenceWithAMistakeRunsNothing) {
     EXPECT_EQ(result.out, "");
 }
 
-TEST_F(ProgramTextRunner, TestCasesOnATextWithAMistakeExitWithTwo) {
+TEST_F(ProgramTextRunner, TestCasesOnATextWithAMistakeExitWithFour) {
     const std::string bad = Write("bad.zmt", "Ret: Jnxt\n");
     const ProcessResult result = Runner({"--test", kExamples + "/multiply.tests.toml", bad});
-    EXPECT_EQ(result.exitCode, 2) << result.out << result.err;
+    EXPECT_EQ(result.exitCode, 4) << result.out << result.err;
     EXPECT_NE(result.err.find("zelmar-run: " + bad + ":1:1: метка 'Ret' совпадает с командой\n"), std::string::npos)
         << result.err;
 }
@@ -195,11 +197,11 @@ INSTANTIATE_TEST_SUITE_P(
     Conversions, RefusesConversion,
     ::testing::Values(RefusedConversion{"TextWithAMistake",
                                         {"--write-rom", "out", "bad.zmt"},
-                                        2,
+                                        4,
                                         "zelmar-run: FOLDER/bad.zmt:1:10: значение 40 вне 0\u201331\n"},
                       RefusedConversion{"MissingProgram",
                                         {"--write-text", "out", "/nonexistent/p.rom"},
-                                        1,
+                                        4,
                                         "zelmar-run: /nonexistent/p.rom: File not found"},
                       RefusedConversion{"TwoPrograms",
                                         {"--write-rom", "out", kMultiplyText, kMultiplyRom},

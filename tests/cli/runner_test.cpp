@@ -164,22 +164,23 @@ TEST(Runner, UsageErrorsExitWithTwoAndSayWhy) {
     }
 }
 
-TEST_F(RunnerFiles, FileErrorsExitWithOneAndTheFileLayersMessage) {
+TEST_F(RunnerFiles, FileErrorsExitWithFourAndTheFileLayersMessage) {
     const std::string shortFile = WriteFile("short.rom", std::string(127, '\0'));
     const std::string emptyFile = WriteFile("empty.rom", "");
     const std::string fifo = (folder_ / "pipe.rom").string();
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // nobody writes: a blocking open would hang
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);                // nobody writes: a blocking open would hang
+    fs::create_directories(folder_ / "class" / "folder.rom");  // a folder argument grades what it holds
     const std::pair<std::string, const char*> cases[] = {
         {(folder_ / "missing.rom").string(), "File not found"},
         {shortFile, "Read beyond end of file"},
         {emptyFile, "Read beyond end of file"},
-        {folder_.string(), "File access denied"},
+        {(folder_ / "class").string(), "File access denied"},
         {fifo, "File access denied"},
         {"/dev/zero", "File access denied"},
     };
     for (const auto& [path, message] : cases) {
         const ProcessResult result = Runner({path});
-        EXPECT_EQ(result.exitCode, 1) << path;
+        EXPECT_EQ(result.exitCode, 4) << path;
         EXPECT_NE(result.err.find(message), std::string::npos) << path << ": " << result.err;
         EXPECT_TRUE(result.out.empty()) << path;
     }

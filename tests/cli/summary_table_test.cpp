@@ -64,8 +64,9 @@ TEST_P(SummaryTable, EveryVerdictStartsInTheSameColumn) {
 
 TEST_P(SummaryTable, EveryCountOfPassedCasesStartsInTheSameColumn) {
     const std::vector<std::string>& files = GetParam().Files;
-    TestSuite suite;
-    suite.Cases.push_back(TestCase{"один", {}, 8, false, {}, ""});
+    GradedTestFile tests;
+    tests.Suite.Cases.push_back(TestCase{"один", {}, 8, false, {}, ""});
+    tests.Terms.push_back({{"один", ""}, {}, 1});
     std::vector<ProgramResults> programs;
     for (std::size_t i = 0; i < files.size(); ++i) {
         ProgramResults program;
@@ -77,7 +78,7 @@ TEST_P(SummaryTable, EveryCountOfPassedCasesStartsInTheSameColumn) {
         }
         programs.push_back(program);
     }
-    const std::vector<std::size_t> columns = SecondColumns(FormatTestSummaryTable(suite, programs), files);
+    const std::vector<std::size_t> columns = SecondColumns(FormatTestSummaryTable(tests, programs), files);
     ASSERT_EQ(columns.size(), files.size() + 1);
     for (std::size_t i = 1; i < columns.size(); ++i) EXPECT_EQ(columns[i], columns[0]) << files[i - 1];
 }

@@ -13,12 +13,14 @@
 
 #include "core/registers.h"
 #include "run_process.h"
+#include "scratch_files.h"
 #include "session/sha256.h"
 
 namespace zelmar {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileSha256;
 using testing::ProcessResult;
 
 ProcessResult Runner(const std::vector<std::string>& arguments) {
@@ -58,18 +60,9 @@ protected:
     void TearDown() override { fs::remove_all(folder_); }
 
     std::string Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(folder_ / name, std::ios::binary) << bytes;
-        return (folder_ / name).string();
+        return testing::WriteInto(folder_, name, bytes);
     }
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    // What sha256sum prints for the file.
-    static std::string FileSha256(const fs::path& path) {
-        const std::string bytes = Read(path);
-        return Sha256Hex({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-    }
+    static std::string Read(const fs::path& path) { return testing::ReadBytes(path); }
 
     // anna: the program as it should be; boris: row 0 loads 3, so RON1 ends
     // at 1 and the count check at cycle 2 sees 2; vera: a short file.
@@ -92,7 +85,7 @@ TEST_F(TestRun, GradesAClassWithSummaryCsvAndFeedback) {
     std::vector<std::string> arguments{"--test", lab_, "--csv", csv, "--feedback", feedback};
     arguments.insert(arguments.end(), programs.begin(), programs.end());
     const ProcessResult result = Runner(arguments);
-    EXPECT_EQ(result.exitCode, 1) << "a file error outranks a failure; " << result.err;
+    EXPECT_EQ(result.exitCode, 4) << "an unreadable program outranks a failure; " << result.err;
     EXPECT_EQ(result.err, "zelmar-run: " + programs[2] + ": Read beyond end of file\n");
 
     const auto column = [&](const std::string& text) {  // as wide as the longest name, boris's
@@ -109,25 +102,29 @@ TEST_F(TestRun, GradesAClassWithSummaryCsvAndFeedback) {
         << result.out;
     EXPECT_NE(result.out.find("\n" + summary), std::string::npos) << result.out;
 
-    // One column a case after the hash; an unreadable program has neither.
-    EXPECT_EQ(Read(csv), "file,passed,total,first failure,sha256,count,stops\r\n" + programs[0] + ",2,2,," +
-                             FileSha256(programs[0]) + ",pass,pass\r\n" + programs[1] +
-                             ",1,2,\"case 'count': FAIL at cycle 2: RON1 expected 1, got 2\"," +
-                             FileSha256(programs[1]) + ",FAIL,pass\r\n" + programs[2] +
-                             ",,,Read beyond end of file,,,\r\n");
-    EXPECT_EQ(Read(fs::path(feedback) / "boris.rom.txt"), "Программа: " + programs[1] + "\nТесты: " + lab_ +
-                                                              "\nПройдено случаев: 1 из 2\n"
+    // The points, then one column a case after the hash; an unreadable
+    // program has none of them.
+    EXPECT_EQ(Read(csv),
+              "\xEF\xBB\xBF"
+              "file,passed,total,points,max points,first failure,sha256,count,stops\r\n" +
+                  programs[0] + ",2,2,2,2,," + FileSha256(programs[0]) + ",pass,pass\r\n" + programs[1] +
+                  ",1,2,1,2,\"case 'count': FAIL at cycle 2: RON1 expected 1, got 2\"," + FileSha256(programs[1]) +
+                  ",FAIL,pass\r\n" + programs[2] + ",,,,,Read beyond end of file,,,\r\n");
+    // The student's feedback names the files by their own names alone.
+    EXPECT_EQ(Read(fs::path(feedback) / "boris.rom.txt"), "Программа: boris.rom\nSHA-256: " + FileSha256(programs[1]) +
+                                                              "\nТесты: lab.toml\nПройдено случаев: 1 из 2\n"
+                                                              "Баллы: 1 из 2\n"
                                                               "\nСлучай «count»: не пройден\n"
-                                                              "  на цикле 2: RON1 = 2, ожидалось 1\n"
+                                                              "  на цикле 2: РОН1 = 2, ожидалось 1\n"
                                                               "  РОН1 должен дойти до нуля\n"
                                                               "\nСлучай «stops»: пройден (10 циклов)\n");
     EXPECT_EQ(Read(fs::path(feedback) / "anna.rom.txt"),
-              "Программа: " + programs[0] + "\nТесты: " + lab_ +
-                  "\nПройдено случаев: 2 из 2\n\nСлучай «count»: пройден (8 циклов)\n"
+              "Программа: anna.rom\nSHA-256: " + FileSha256(programs[0]) +
+                  "\nТесты: lab.toml\nПройдено случаев: 2 из 2\nБаллы: 2 из 2\n"
+                  "\nСлучай «count»: пройден (8 циклов)\n"
                   "\nСлучай «stops»: пройден (8 циклов)\n");
-    EXPECT_EQ(
-        Read(fs::path(feedback) / "vera.rom.txt"),
-        "Программа: " + programs[2] + "\nТесты: " + lab_ + "\nПрограмму не удалось прочитать: файл короче 128 байт\n");
+    EXPECT_EQ(Read(fs::path(feedback) / "vera.rom.txt"),
+              "Программа: vera.rom\nТесты: lab.toml\nПрограмму не удалось прочитать: файл короче 128 байт\n");
 }
 
 TEST_F(TestRun, ExitStatusAndJson) {
@@ -140,7 +137,8 @@ TEST_F(TestRun, ExitStatusAndJson) {
                                "\"register\":\"RON1\",\"expected\":1,\"actual\":2}\n"),
               std::string::npos)
         << failing.out;
-    EXPECT_NE(failing.out.find("{\"file\":\"" + programs[0] + "\",\"passed\":2,\"total\":2,\"first_failure\":\"\"}\n"),
+    EXPECT_NE(failing.out.find("{\"file\":\"" + programs[0] +
+                               "\",\"passed\":2,\"total\":2,\"first_failure\":\"\",\"points\":2,\"max_points\":2}\n"),
               std::string::npos)
         << failing.out;
 }
@@ -164,7 +162,7 @@ TEST_F(TestRun, BadTestFilesAndCombinationsAreUsageErrors) {
         EXPECT_EQ(result.out, "") << c.message;
     }
     const ProcessResult missing = Runner({"--test", (folder_ / "none.toml").string(), program});
-    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("none.toml: File not found"), std::string::npos) << missing.err;
 }
 
@@ -228,11 +226,14 @@ TEST_F(TestRun, AProgramThatDoesNotStopFailsWhereverResultsShow) {
 
     const std::string spinRom = (folder_ / "spin.rom").string();  // the bytes the text converts to
     ASSERT_EQ(Runner({"--write-rom", spinRom, spin}).exitCode, 0);
-    EXPECT_EQ(Read(csv), "file,passed,total,first failure,sha256,ends,soon,counted\r\n" + spin + ",1,3," + spinFirst +
-                             "," + FileSha256(spinRom) + ",FAIL,FAIL,pass\r\n" + anna + ",1,3,\"" + annaFirst + "\"," +
-                             FileSha256(anna) + ",FAIL,pass,FAIL\r\n");
-    EXPECT_EQ(Read(fs::path(feedback) / "spin.zmt.txt"), "Программа: " + spin + "\nТесты: " + lab +
-                                                             "\nПройдено случаев: 1 из 3\n"
+    EXPECT_EQ(Read(csv),
+              "\xEF\xBB\xBF"
+              "file,passed,total,points,max points,first failure,sha256,ends,soon,counted\r\n" +
+                  spin + ",1,3,1,3," + spinFirst + "," + FileSha256(spinRom) + ",FAIL,FAIL,pass\r\n" + anna +
+                  ",1,3,1,3,\"" + annaFirst + "\"," + FileSha256(anna) + ",FAIL,pass,FAIL\r\n");
+    EXPECT_EQ(Read(fs::path(feedback) / "spin.zmt.txt"), "Программа: spin.zmt\nSHA-256: " + FileSha256(spinRom) +
+                                                             "\nТесты: stops.toml\nПройдено случаев: 1 из 3\n"
+                                                             "Баллы: 1 из 3\n"
                                                              "\nСлучай «ends»: не пройден\n"
                                                              "  не остановилась за 200 циклов\n"
                                                              "  Программа должна остановиться\n"
@@ -252,9 +253,9 @@ TEST_F(TestRun, AProgramThatDoesNotStopFailsWhereverResultsShow) {
                             "\"register\":\"RON0\",\"expected\":1,\"actual\":0}\n"),
               std::string::npos)
         << json.out;
-    EXPECT_NE(
-        json.out.find("{\"file\":\"" + spin + "\",\"passed\":1,\"total\":3,\"first_failure\":\"" + spinFirst + "\"}\n"),
-        std::string::npos)
+    EXPECT_NE(json.out.find("{\"file\":\"" + spin + "\",\"passed\":1,\"total\":3,\"first_failure\":\"" + spinFirst +
+                            "\",\"points\":1,\"max_points\":3}\n"),
+              std::string::npos)
         << json.out;
 }
 
@@ -305,14 +306,17 @@ TEST_P(UnreadableFeedback, IsInRussian) {
     if (GetParam().Kind == Unreadable::Bytes) Write("class/" + std::string(GetParam().File), GetParam().Bytes);
     if (GetParam().Kind == Unreadable::Folder) fs::create_directories(program);
     const std::string feedback = (folder_ / "feedback").string();
-    const ProcessResult result = Runner({"--test", lab_, "--feedback", feedback, program.string()});
-    EXPECT_NE(result.exitCode, 0);
+    // A folder given is graded for what it holds; one inside it named as a
+    // program is read as one.
+    const fs::path given = GetParam().Kind == Unreadable::Folder ? program.parent_path() : program;
+    const ProcessResult result = Runner({"--test", lab_, "--feedback", feedback, given.string()});
+    EXPECT_EQ(result.exitCode, 4);
     EXPECT_NE(result.err, "");
     const std::string text = Read(fs::path(feedback) / (std::string(GetParam().File) + ".txt"));
-    EXPECT_TRUE(
-        text.starts_with("Программа: " + program.string() + "\nТесты: " + lab_ + "\nПрограмму не удалось прочитать: "))
+    EXPECT_TRUE(text.starts_with("Программа: " + std::string(GetParam().File) +
+                                 "\nТесты: lab.toml\nПрограмму не удалось прочитать: "))
         << text;
-    EXPECT_EQ(LatinWords(text, {program.string(), lab_}), std::vector<std::string>{}) << text;
+    EXPECT_EQ(LatinWords(text, {GetParam().File, "lab.toml"}), std::vector<std::string>{}) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

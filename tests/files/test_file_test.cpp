@@ -63,6 +63,48 @@ limit = 40
     EXPECT_EQ(suite.Cases[2].Checks.size(), 1u);
 }
 
+// What a case says to the student in each language and what it is worth;
+// a plain name or message is both, an unnamed case is numbered.
+TEST(TestFile, ReadsNamesAndMessagesInBothLanguagesAndPoints) {
+    const GradedTestFile file = ParseGradedTestFile(R"([[case]]
+name.ru = "3 × 5, произведение"
+name.en = "3 × 5, the product"
+message.ru = "В РОН0 должно быть произведение"
+message.en = "RON0 must hold the product"
+points = 3
+cycles = 1
+expect = { PC = 1 }
+
+[[case]]
+name = "один"
+message.ru = "только по-русски"
+points = 0
+cycles = 1
+expect = { PC = 1 }
+
+[[case]]
+cycles = 1
+expect = { PC = 1 }
+)",
+                                                    "lab.toml");
+    ASSERT_EQ(file.Terms.size(), 3u);
+    ASSERT_EQ(file.Suite.Cases.size(), 3u);
+    EXPECT_EQ(file.Terms[0].Name.Russian, "3 × 5, произведение");
+    EXPECT_EQ(file.Terms[0].Name.English, "3 × 5, the product");
+    EXPECT_EQ(file.Terms[0].Message.English, "RON0 must hold the product");
+    EXPECT_EQ(file.Terms[0].Points, 3u);
+    EXPECT_EQ(file.Suite.Cases[0].Name, "3 × 5, произведение");
+    EXPECT_EQ(file.Suite.Cases[0].Message, "В РОН0 должно быть произведение");
+    EXPECT_EQ(file.Terms[1].Name.Russian, "один");
+    EXPECT_EQ(file.Terms[1].Name.English, "");
+    EXPECT_EQ(file.Terms[1].Message.Russian, "только по-русски");
+    EXPECT_EQ(file.Terms[1].Points, 0u);
+    EXPECT_EQ(file.Terms[2].Name.Russian, "случай 3");
+    EXPECT_EQ(file.Terms[2].Name.English, "case 3");
+    EXPECT_EQ(file.Terms[2].Points, 1u);
+    EXPECT_EQ(file.Suite.Cases[2].Name, "case 3");
+}
+
 struct BadFile {
     const char* name;
     const char* text;
@@ -110,7 +152,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"CheckWithoutCycle", "[[case]]\ncycles = 3\n[[case.at]]\nexpect = { PC = 1 }\n", 3, "needs cycle"},
         BadFile{"UnknownCaseKey", "[[case]]\ncycles = 3\nexpected = { PC = 1 }\n", 3, "unknown key 'expected'"},
         BadFile{"MessageNotText", "[[case]]\ncycles = 3\nexpect = { PC = 1 }\nmessage = 5\n", 4,
-                "message must be a string"}),
+                "message must be a string"},
+        BadFile{"NameInAnUnknownLanguage",
+                "[[case]]\nname.ru = \"a\"\nname.de = \"b\"\ncycles = 3\nexpect = { PC = 1 }\n", 3,
+                "unknown key 'de' in name"},
+        BadFile{"NameWithoutRussian", "[[case]]\nname.en = \"a\"\ncycles = 3\nexpect = { PC = 1 }\n", 2,
+                "name has no Russian text"},
+        BadFile{"MessageInEnglishNotText",
+                "[[case]]\nmessage.ru = \"a\"\nmessage.en = 5\ncycles = 3\nexpect = { PC = 1 }\n", 3,
+                "message must be a string"},
+        BadFile{"NegativePoints", "[[case]]\npoints = -1\ncycles = 3\nexpect = { PC = 1 }\n", 2,
+                "points must be at least 0"},
+        BadFile{"FractionalPoints", "[[case]]\npoints = 1.5\ncycles = 3\nexpect = { PC = 1 }\n", 2,
+                "points must be a whole number"}),
     [](const ::testing::TestParamInfo<BadFile>& row) { return std::string(row.param.name); });
 
 TEST(TestFile, MissingFileIsAFileError) { EXPECT_THROW(ReadTestFile("/nonexistent/lab.toml"), std::runtime_error); }

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "files/program_source.h"
+#include "files/test_file.h"
 
 namespace zelmar {
 namespace {
@@ -36,6 +38,32 @@ TEST_P(CourseAssignmentTest, SaysEveryPartInBothLanguages) {
         EXPECT_FALSE(part->English.empty()) << part->Russian;
     }
     EXPECT_FALSE(text.Commands.empty());
+}
+
+bool HasCyrillic(const std::string& text) { return std::regex_search(text, std::regex("[\xD0\xD1]")); }
+// A word in Latin letters, hexadecimal numbers ("$5A5") aside.
+bool HasLatinWord(const std::string& text) {
+    return std::regex_search(std::regex_replace(text, std::regex("\\$[0-9A-F]+"), ""), std::regex("[A-Za-z]{3,}"));
+}
+
+// The student reads a case's name and message in the interface's language:
+// the Russian without an English word, the English without a Russian one.
+TEST_P(CourseAssignmentTest, NamesAndMessagesEveryCaseInBothLanguages) {
+    const CourseAssignment assignment = AssignmentIn(GetParam());
+    for (const std::string_view file : {kPublicTestsFileName, kGradingTestsFileName}) {
+        for (const CaseTerms& terms : ReadGradedTestFile(assignment.FileNamed(file)).Terms) {
+            const std::string& name = terms.Name.Russian;
+            EXPECT_FALSE(HasLatinWord(name)) << file << ": " << name;
+            if (HasCyrillic(name)) {
+                EXPECT_FALSE(terms.Name.English.empty()) << file << ": " << name;
+            }
+            EXPECT_FALSE(HasCyrillic(terms.Name.English)) << file << ": " << terms.Name.English;
+            EXPECT_FALSE(terms.Message.English.empty()) << file << ": " << terms.Message.Russian;
+            EXPECT_FALSE(HasCyrillic(terms.Message.English)) << file << ": " << terms.Message.English;
+            EXPECT_FALSE(std::regex_search(terms.Message.Russian, std::regex("RON[0-9]")))
+                << file << ": " << terms.Message.Russian;
+        }
+    }
 }
 
 TEST_P(CourseAssignmentTest, SolutionPassesEveryTestAndTemplateFails) {

@@ -285,8 +285,8 @@ private slots:
         QVERIFY(bench.errors().Messages.isEmpty());
         const QByteArray expected =
             QStringLiteral(
-                "cycle,row,listing,command,condition,changes,PC,SP,PQ,Flags,StReg,VS1Out,VU1Out,"
-                "RON0,RON1,RON2,RON3,RON4,RON5,RON6,RON7,RON8,RON9,RON10,RON11,RON12,RON13,RON14,RON15,"
+                "\uFEFFцикл,строка,листинг,команда,условие,изменения,PC,SP,PQ,Flags,StReg,VS1Out,VU1Out,"
+                "РОН0,РОН1,РОН2,РОН3,РОН4,РОН5,РОН6,РОН7,РОН8,РОН9,РОН10,РОН11,РОН12,РОН13,РОН14,РОН15,"
                 "Stack0,Stack1,Stack2,Stack3\r\n"
                 "1,0,РОН(B)=F = D{RvS}0  Jnxt,Jnxt,,\"PC 0→1, Flags 0→12, StReg 0→12, VS1Out 0→2, VU1Out 0→1, "
                 "RON1 0→2\",1,0,0,12,12,2,1,0,2,0,0,0,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"

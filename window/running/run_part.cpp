@@ -287,7 +287,7 @@ void RunPart::SaveHistoryClick() {
     form_.RunCommand([this] {
         const std::optional<QString> name = form_.dialogs_->Choose(FileRole::HistoryToSave);
         if (!name) return;
-        const std::string csv = FormatHistoryCsv(session_.Run());
+        const std::string csv = FormatHistoryCsv(session_.Run(), {',', CurrentLanguage()});
         OnFile(*name, [&](const std::string& path) { ReplaceFileAtomically(path, csv); });
         form_.ShowStatusNote(TForm1::tr("История (%1 циклов) записана в %2").arg(session_.Run().Furthest()).arg(*name));
     });

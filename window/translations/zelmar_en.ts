@@ -150,6 +150,112 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
     </message>
 </context>
 <context>
+    <name>Grading</name>
+    <message>
+        <source>Программа: %1</source>
+        <translation>Program: %1</translation>
+    </message>
+    <message>
+        <source>Тесты: %1</source>
+        <translation>Tests: %1</translation>
+    </message>
+    <message>
+        <source>Пройдено случаев: %1 из %2</source>
+        <translation>Cases passed: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Баллы: %1 из %2</source>
+        <translation>Points: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Программу не удалось прочитать: %1</source>
+        <translation>The program could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Случай «%1»: %2</source>
+        <translation>Case “%1”: %2</translation>
+    </message>
+    <message>
+        <source>не пройден</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>начальные значения: %1</source>
+        <translation>start values: %1</translation>
+    </message>
+    <message>
+        <source>случай %1</source>
+        <translation>case %1</translation>
+    </message>
+    <message>
+        <source>ошибка в тексте, строка %1, позиция %2: %3</source>
+        <translation>a mistake in the text, line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>пройден (%1 циклов)</source>
+        <translation>passed (%1 cycles)</translation>
+    </message>
+    <message>
+        <source>пройден (%1 цикл)</source>
+        <translation>passed (%1 cycles)</translation>
+    </message>
+    <message>
+        <source>пройден (%1 цикла)</source>
+        <translation>passed (%1 cycles)</translation>
+    </message>
+</context>
+<context>
+    <name>GradeSheet</name>
+    <message>
+        <source>файл</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>пройдено</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>всего</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>баллы</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>максимум баллов</source>
+        <translation>max points</translation>
+    </message>
+    <message>
+        <source>первая ошибка</source>
+        <translation>first failure</translation>
+    </message>
+    <message>
+        <source>результат</source>
+        <translation>verdict</translation>
+    </message>
+    <message>
+        <source>первое различие</source>
+        <translation>first difference</translation>
+    </message>
+    <message>
+        <source>пройден</source>
+        <translation>pass</translation>
+    </message>
+    <message>
+        <source>НЕ пройден</source>
+        <translation>FAIL</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>случай «%1»: %2</source>
+        <translation>case &apos;%1&apos;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Checking</name>
     <message>
         <source>на цикле %1</source>
@@ -1301,6 +1407,14 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
 </context>
 <context>
     <name>TestFile</name>
+    <message>
+        <source>%1 должно быть строкой или текстами %1.ru = &quot;…&quot; и %1.en = &quot;…&quot;</source>
+        <translation>%1 must be a string or the texts %1.ru = &quot;…&quot; and %1.en = &quot;…&quot;</translation>
+    </message>
+    <message>
+        <source>у %1 нет русского текста: добавьте %1.ru = &quot;…&quot;</source>
+        <translation>%1 has no Russian text: add %1.ru = &quot;…&quot;</translation>
+    </message>
     <message>
         <source>неизвестный ключ %1: в файле бывают только таблицы [[case]]</source>
         <translation>unknown key %1 (only [[case]] tables)</translation>

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zelmar {
+
+// A UTF-8 text as XML's character data and attribute values take it: the
+// markup characters and a line break as references, and no control byte,
+// which XML 1.0 allows not even escaped.
+std::string XmlEscaped(std::string_view text);
+
+}  // namespace zelmar
