@@ -6,8 +6,12 @@
 
 #include "core/program_text.h"
 #include "files/program_file.h"
+#include "files/recovery_file.h"
+#include "session/bench/shown_layout.h"
+#include "session/commands/command_table.h"
 #include "session/control_names.h"
 #include "session/field_help.h"
+#include "session/field_meanings.h"
 #include "session/reference_tables.h"
 #include "session/typed_row.h"
 #include "session/words.h"
@@ -30,13 +34,12 @@ Screen ScreenOf(const val& boxes) { return emscripten::vecFromJSArray<std::strin
 
 val OutcomeObject(const Outcome& outcome) {
     val object = val::object();
-    object.set("problem", outcome.Problem);
+    object.set("problem", ShownProblem(outcome));
     object.set("problemBox", outcome.ProblemBox);
     object.set("showFrom", outcome.ShowFrom);
     object.set("note", outcome.Note);
     object.set("line", outcome.Line);
     object.set("column", outcome.Column);
-    if (outcome.Text) object.set("text", *outcome.Text);
     return object;
 }
 
@@ -46,33 +49,44 @@ Language LanguageOf(const std::string& code) { return code == "en" ? Language::E
 // page's terms.
 class Bench {
 public:
-    void setLanguage(const std::string& code) { bench_.SetLanguage(LanguageOf(code)); }
+    void setLanguage(const std::string& code) { screen().SetLanguage(LanguageOf(code)); }
 
-    val loadCommands(const val& boxes) { return OutcomeObject(bench_.LoadCommands(ScreenOf(boxes))); }
-    val executeCommand(const val& boxes) { return OutcomeObject(bench_.ExecuteCommand(ScreenOf(boxes))); }
-    val resetRegisters() { return OutcomeObject(bench_.ResetRegisters()); }
-    val stepBack() { return OutcomeObject(bench_.StepBack()); }
+    val loadCommands(const val& boxes) { return OutcomeObject(screen().Load(ScreenOf(boxes))); }
+    val executeCommand(const val& boxes) { return OutcomeObject(screen().Execute(ScreenOf(boxes))); }
+    val resetRegisters() { return OutcomeObject(screen().ResetRegisters()); }
+    val stepBack() { return OutcomeObject(screen().StepBack()); }
     val startRun(const val& boxes, int kind, double argument) {
-        return OutcomeObject(bench_.StartRun(ScreenOf(boxes), static_cast<PageBench::RunKind>(kind),
-                                             static_cast<std::uint64_t>(argument)));
+        return OutcomeObject(screen().StartRun(ScreenOf(boxes), static_cast<ScreenBench::RunKind>(kind),
+                                               static_cast<std::uint64_t>(argument)));
     }
-    bool running() const { return bench_.Running(); }
-    val continueRun(double cycles) { return OutcomeObject(bench_.ContinueRun(static_cast<std::uint64_t>(cycles))); }
-    val stopRun() { return OutcomeObject(bench_.StopRun()); }
-    double runProgress() const { return bench_.RunProgress(); }
-    val toStart() { return OutcomeObject(bench_.ToStart()); }
-    val goToCycle(double cycle) { return OutcomeObject(bench_.GoToCycle(static_cast<std::uint64_t>(cycle))); }
-    void toggleBreakpoint(int row) { bench_.ToggleBreakpoint(row); }
+    bool running() const { return screen().Running(); }
+    val continueRun(double cycles) { return OutcomeObject(screen().ContinueRun(static_cast<std::uint64_t>(cycles))); }
+    val stopRun() { return OutcomeObject(screen().StopRun()); }
+    double runProgress() const { return screen().RunProgress(); }
+    val toStart() { return OutcomeObject(screen().ToStart()); }
+    val goToCycle(double cycle) { return OutcomeObject(screen().GoToCycle(static_cast<std::uint64_t>(cycle))); }
+    void toggleBreakpoint(int row) { screen().ToggleBreakpoint(row); }
+    val restart(const val& boxes) { return OutcomeObject(screen().Restart(ScreenOf(boxes))); }
 
     val view() const {
-        const View view = bench_.Show();
+        const BenchView view = screen().Show();
+        const BenchState& state = screen().Current();
         val object = val::object();
         object.set("values", ArrayOf(view.Values));
         object.set("listing", ArrayOf(view.Listing));
-        object.set("markers", ArrayOf(view.Markers));
+        val markers = val::array();
+        for (const RowMarker marker : view.Markers) markers.call<void>("push", static_cast<int>(marker));
+        object.set("markers", markers);
         object.set("breakpoints", ArrayOf(view.Breakpoints));
-        object.set("flagBits", ArrayOf(view.FlagBits));
-        object.set("stRegBits", ArrayOf(view.StRegBits));
+        val flagBits = val::array();
+        val stRegBits = val::array();
+        for (std::size_t i = 0; i < kShownFlags.size(); ++i) {
+            const std::uint8_t bit = kShownFlags[i].Bit;
+            flagBits.call<void>("push", (state.Flags & bit) != 0 ? 1 : 0);
+            if (i < kLatchedFlagsShown) stRegBits.call<void>("push", (state.StReg & bit) != 0 ? 1 : 0);
+        }
+        object.set("flagBits", flagBits);
+        object.set("stRegBits", stRegBits);
         object.set("cycle", static_cast<double>(view.Cycle));
         object.set("furthest", static_cast<double>(view.Furthest));
         object.set("cycleCaption", view.CycleCaption);
@@ -81,7 +95,7 @@ public:
         return object;
     }
 
-    val marks(const val& boxes) const { return ArrayOf(bench_.Marks(ScreenOf(boxes))); }
+    val marks(const val& boxes) const { return ArrayOf(screen().Marks(ScreenOf(boxes))); }
     std::string beyondNote(int box, const std::string& text) const { return bench_.BeyondNote(box, text); }
 
     val history(double rows) const {
@@ -139,7 +153,10 @@ public:
 
     val openProgram(const std::string& name, const val& bytes) {
         const std::vector<std::uint8_t> data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
-        return OutcomeObject(bench_.OpenProgram(name, data));
+        const OpenedFile opened = bench_.OpenProgram(name, data);
+        val object = OutcomeObject(opened.Done);
+        if (opened.Text) object.set("text", *opened.Text);
+        return object;
     }
     val useProgramText(const std::string& text) { return OutcomeObject(bench_.UseProgramText(text)); }
 
@@ -147,7 +164,7 @@ public:
     // bytes, or the problem of a box that holds no number.
     val programFile(const val& boxes, const std::string& kind) const {
         Outcome outcome;
-        const std::optional<ProgramMemory> program = bench_.ScreenProgram(ScreenOf(boxes), outcome);
+        const std::optional<ProgramMemory> program = screen().ScreenProgram(ScreenOf(boxes), outcome);
         val object = OutcomeObject(outcome);
         if (!program) return object;
         if (kind == "zmt") {
@@ -158,15 +175,109 @@ public:
         }
         return object;
     }
-    void saved(const std::string& name) { bench_.Saved(name); }
-    // The question before the program on screen is replaced, or nothing.
-    std::string openQuestion() const { return LeaveQuestionText(Leaving::Open); }
-    std::string newQuestion() const { return LeaveQuestionText(Leaving::New); }
-    void newDocument() { bench_.MadeNewDocument(); }
+    // The file Save writes without asking, its name alone; empty when Save
+    // asks for one.
+    std::string saveTarget() const {
+        const std::optional<std::string> target = SaveTarget(screen().Doc());
+        return target ? FileNamePart(*target) : std::string();
+    }
+    void savedAs(const val& boxes, const std::string& name) { screen().SavedAs(ScreenOf(boxes), name); }
+    void savedToDocument(const val& boxes) { screen().SavedToDocument(ScreenOf(boxes)); }
+    // The question before the program on screen is left for another
+    // ("open", "new"): its text, empty for none, and whether Yes saves to
+    // the document's own file rather than asking for a name.
+    val question(const std::string& command) const {
+        const Leaving leaving = command == "new" ? Leaving::New : Leaving::Open;
+        const std::optional<LeaveQuestion> question = screen().QuestionBeforeLeaving(leaving);
+        val object = val::object();
+        object.set("text", question ? question->Question : std::string());
+        object.set("toDocumentFile", question && question->OnYes == SaveFirst::ToDocumentFile);
+        return object;
+    }
+    void newDocument() { bench_.MakeNew(); }
 
-    std::string labReport(const std::string& name, const std::string& group, const std::string& lab,
+    // The recovery copy of the boxes as text, and whether it is due: the
+    // boxes hold work that is nowhere else.
+    bool recoveryDue(const val& boxes) const { return screen().RecoveryDue(ScreenOf(boxes)); }
+    std::string recoveryCopy(const val& boxes) const {
+        return FormatRecovery(screen().RecoveryCopyOf(ScreenOf(boxes)));
+    }
+    // The boxes of a kept copy, put back with its document; null for a copy
+    // that is damaged or of another version.
+    val restore(const std::string& text) {
+        RecoveryCopy copy;
+        try {
+            copy = ParseRecovery(text);
+        } catch (const RecoveryError&) {
+            return val::null();
+        }
+        return ArrayOf(screen().Restore(copy));
+    }
+
+    std::string labReport(const val& boxes, const std::string& name, const std::string& group, const std::string& lab,
                           const std::string& date) const {
-        return bench_.LabReportPage({name, group, lab}, date);
+        return bench_.LabReportPage(ScreenOf(boxes), {name, group, lab}, date);
+    }
+
+    // How the boxes are laid out and what the bench's numbers mean, so that
+    // the page keeps no copy of them.
+    val layout() const {
+        val object = val::object();
+        object.set("rows", kProgramRows);
+        object.set("fields", kFieldsPerRow);
+        object.set("stackBox", kStackBox);
+        object.set("stackEntries", kStackEntries);
+        object.set("registerBox", kRegisterBox);
+        object.set("registers", kRegisters);
+        object.set("singleBox", kSingleBox);
+        object.set("boxCount", kBoxCount);
+        val singles = val::object();
+        const std::array<std::string_view, kSingleRegisters> kSingleNames{"SP",     "PC",     "PQ",   "Flags",
+                                                                          "VS1Out", "VU1Out", "StReg"};
+        for (int i = 0; i < kSingleRegisters; ++i) {
+            singles.set(std::string(kSingleNames[static_cast<std::size_t>(i)]), kSingleBox + i);
+        }
+        object.set("singles", singles);
+        object.set("screenFields", ArrayOf(kScreenFieldOrder));
+        val headings = val::array();
+        for (const std::string_view heading : kFieldCaptions) headings.call<void>("push", std::string(heading));
+        object.set("fieldHeadings", headings);
+        val flags = val::array();
+        for (const ShownFlag& shown : kShownFlags) flags.call<void>("push", std::string(shown.Name));
+        object.set("flagNames", flags);
+        object.set("latchedFlags", kLatchedFlagsShown);
+        val runKinds = val::object();
+        runKinds.set("steps", static_cast<int>(ScreenBench::RunKind::Steps));
+        runKinds.set("toRow", static_cast<int>(ScreenBench::RunKind::ToRow));
+        runKinds.set("untilStop", static_cast<int>(ScreenBench::RunKind::UntilStop));
+        object.set("runKinds", runKinds);
+        val markers = val::object();
+        markers.set("executed", static_cast<int>(RowMarker::Executed));
+        markers.set("next", static_cast<int>(RowMarker::Next));
+        object.set("markers", markers);
+        val boxMarks = val::object();
+        boxMarks.set("beyondField", box_mark::BeyondField);
+        boxMarks.set("notANumber", box_mark::NotANumber);
+        boxMarks.set("typed", box_mark::Typed);
+        object.set("boxMarks", boxMarks);
+        return object;
+    }
+
+    // The command table in the language: id, caption, key, help and the
+    // help's section.
+    val commands() const {
+        val table = val::array();
+        for (const BenchCommand& command : BenchCommands()) {
+            val entry = val::object();
+            entry.set("id", std::string(command.Id));
+            entry.set("caption", std::string(Say(bench_.Words(), command.Caption)));
+            entry.set("key", std::string(command.Key));
+            entry.set("help",
+                      command.Help.Russian.empty() ? std::string() : std::string(Say(bench_.Words(), command.Help)));
+            entry.set("helpAnchor", std::string(command.HelpAnchor));
+            table.call<void>("push", entry);
+        }
+        return table;
     }
 
     std::string typedRow(int row, const val& fields) const {
@@ -175,8 +286,12 @@ public:
         for (std::size_t i = 0; i < views.size() && i < texts.size(); ++i) views[i] = texts[i];
         return TypedRowText(row, views, bench_.Words());
     }
-    std::string fieldHelp(int field, const std::string& text, const std::string& srcM0Text) const {
-        return FieldHelp(field, text, srcM0Text, bench_.Words());
+    std::string fieldHelp(int field, const val& rowTexts) const {
+        const std::vector<std::string> texts = emscripten::vecFromJSArray<std::string>(rowTexts);
+        const auto text = [&](int at) {
+            return at < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(at)] : std::string();
+        };
+        return FieldHelp(field, text(field), text(field::SrcM0), bench_.Words());
     }
 
     // The accessible names of the boxes, in box order.
@@ -225,8 +340,7 @@ public:
         return std::string(Say(bench_.Words(), Text{context, russian}));
     }
 
-    // The picture, the help and "Начать заново" (page_picture.cpp).
-    val restart(const val& boxes) { return OutcomeObject(bench_.Restart(ScreenOf(boxes))); }
+    // The picture and the help (page_picture.cpp).
     std::string datapathSvg(bool detailed, bool dark) const { return bench_.DatapathPicture(detailed, dark); }
     int boxOfBlock(const std::string& id) const { return bench_.BoxOfPictureBlock(id); }
     std::string helpPage() const { return bench_.HelpPage(); }
@@ -254,10 +368,8 @@ private:
         return object;
     }
 
-    std::string LeaveQuestionText(Leaving command) const {
-        const std::optional<LeaveQuestion> question = bench_.QuestionBeforeLeavingFor(command);
-        return question ? question->Question : std::string();
-    }
+    ScreenBench& screen() { return bench_.Bench(); }
+    const ScreenBench& screen() const { return bench_.Bench(); }
 
     PageBench bench_;
 };
@@ -295,9 +407,15 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("openProgram", &Bench::openProgram)
         .function("useProgramText", &Bench::useProgramText)
         .function("programFile", &Bench::programFile)
-        .function("saved", &Bench::saved)
-        .function("openQuestion", &Bench::openQuestion)
-        .function("newQuestion", &Bench::newQuestion)
+        .function("savedAs", &Bench::savedAs)
+        .function("saveTarget", &Bench::saveTarget)
+        .function("savedToDocument", &Bench::savedToDocument)
+        .function("question", &Bench::question)
+        .function("recoveryDue", &Bench::recoveryDue)
+        .function("recoveryCopy", &Bench::recoveryCopy)
+        .function("restore", &Bench::restore)
+        .function("layout", &Bench::layout)
+        .function("commands", &Bench::commands)
         .function("newDocument", &Bench::newDocument)
         .function("labReport", &Bench::labReport)
         .function("typedRow", &Bench::typedRow)

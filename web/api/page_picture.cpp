@@ -1,5 +1,5 @@
 // What the page shows beside the boxes, as the window does: the picture of
-// the bench, the help, and "Начать заново".
+// the bench and the help.
 #include "core/registers.h"
 #include "session/datapath_svg.h"
 #include "session/help/help_page.h"
@@ -19,31 +19,19 @@ int BoxOfRegister(int index) {
 
 }  // namespace
 
-// As the window's RestartClick: all or nothing, the program boxes only.
-Outcome PageBench::Restart(const Screen& screen) {
-    Outcome outcome;
-    BenchState start = session_.Run().Start();
-    if (!ReadBoxes(screen, kProgramBytes, start, outcome)) return outcome;
-    session_.Load(start);
-    session_.SetCommandsLoaded(true);
-    listingShown_ = true;
-    if (document_.State == DocumentState::New) ProgramLoaded(document_);
-    return Moved();
-}
-
 std::string PageBench::DatapathPicture(bool detailed, bool dark) const {
     const DatapathOptions options{detailed ? DatapathLevel::Detailed : DatapathLevel::Simple,
-                                  dark ? DatapathPalette::Dark : DatapathPalette::Light, language_};
-    return DatapathSvg(session_.Run(), options);
+                                  dark ? DatapathPalette::Dark : DatapathPalette::Light, Words()};
+    return DatapathSvg(bench_.Run(), options);
 }
 
 int PageBench::BoxOfPictureBlock(const std::string& id) const {
-    const std::optional<BenchBox> box = BoxOfBlock(id, session_.Run());
+    const std::optional<BenchBox> box = BoxOfBlock(id, bench_.Run());
     if (!box) return -1;
     return box->Type == BenchBox::Kind::ProgramByte ? box->Index : BoxOfRegister(box->Index);
 }
 
-std::string PageBench::HelpPage() const { return zelmar::HelpPage(language_); }
+std::string PageBench::HelpPage() const { return zelmar::HelpPage(Words()); }
 
 std::string PageBench::HelpAnchorOfBox(int box) {
     if (box < 0 || box >= kBoxCount) return {};

@@ -605,7 +605,10 @@ const flows = [
       await commandDone(page, () => button(page, "Нет").click());
       assert.deepEqual(await programBytes(page), romOf(assignmentFile(1, "template.zmt")));
       await (await courseList(page)).nth(1).click();
-      const saved = await downloaded(page, () => commandDone(page, () => button(page, "Да").click()));
+      // A program never saved is saved under the name the page asks for.
+      await button(page, "Да").click();
+      const named = page.getByRole("dialog", { name: "Сохранить как" });
+      const saved = await downloaded(page, () => commandDone(page, () => button(named, "Сохранить").click()));
       assert.deepEqual(saved.bytes, romOf(assignmentFile(1, "template.zmt")));
       assert.deepEqual(await programBytes(page), romOf(assignmentFile(2, "template.zmt")));
     },
@@ -764,7 +767,8 @@ const flows = [
       const files = [
         [{ name: "empty.rom", mimeType: "application/octet-stream", buffer: Buffer.alloc(0) }, /пуст/],
         [{ name: "short.rom", mimeType: "application/octet-stream", buffer: Buffer.alloc(20) }, /20 байт вместо 128/],
-        [{ name: "huge.rom", mimeType: "application/octet-stream", buffer: Buffer.alloc(300_000) }, /слишком велик/],
+        // One limit in every face and the runner: 1 MiB.
+        [{ name: "huge.rom", mimeType: "application/octet-stream", buffer: Buffer.alloc((1 << 20) + 1) }, /слишком велик/],
         [{ name: "bad.zmt", mimeType: "text/plain", buffer: Buffer.from("Jmp nowhere\n") }, /^Строка 1, позиция/],
       ];
       for (const [file, message] of files) {
