@@ -3,71 +3,30 @@
 // page served from build/web/site.
 //   node --test web/tests/   (after scripts/build-web; ZELMAR_RUN names the
 //                             native runner the registers are held against)
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join } from "node:path";
-import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+import { join } from "node:path";
+import { address, commandsDone, openPage, root, runner, serveSite } from "./page_site.mjs";
 
-const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
-const site = join(root, "build", "web", "site");
 const example = (name) => join(root, "examples", name);
 const courseFolder = join(root, "course");
 const assignments = readdirSync(courseFolder)
   .filter((name) => existsSync(join(courseFolder, name, "assignment.toml")))
   .sort();
 const assignmentFile = (number, file) => join(courseFolder, assignments[number - 1], file);
-const runner =
-  process.env.ZELMAR_RUN ??
-  ["build/release/cli/zelmar-run", "build/asan/cli/zelmar-run"].map((path) => join(root, path)).find(existsSync);
 
-let server;
-let address;
-let browser;
-
-before(async () => {
-  server = spawn("python3", [join(root, "web", "serve.py"), site, "0"], { stdio: ["ignore", "pipe", "inherit"],
-    env: { ...process.env, ZELMAR_WEB_QUIET: "1" },
-  });
-  address = await new Promise((resolve, reject) => {
-    server.stdout.on("data", (data) => {
-      const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(data));
-      if (found) resolve(found[0]);
-    });
-    server.on("exit", () => reject(new Error("the page server ended")));
-  });
-  browser = await chromium.launch({
-    executablePath: process.env.ZELMAR_CHROMIUM ?? "/usr/bin/chromium",
-    args: process.getuid?.() === 0 ? ["--no-sandbox"] : [],
-  });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.kill();
-});
-
-async function openPage(options = {}) {
-  const context = await browser.newContext({ serviceWorkers: "block", acceptDownloads: true, ...options });
-  const page = await context.newPage();
-  const problems = [];
-  page.on("pageerror", (error) => problems.push(error.message));
-  await page.goto(address);
-  await page.waitForSelector("body.ready");
-  page.problems = problems;
-  return page;
-}
+serveSite();
 
 const box = (page, name) => page.getByRole("textbox", { name, exact: true });
 const button = (page, name) => page.getByRole("button", { name, exact: true });
 
 // Picks a file for a command and waits until the command has read it.
 async function chooseFile(page, buttonName, file) {
-  const done = Number((await page.locator("body").getAttribute("data-commands-done")) ?? 0);
+  const done = await commandsDone(page);
   const [chooser] = await Promise.all([page.waitForEvent("filechooser"), button(page, buttonName).click()]);
   await chooser.setFiles(file);
   await page.waitForFunction((before) => Number(document.body.dataset.commandsDone ?? 0) > before, done);
@@ -93,7 +52,7 @@ async function courseList(page) {
 
 // Does what `action` starts as a command and waits until the command is done.
 async function commandDone(page, action) {
-  const done = Number((await page.locator("body").getAttribute("data-commands-done")) ?? 0);
+  const done = await commandsDone(page);
   await action();
   await page.waitForFunction((before) => Number(document.body.dataset.commandsDone ?? 0) > before, done);
 }
