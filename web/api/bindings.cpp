@@ -5,6 +5,7 @@
 #include <emscripten/val.h>
 
 #include "core/program_text.h"
+#include "core/registers.h"
 #include "files/program_file.h"
 #include "files/recovery_file.h"
 #include "session/bench/shown_layout.h"
@@ -232,10 +233,8 @@ public:
         object.set("singleBox", kSingleBox);
         object.set("boxCount", kBoxCount);
         val singles = val::object();
-        const std::array<std::string_view, kSingleRegisters> kSingleNames{"SP",     "PC",     "PQ",   "Flags",
-                                                                          "VS1Out", "VU1Out", "StReg"};
-        for (int i = 0; i < kSingleRegisters; ++i) {
-            singles.set(std::string(kSingleNames[static_cast<std::size_t>(i)]), kSingleBox + i);
+        for (int index = 0; index < kFirstRONRegister; ++index) {
+            singles.set(std::string(kRegisterNames[static_cast<std::size_t>(index)]), BoxOfRegister(index));
         }
         object.set("singles", singles);
         object.set("screenFields", ArrayOf(kScreenFieldOrder));

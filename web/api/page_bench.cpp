@@ -1,5 +1,6 @@
 #include "web/api/page_bench.h"
 
+#include "core/registers.h"
 #include "files/history_csv.h"
 #include "files/program_source.h"
 #include "files/test_file.h"
@@ -14,6 +15,16 @@ namespace zelmar::page {
 
 std::string ShownProblem(const Outcome& outcome) {
     return outcome.ProblemBox >= 0 ? outcome.Problem + "." : outcome.Problem;
+}
+
+// The box that holds the same byte of the bench as the register.
+int BoxOfRegister(int index) {
+    BenchState probe;
+    const std::uint8_t* const byte = &RegisterAt(probe, index);
+    for (int box = kStackBox; box < kBoxCount; ++box) {
+        if (&BoxByte(probe, box) == byte) return box;
+    }
+    return -1;
 }
 
 std::string PageBench::BeyondNote(int box, const std::string& text) const {

@@ -73,6 +73,9 @@ private:
     std::optional<CheckRun> assignmentCheck_;
 };
 
+// The box of a register by its index in kRegisterNames (core/registers.h).
+int BoxOfRegister(int index);
+
 // A problem as the page's status line shows it: a box that holds no number
 // ends in a full stop, as in the window's error box.
 std::string ShownProblem(const Outcome& outcome);

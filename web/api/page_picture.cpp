@@ -1,24 +1,10 @@
 // What the page shows beside the boxes, as the window does: the picture of
 // the bench and the help.
-#include "core/registers.h"
 #include "session/datapath_svg.h"
 #include "session/help/help_page.h"
 #include "web/api/page_bench.h"
 
 namespace zelmar::page {
-namespace {
-
-// The page's box of a register by its index in kRegisterNames (PC, SP, PQ,
-// Flags, StReg, VS1Out, VU1Out, the РОН, the stack).
-int BoxOfRegister(int index) {
-    constexpr int kSingles[kFirstRONRegister] = {1, 0, 2, 3, 6, 4, 5};
-    if (index < kFirstRONRegister) return kSingleBox + kSingles[index];
-    if (index < kFirstStackRegister) return kRegisterBox + index - kFirstRONRegister;
-    return kStackBox + index - kFirstStackRegister;
-}
-
-}  // namespace
-
 std::string PageBench::DatapathPicture(bool detailed, bool dark) const {
     const DatapathOptions options{detailed ? DatapathLevel::Detailed : DatapathLevel::Simple,
                                   dark ? DatapathPalette::Dark : DatapathPalette::Light, Words()};

@@ -457,6 +457,7 @@ async function start(): Promise<void> {
     return;
   }
   buildProgramGrid(byId("program"), boxes);
+  byId<HTMLInputElement>("to-row").max = String(layout.rows - 1);
   buildRegisters(byId("registers"), boxes);
   installNavigation(boxes);
   installCommands();
