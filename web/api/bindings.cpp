@@ -52,22 +52,28 @@ class Bench {
 public:
     void setLanguage(const std::string& code) { screen().SetLanguage(LanguageOf(code)); }
 
-    val loadCommands(const val& boxes) { return OutcomeObject(screen().Load(ScreenOf(boxes))); }
-    val executeCommand(const val& boxes) { return OutcomeObject(screen().Execute(ScreenOf(boxes))); }
-    val resetRegisters() { return OutcomeObject(screen().ResetRegisters()); }
-    val stepBack() { return OutcomeObject(screen().StepBack()); }
-    val startRun(const val& boxes, int kind, double argument) {
-        return OutcomeObject(screen().StartRun(ScreenOf(boxes), static_cast<ScreenBench::RunKind>(kind),
-                                               static_cast<std::uint64_t>(argument)));
+    // A command of the table that needs the boxes and its number alone;
+    // null for one the page carries out itself.
+    val give(const std::string& id, const val& boxes, double argument) {
+        const std::optional<Outcome> outcome =
+            screen().Give(id, ScreenOf(boxes), static_cast<std::uint64_t>(std::max(argument, 0.0)));
+        return outcome ? OutcomeObject(*outcome) : val::null();
+    }
+    // What the number a command asks for is called and the range it takes;
+    // null for a command that asks for none.
+    val numberQuestion(const std::string& id) const {
+        const std::optional<ScreenBench::NumberQuestion> question = screen().QuestionFor(id);
+        if (!question) return val::null();
+        val object = val::object();
+        object.set("prompt", question->Prompt);
+        object.set("minimum", static_cast<double>(question->Minimum));
+        object.set("maximum", static_cast<double>(question->Maximum));
+        return object;
     }
     bool running() const { return screen().Running(); }
     val continueRun(double cycles) { return OutcomeObject(screen().ContinueRun(static_cast<std::uint64_t>(cycles))); }
-    val stopRun() { return OutcomeObject(screen().StopRun()); }
     double runProgress() const { return screen().RunProgress(); }
-    val toStart() { return OutcomeObject(screen().ToStart()); }
-    val goToCycle(double cycle) { return OutcomeObject(screen().GoToCycle(static_cast<std::uint64_t>(cycle))); }
     void toggleBreakpoint(int row) { screen().ToggleBreakpoint(row); }
-    val restart(const val& boxes) { return OutcomeObject(screen().Restart(ScreenOf(boxes))); }
 
     val view() const {
         const BenchView view = screen().Show();
@@ -245,11 +251,6 @@ public:
         for (const ShownFlag& shown : kShownFlags) flags.call<void>("push", std::string(shown.Name));
         object.set("flagNames", flags);
         object.set("latchedFlags", kLatchedFlagsShown);
-        val runKinds = val::object();
-        runKinds.set("steps", static_cast<int>(ScreenBench::RunKind::Steps));
-        runKinds.set("toRow", static_cast<int>(ScreenBench::RunKind::ToRow));
-        runKinds.set("untilStop", static_cast<int>(ScreenBench::RunKind::UntilStop));
-        object.set("runKinds", runKinds);
         val markers = val::object();
         markers.set("executed", static_cast<int>(RowMarker::Executed));
         markers.set("next", static_cast<int>(RowMarker::Next));
@@ -269,7 +270,7 @@ public:
         for (const BenchCommand& command : BenchCommands()) {
             val entry = val::object();
             entry.set("id", std::string(command.Id));
-            entry.set("caption", std::string(Say(bench_.Words(), command.Caption)));
+            entry.set("caption", CaptionOf(command, bench_.Words()));
             entry.set("key", std::string(command.Key));
             entry.set("help",
                       command.Help.Russian.empty() ? std::string() : std::string(Say(bench_.Words(), command.Help)));
@@ -381,17 +382,11 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
     emscripten::class_<Bench>("Bench")
         .constructor<>()
         .function("setLanguage", &Bench::setLanguage)
-        .function("loadCommands", &Bench::loadCommands)
-        .function("executeCommand", &Bench::executeCommand)
-        .function("resetRegisters", &Bench::resetRegisters)
-        .function("stepBack", &Bench::stepBack)
-        .function("startRun", &Bench::startRun)
+        .function("give", &Bench::give)
+        .function("numberQuestion", &Bench::numberQuestion)
         .function("running", &Bench::running)
         .function("continueRun", &Bench::continueRun)
-        .function("stopRun", &Bench::stopRun)
         .function("runProgress", &Bench::runProgress)
-        .function("toStart", &Bench::toStart)
-        .function("goToCycle", &Bench::goToCycle)
         .function("toggleBreakpoint", &Bench::toggleBreakpoint)
         .function("view", &Bench::view)
         .function("marks", &Bench::marks)
@@ -424,7 +419,6 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("rowNumberNames", &Bench::rowNumberNames)
         .function("referenceTables", &Bench::referenceTables)
         .function("say", &Bench::say)
-        .function("restart", &Bench::restart)
         .function("datapathSvg", &Bench::datapathSvg)
         .function("boxOfBlock", &Bench::boxOfBlock)
         .function("helpPage", &Bench::helpPage)

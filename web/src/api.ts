@@ -76,7 +76,6 @@ export interface Layout {
   fieldHeadings: string[];
   flagNames: string[];
   latchedFlags: number;
-  runKinds: { steps: number; toRow: number; untilStop: number };
   markers: { executed: number; next: number };
   boxMarks: { beyondField: number; notANumber: number; typed: number };
 }
@@ -97,17 +96,13 @@ export interface Question {
 
 export interface Bench {
   setLanguage(code: string): void;
-  loadCommands(boxes: string[]): Outcome;
-  executeCommand(boxes: string[]): Outcome;
-  resetRegisters(): Outcome;
-  stepBack(): Outcome;
-  startRun(boxes: string[], kind: number, argument: number): Outcome;
+  // A command of the table that needs the boxes and its number alone; null
+  // for one the page carries out itself.
+  give(id: string, boxes: string[], argument: number): Outcome | null;
+  numberQuestion(id: string): { prompt: string; minimum: number; maximum: number } | null;
   running(): boolean;
   continueRun(cycles: number): Outcome;
-  stopRun(): Outcome;
   runProgress(): number;
-  toStart(): Outcome;
-  goToCycle(cycle: number): Outcome;
   toggleBreakpoint(row: number): void;
   view(): View;
   marks(boxes: string[]): number[];
@@ -141,7 +136,6 @@ export interface Bench {
   rowNumberNames(): string[];
   referenceTables(): string[][][];
   say(context: string, russian: string): string;
-  restart(boxes: string[]): Outcome;
   datapathSvg(detailed: boolean, dark: boolean): string;
   boxOfBlock(id: string): number;
   helpPage(): string;

@@ -100,8 +100,7 @@ function apply(outcome: Outcome): void {
   byId("explanation").textContent = lastStatus.explanation;
   byId("caption").textContent = view.caption;
   document.title = view.caption;
-  byId("cycle-prompt").textContent = fill(caption(say(W.cyclePrompt)), view.furthest);
-  byId<HTMLInputElement>("to-cycle").max = String(view.furthest);
+  showNumberQuestions();
   refreshMarks();
   if (byId<HTMLDetailsElement>("history-panel").open) {
     showHistory(bench, byId("history-span"), byId("history"), view.cycle);
@@ -110,8 +109,27 @@ function apply(outcome: Outcome): void {
   keep();
 }
 
-function numberIn(id: string): number {
-  const input = byId<HTMLInputElement>(id);
+// The box beside a command's button for the number it asks for.
+function numberBox(name: string): HTMLInputElement | null {
+  return document.querySelector(`[data-command="${name}"]`)?.closest(".ask")?.querySelector("input") ?? null;
+}
+
+// The words and range of each number a command asks for, as the bench says
+// them now (the last cycle reached changes).
+function showNumberQuestions(): void {
+  for (const button of document.querySelectorAll<HTMLButtonElement>(".ask [data-command]")) {
+    const question = bench.numberQuestion(button.dataset.command!);
+    const input = numberBox(button.dataset.command!);
+    if (!question || !input) continue;
+    input.closest("label")!.querySelector("span")!.textContent = question.prompt;
+    input.min = String(question.minimum);
+    input.max = String(question.maximum);
+  }
+}
+
+function numberFor(name: string): number {
+  const input = numberBox(name);
+  if (!input) return 0;
   const value = Math.trunc(Number(input.value));
   return Number.isFinite(value) ? Math.max(Number(input.min || 0), value) : 0;
 }
@@ -120,23 +138,23 @@ function baseName(): string {
   return (bench.saveTarget() || fileName).replace(/\.[^.]*$/, "") || "program";
 }
 
+// A command of the table the bench carries out with the boxes and its
+// number alone; a run of many cycles goes on between frames.
+async function giveToBench(name: string): Promise<boolean> {
+  const outcome = bench.give(name, screenTexts(boxes), numberFor(name));
+  if (!outcome) return false;
+  await runLong(bench, outcome, apply);
+  return true;
+}
+
+// The commands the page carries out itself, with its dialogs and panels.
 const commands: Record<string, () => void | Promise<void>> = {
-  load: () => apply(bench.loadCommands(screenTexts(boxes))),
-  execute: () => apply(bench.executeCommand(screenTexts(boxes))),
-  reset: () => apply(bench.resetRegisters()),
-  stepBack: () => apply(bench.stepBack()),
-  toStart: () => apply(bench.toStart()),
-  goToCycle: () => apply(bench.goToCycle(numberIn("to-cycle"))),
-  runSteps: () => runLong(bench, bench.startRun(screenTexts(boxes), layout.runKinds.steps, numberIn("steps")), apply),
-  runToRow: () => runLong(bench, bench.startRun(screenTexts(boxes), layout.runKinds.toRow, numberIn("to-row")), apply),
-  runUntilStop: () => runLong(bench, bench.startRun(screenTexts(boxes), layout.runKinds.untilStop, 0), apply),
-  stop: () => apply(bench.stopRun()),
   newFile: async () => {
     if (!(await saveFirst(bench.question("new")))) return;
     bench.newDocument();
     fileName = "";
     setText("");
-    apply({ ...bench.toStart(), showFrom: 0 });
+    apply({ ...noChange(), showFrom: 0 });
   },
   open: async () => {
     if (!(await saveFirst(bench.question("open")))) return;
@@ -175,7 +193,6 @@ const commands: Record<string, () => void | Promise<void>> = {
     panel.open = true;
     byId("student-name").focus();
   },
-  restart: () => apply(bench.restart(screenTexts(boxes))),
   datapath: () => togglePicture(),
   saveDatapath: () => savePicture(`${baseName()}-datapath`),
   help: () => {
@@ -284,7 +301,8 @@ let commandsDone = 0;
 async function run(name: string, command = commands[name]): Promise<void> {
   if (bench.running() && name !== "stop") return;
   try {
-    await command();
+    if (command) await command();
+    else if (!(await giveToBench(name))) throw new Error(`no command ${name}`);
   } catch (error) {
     showProblem(String(error instanceof Error ? error.message : error));
   }
@@ -457,7 +475,6 @@ async function start(): Promise<void> {
     return;
   }
   buildProgramGrid(byId("program"), boxes);
-  byId<HTMLInputElement>("to-row").max = String(layout.rows - 1);
   buildRegisters(byId("registers"), boxes);
   installNavigation(boxes);
   installCommands();
