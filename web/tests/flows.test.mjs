@@ -650,6 +650,34 @@ const flows = [
     },
   },
   {
+    name: "Сохранить asks the name of a program never saved and then writes to it without asking; Отмена saves nothing",
+    async run(page) {
+      const downloads = [];
+      page.on("download", (download) => downloads.push(download.suggestedFilename()));
+      const prompt = page.getByRole("dialog", { name: "Сохранить как" });
+      const name = page.getByRole("textbox", { name: "Сохранить как", exact: true });
+      await box(page, "Строка 0, поле D").fill("9");
+      await page.keyboard.press("F5");
+      await button(page, "Сохранить").click();
+      assert.equal(await name.inputValue(), "program.rom");
+      await commandDone(page, () => button(prompt, "Отмена").click());
+      assert.ok(await prompt.isHidden());
+      assert.equal(await page.locator("#caption").textContent(), "Лабораторный стенд ЗЕЛМАР(ВЕЛ1) - Общий");
+      await page.keyboard.press("Control+S");
+      await name.fill("sum");
+      const saved = await downloaded(page, () => commandDone(page, () => name.press("Enter")));
+      assert.equal(saved.name, "sum.rom");
+      assert.equal(saved.bytes[0], 9);
+      assert.equal(await page.locator("#caption").textContent(), "Лабораторный стенд ЗЕЛМАР(ВЕЛ1) - sum.rom");
+      await box(page, "Строка 0, поле D").fill("7");
+      const again = await downloaded(page, () => commandDone(page, () => page.keyboard.press("Control+S")));
+      assert.ok(await prompt.isHidden(), "a program saved once is saved again without a question");
+      assert.equal(again.name, "sum.rom");
+      assert.equal(again.bytes[0], 7);
+      assert.deepEqual(downloads, ["sum.rom", "sum.rom"]);
+    },
+  },
+  {
     name: "a program saved and opened again is the same, byte for byte, as .rom and as .zmt",
     async run(page) {
       const original = readFileSync(example("count-and-call.rom"));
