@@ -5,31 +5,22 @@
 #include <emscripten/val.h>
 
 #include "core/program_text.h"
-#include "core/registers.h"
 #include "files/program_file.h"
 #include "files/recovery_file.h"
 #include "session/bench/shown_layout.h"
-#include "session/commands/command_table.h"
 #include "session/control_names.h"
 #include "session/field_help.h"
-#include "session/field_meanings.h"
 #include "session/reference_tables.h"
 #include "session/typed_row.h"
 #include "session/words.h"
 #include "web/api/page_bench.h"
 #include "web/api/page_course.h"
+#include "web/api/page_layout.h"
 
 namespace zelmar::page {
 namespace {
 
 using emscripten::val;
-
-template <typename Range>
-val ArrayOf(const Range& items) {
-    val array = val::array();
-    for (const auto& item : items) array.call<void>("push", val(item));
-    return array;
-}
 
 Screen ScreenOf(const val& boxes) { return emscripten::vecFromJSArray<std::string>(boxes); }
 
@@ -85,15 +76,8 @@ public:
         for (const RowMarker marker : view.Markers) markers.call<void>("push", static_cast<int>(marker));
         object.set("markers", markers);
         object.set("breakpoints", ArrayOf(view.Breakpoints));
-        val flagBits = val::array();
-        val stRegBits = val::array();
-        for (std::size_t i = 0; i < kShownFlags.size(); ++i) {
-            const std::uint8_t bit = kShownFlags[i].Bit;
-            flagBits.call<void>("push", (state.Flags & bit) != 0 ? 1 : 0);
-            if (i < kLatchedFlagsShown) stRegBits.call<void>("push", (state.StReg & bit) != 0 ? 1 : 0);
-        }
-        object.set("flagBits", flagBits);
-        object.set("stRegBits", stRegBits);
+        object.set("flagBits", ShownFlagBits(state.Flags, kShownFlags.size()));
+        object.set("stRegBits", ShownFlagBits(state.StReg, kLatchedFlagsShown));
         object.set("cycle", static_cast<double>(view.Cycle));
         object.set("furthest", static_cast<double>(view.Furthest));
         object.set("cycleCaption", view.CycleCaption);
@@ -226,59 +210,8 @@ public:
         return bench_.LabReportPage(ScreenOf(boxes), {name, group, lab}, date);
     }
 
-    // How the boxes are laid out and what the bench's numbers mean, so that
-    // the page keeps no copy of them.
-    val layout() const {
-        val object = val::object();
-        object.set("rows", kProgramRows);
-        object.set("fields", kFieldsPerRow);
-        object.set("stackBox", kStackBox);
-        object.set("stackEntries", kStackEntries);
-        object.set("registerBox", kRegisterBox);
-        object.set("registers", kRegisters);
-        object.set("singleBox", kSingleBox);
-        object.set("boxCount", kBoxCount);
-        val singles = val::object();
-        for (int index = 0; index < kFirstRONRegister; ++index) {
-            singles.set(std::string(kRegisterNames[static_cast<std::size_t>(index)]), BoxOfRegister(index));
-        }
-        object.set("singles", singles);
-        object.set("screenFields", ArrayOf(kScreenFieldOrder));
-        val headings = val::array();
-        for (const std::string_view heading : kFieldCaptions) headings.call<void>("push", std::string(heading));
-        object.set("fieldHeadings", headings);
-        val flags = val::array();
-        for (const ShownFlag& shown : kShownFlags) flags.call<void>("push", std::string(shown.Name));
-        object.set("flagNames", flags);
-        object.set("latchedFlags", kLatchedFlagsShown);
-        val markers = val::object();
-        markers.set("executed", static_cast<int>(RowMarker::Executed));
-        markers.set("next", static_cast<int>(RowMarker::Next));
-        object.set("markers", markers);
-        val boxMarks = val::object();
-        boxMarks.set("beyondField", box_mark::BeyondField);
-        boxMarks.set("notANumber", box_mark::NotANumber);
-        boxMarks.set("typed", box_mark::Typed);
-        object.set("boxMarks", boxMarks);
-        return object;
-    }
-
-    // The command table in the language: id, caption, key, help and the
-    // help's section.
-    val commands() const {
-        val table = val::array();
-        for (const BenchCommand& command : BenchCommands()) {
-            val entry = val::object();
-            entry.set("id", std::string(command.Id));
-            entry.set("caption", CaptionOf(command, bench_.Words()));
-            entry.set("key", std::string(command.Key));
-            entry.set("help",
-                      command.Help.Russian.empty() ? std::string() : std::string(Say(bench_.Words(), command.Help)));
-            entry.set("helpAnchor", std::string(command.HelpAnchor));
-            table.call<void>("push", entry);
-        }
-        return table;
-    }
+    val layout() const { return LayoutObject(); }
+    val commands() const { return CommandTableObject(bench_.Words()); }
 
     std::string typedRow(int row, const val& fields) const {
         const std::vector<std::string> texts = emscripten::vecFromJSArray<std::string>(fields);

@@ -68,7 +68,6 @@ export interface Layout {
   stackEntries: number;
   registerBox: number;
   registers: number;
-  singleBox: number;
   boxCount: number;
   singles: Record<"SP" | "PC" | "PQ" | "Flags" | "VS1Out" | "VU1Out" | "StReg", number>;
   // The fields of a row from left to right, as indices in the row.
