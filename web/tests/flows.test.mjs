@@ -10,7 +10,7 @@ import { createHash } from "node:crypto";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { address, commandsDone, openPage, root, runner, serveSite } from "./page_site.mjs";
+import { address, commandsDone, openPage, programBytes, root, runner, serveSite } from "./page_site.mjs";
 
 const example = (name) => join(root, "examples", name);
 const courseFolder = join(root, "course");
@@ -65,14 +65,6 @@ async function chooseAssignment(page, number) {
 async function checkAssignment(page) {
   await commandDone(page, () => button(page, "Проверить").click());
   return page.locator("#course-verdict").textContent();
-}
-
-// The program boxes in byte order, as the bench's 128 bytes.
-async function programBytes(page) {
-  const values = await page.$$eval("input[data-box]", (inputs) =>
-    inputs.filter((input) => Number(input.dataset.box) < 128).map((input) => [Number(input.dataset.box), input.value]),
-  );
-  return Buffer.from(values.sort(([a], [b]) => a - b).map(([, value]) => Number(value)));
 }
 
 function romOf(text) {

@@ -64,3 +64,11 @@ export async function openPage(options = {}) {
 export async function commandsDone(page) {
   return Number((await page.locator("body").getAttribute("data-commands-done")) ?? 0);
 }
+
+// The program boxes in byte order, as the bench's 128 bytes.
+export async function programBytes(page) {
+  const values = await page.$$eval("input[data-box]", (inputs) =>
+    inputs.filter((input) => Number(input.dataset.box) < 128).map((input) => [Number(input.dataset.box), input.value]),
+  );
+  return Buffer.from(values.sort(([a], [b]) => a - b).map(([, value]) => Number(value)));
+}

@@ -13,7 +13,7 @@ import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { parse } from "smol-toml";
-import { commandsDone, openPage, root, runner, serveSite } from "./page_site.mjs";
+import { commandsDone, openPage, programBytes, root, runner, serveSite } from "./page_site.mjs";
 
 const folder = join(root, "tests", "scenarios");
 const { scenario: scenarios } = parse(readFileSync(join(folder, "bench_scenarios.toml"), "utf8"));
@@ -25,14 +25,6 @@ const STEP_KEYS = new Set(["type", "command", "argument", "answer", "file", "reo
 const EXPECT_KEYS = new Set(["boxes", "caption", "asked", "cycle", "typed"]);
 
 const boxAt = (page, box) => page.locator(`input[data-box="${box}"]`);
-
-// The program boxes in byte order, as the bench's 128 bytes.
-async function programBytes(page) {
-  const values = await page.$$eval("input[data-box]", (inputs) =>
-    inputs.filter((input) => Number(input.dataset.box) < 128).map((input) => [Number(input.dataset.box), input.value]),
-  );
-  return Buffer.from(values.sort(([a], [b]) => a - b).map(([, value]) => Number(value)));
-}
 
 // The program a downloaded file holds: a .zmt as the runner reads it, a
 // .rom as it is.
