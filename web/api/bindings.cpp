@@ -10,12 +10,14 @@
 #include "session/bench/shown_layout.h"
 #include "session/control_names.h"
 #include "session/field_help.h"
+#include "session/help/help_page.h"
 #include "session/reference_tables.h"
 #include "session/typed_row.h"
 #include "session/words.h"
 #include "web/api/page_bench.h"
 #include "web/api/page_course.h"
 #include "web/api/page_layout.h"
+#include "web/api/page_views.h"
 
 namespace zelmar::page {
 namespace {
@@ -87,18 +89,18 @@ public:
     }
 
     val marks(const val& boxes) const { return ArrayOf(screen().Marks(ScreenOf(boxes))); }
-    std::string beyondNote(int box, const std::string& text) const { return bench_.BeyondNote(box, text); }
+    std::string beyondNote(int box, const std::string& text) const { return BeyondNote(box, text, bench_.Words()); }
 
     val history(double rows) const {
         val object = val::object();
-        const auto table = bench_.HistoryTable(static_cast<std::uint64_t>(rows));
+        const auto table = HistoryTable(screen(), static_cast<std::uint64_t>(rows));
         val lines = val::array();
         for (const auto& line : table) lines.call<void>("push", ArrayOf(line));
         object.set("rows", lines);
-        object.set("span", bench_.HistorySpanText(static_cast<std::uint64_t>(rows)));
+        object.set("span", HistorySpanText(screen(), static_cast<std::uint64_t>(rows)));
         return object;
     }
-    std::string historyCsv() const { return bench_.HistoryCsv(); }
+    std::string historyCsv() const { return HistoryCsv(screen()); }
 
     val check(const val& boxes, const std::string& testName, const std::string& testText) {
         val object = OutcomeObject(bench_.Check(ScreenOf(boxes), testName, testText));
@@ -273,11 +275,11 @@ public:
         return std::string(Say(bench_.Words(), Text{context, russian}));
     }
 
-    // The picture and the help (page_picture.cpp).
-    std::string datapathSvg(bool detailed, bool dark) const { return bench_.DatapathPicture(detailed, dark); }
-    int boxOfBlock(const std::string& id) const { return bench_.BoxOfPictureBlock(id); }
-    std::string helpPage() const { return bench_.HelpPage(); }
-    std::string helpAnchor(int box) const { return PageBench::HelpAnchorOfBox(box); }
+    // The picture and the help.
+    std::string datapathSvg(bool detailed, bool dark) const { return DatapathPicture(screen(), detailed, dark); }
+    int boxOfBlock(const std::string& id) const { return BoxOfPictureBlock(screen(), id); }
+    std::string helpPage() const { return HelpPage(bench_.Words()); }
+    std::string helpAnchor(int box) const { return HelpAnchorOfBox(box); }
 
 private:
     // The summary, headings and rows of the last check, set on `object`.

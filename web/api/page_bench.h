@@ -10,7 +10,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "session/bench/screen_bench.h"
 #include "session/checking.h"
@@ -31,16 +30,6 @@ public:
     const ScreenBench& Bench() const { return bench_; }
     Language Words() const { return bench_.Words(); }
 
-    // What a register box's number beyond its register will be kept as; empty
-    // for a program box and for a number that fits.
-    std::string BeyondNote(int box, const std::string& text) const;
-
-    // The history around the current cycle: headings, rows and the line
-    // above them; and all of it as CSV.
-    std::vector<std::vector<std::string>> HistoryTable(std::uint64_t rows) const;
-    std::string HistorySpanText(std::uint64_t rows) const;
-    std::string HistoryCsv() const;
-
     // "Проверка": the program as the boxes show it against a test file.
     Outcome Check(const Screen& screen, const std::string& testName, const std::string& testText);
     const std::optional<CheckRun>& LastCheck() const { return check_; }
@@ -57,27 +46,10 @@ public:
 
     std::string LabReportPage(const Screen& screen, const StudentDetails& student, const std::string& date) const;
 
-    // The window's picture and help (page_picture.cpp).
-    // The picture of the bench at the current cycle, as Вид → Схема draws it.
-    std::string DatapathPicture(bool detailed, bool dark) const;
-    // The box a click on a block of the picture puts the cursor in; -1 for
-    // a block that stands for none.
-    int BoxOfPictureBlock(const std::string& id) const;
-    // The help as one HTML page, and the anchor of a box's section.
-    std::string HelpPage() const;
-    static std::string HelpAnchorOfBox(int box);
-
 private:
     ScreenBench bench_;
     std::optional<CheckRun> check_;
     std::optional<CheckRun> assignmentCheck_;
 };
-
-// The box of a register by its index in kRegisterNames (core/registers.h).
-int BoxOfRegister(int index);
-
-// A problem as the page's status line shows it: a box that holds no number
-// ends in a full stop, as in the window's error box.
-std::string ShownProblem(const Outcome& outcome);
 
 }  // namespace zelmar::page

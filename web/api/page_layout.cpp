@@ -8,7 +8,7 @@
 #include "session/bench/shown_layout.h"
 #include "session/commands/command_table.h"
 #include "session/field_meanings.h"
-#include "web/api/page_bench.h"
+#include "web/api/page_views.h"
 
 namespace zelmar::page {
 
