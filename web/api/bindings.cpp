@@ -6,37 +6,34 @@
 
 #include "core/program_text.h"
 #include "files/program_file.h"
+#include "files/recovery_file.h"
+#include "session/bench/shown_layout.h"
 #include "session/control_names.h"
 #include "session/field_help.h"
+#include "session/help/help_page.h"
 #include "session/reference_tables.h"
 #include "session/typed_row.h"
 #include "session/words.h"
 #include "web/api/page_bench.h"
 #include "web/api/page_course.h"
+#include "web/api/page_layout.h"
+#include "web/api/page_views.h"
 
 namespace zelmar::page {
 namespace {
 
 using emscripten::val;
 
-template <typename Range>
-val ArrayOf(const Range& items) {
-    val array = val::array();
-    for (const auto& item : items) array.call<void>("push", val(item));
-    return array;
-}
-
 Screen ScreenOf(const val& boxes) { return emscripten::vecFromJSArray<std::string>(boxes); }
 
 val OutcomeObject(const Outcome& outcome) {
     val object = val::object();
-    object.set("problem", outcome.Problem);
+    object.set("problem", ShownProblem(outcome));
     object.set("problemBox", outcome.ProblemBox);
     object.set("showFrom", outcome.ShowFrom);
     object.set("note", outcome.Note);
     object.set("line", outcome.Line);
     object.set("column", outcome.Column);
-    if (outcome.Text) object.set("text", *outcome.Text);
     return object;
 }
 
@@ -46,33 +43,43 @@ Language LanguageOf(const std::string& code) { return code == "en" ? Language::E
 // page's terms.
 class Bench {
 public:
-    void setLanguage(const std::string& code) { bench_.SetLanguage(LanguageOf(code)); }
+    void setLanguage(const std::string& code) { screen().SetLanguage(LanguageOf(code)); }
 
-    val loadCommands(const val& boxes) { return OutcomeObject(bench_.LoadCommands(ScreenOf(boxes))); }
-    val executeCommand(const val& boxes) { return OutcomeObject(bench_.ExecuteCommand(ScreenOf(boxes))); }
-    val resetRegisters() { return OutcomeObject(bench_.ResetRegisters()); }
-    val stepBack() { return OutcomeObject(bench_.StepBack()); }
-    val startRun(const val& boxes, int kind, double argument) {
-        return OutcomeObject(bench_.StartRun(ScreenOf(boxes), static_cast<PageBench::RunKind>(kind),
-                                             static_cast<std::uint64_t>(argument)));
+    // A command of the table that needs the boxes and its number alone;
+    // null for one the page carries out itself.
+    val give(const std::string& id, const val& boxes, double argument) {
+        const std::optional<Outcome> outcome =
+            screen().Give(id, ScreenOf(boxes), static_cast<std::uint64_t>(std::max(argument, 0.0)));
+        return outcome ? OutcomeObject(*outcome) : val::null();
     }
-    bool running() const { return bench_.Running(); }
-    val continueRun(double cycles) { return OutcomeObject(bench_.ContinueRun(static_cast<std::uint64_t>(cycles))); }
-    val stopRun() { return OutcomeObject(bench_.StopRun()); }
-    double runProgress() const { return bench_.RunProgress(); }
-    val toStart() { return OutcomeObject(bench_.ToStart()); }
-    val goToCycle(double cycle) { return OutcomeObject(bench_.GoToCycle(static_cast<std::uint64_t>(cycle))); }
-    void toggleBreakpoint(int row) { bench_.ToggleBreakpoint(row); }
+    // What the number a command asks for is called and the range it takes;
+    // null for a command that asks for none.
+    val numberQuestion(const std::string& id) const {
+        const std::optional<ScreenBench::NumberQuestion> question = screen().QuestionFor(id);
+        if (!question) return val::null();
+        val object = val::object();
+        object.set("prompt", question->Prompt);
+        object.set("minimum", static_cast<double>(question->Minimum));
+        object.set("maximum", static_cast<double>(question->Maximum));
+        return object;
+    }
+    bool running() const { return screen().Running(); }
+    val continueRun(double cycles) { return OutcomeObject(screen().ContinueRun(static_cast<std::uint64_t>(cycles))); }
+    double runProgress() const { return screen().RunProgress(); }
+    void toggleBreakpoint(int row) { screen().ToggleBreakpoint(row); }
 
     val view() const {
-        const View view = bench_.Show();
+        const BenchView view = screen().Show();
+        const BenchState& state = screen().Current();
         val object = val::object();
         object.set("values", ArrayOf(view.Values));
         object.set("listing", ArrayOf(view.Listing));
-        object.set("markers", ArrayOf(view.Markers));
+        val markers = val::array();
+        for (const RowMarker marker : view.Markers) markers.call<void>("push", static_cast<int>(marker));
+        object.set("markers", markers);
         object.set("breakpoints", ArrayOf(view.Breakpoints));
-        object.set("flagBits", ArrayOf(view.FlagBits));
-        object.set("stRegBits", ArrayOf(view.StRegBits));
+        object.set("flagBits", ShownFlagBits(state.Flags, kShownFlags.size()));
+        object.set("stRegBits", ShownFlagBits(state.StReg, kLatchedFlagsShown));
         object.set("cycle", static_cast<double>(view.Cycle));
         object.set("furthest", static_cast<double>(view.Furthest));
         object.set("cycleCaption", view.CycleCaption);
@@ -81,19 +88,19 @@ public:
         return object;
     }
 
-    val marks(const val& boxes) const { return ArrayOf(bench_.Marks(ScreenOf(boxes))); }
-    std::string beyondNote(int box, const std::string& text) const { return bench_.BeyondNote(box, text); }
+    val marks(const val& boxes) const { return ArrayOf(screen().Marks(ScreenOf(boxes))); }
+    std::string beyondNote(int box, const std::string& text) const { return BeyondNote(box, text, bench_.Words()); }
 
     val history(double rows) const {
         val object = val::object();
-        const auto table = bench_.HistoryTable(static_cast<std::uint64_t>(rows));
+        const auto table = HistoryTable(screen(), static_cast<std::uint64_t>(rows));
         val lines = val::array();
         for (const auto& line : table) lines.call<void>("push", ArrayOf(line));
         object.set("rows", lines);
-        object.set("span", bench_.HistorySpanText(static_cast<std::uint64_t>(rows)));
+        object.set("span", HistorySpanText(screen(), static_cast<std::uint64_t>(rows)));
         return object;
     }
-    std::string historyCsv() const { return bench_.HistoryCsv(); }
+    std::string historyCsv() const { return HistoryCsv(screen()); }
 
     val check(const val& boxes, const std::string& testName, const std::string& testText) {
         val object = OutcomeObject(bench_.Check(ScreenOf(boxes), testName, testText));
@@ -139,7 +146,10 @@ public:
 
     val openProgram(const std::string& name, const val& bytes) {
         const std::vector<std::uint8_t> data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
-        return OutcomeObject(bench_.OpenProgram(name, data));
+        const OpenedFile opened = bench_.OpenProgram(name, data);
+        val object = OutcomeObject(opened.Done);
+        if (opened.Text) object.set("text", *opened.Text);
+        return object;
     }
     val useProgramText(const std::string& text) { return OutcomeObject(bench_.UseProgramText(text)); }
 
@@ -147,7 +157,7 @@ public:
     // bytes, or the problem of a box that holds no number.
     val programFile(const val& boxes, const std::string& kind) const {
         Outcome outcome;
-        const std::optional<ProgramMemory> program = bench_.ScreenProgram(ScreenOf(boxes), outcome);
+        const std::optional<ProgramMemory> program = screen().ScreenProgram(ScreenOf(boxes), outcome);
         val object = OutcomeObject(outcome);
         if (!program) return object;
         if (kind == "zmt") {
@@ -158,16 +168,52 @@ public:
         }
         return object;
     }
-    void saved(const std::string& name) { bench_.Saved(name); }
-    // The question before the program on screen is replaced, or nothing.
-    std::string openQuestion() const { return LeaveQuestionText(Leaving::Open); }
-    std::string newQuestion() const { return LeaveQuestionText(Leaving::New); }
-    void newDocument() { bench_.MadeNewDocument(); }
-
-    std::string labReport(const std::string& name, const std::string& group, const std::string& lab,
-                          const std::string& date) const {
-        return bench_.LabReportPage({name, group, lab}, date);
+    // The file Save writes without asking, its name alone; empty when Save
+    // asks for one.
+    std::string saveTarget() const {
+        const std::optional<std::string> target = SaveTarget(screen().Doc());
+        return target ? FileNamePart(*target) : std::string();
     }
+    void savedAs(const val& boxes, const std::string& name) { screen().SavedAs(ScreenOf(boxes), name); }
+    void savedToDocument(const val& boxes) { screen().SavedToDocument(ScreenOf(boxes)); }
+    // The question before the program on screen is left for another
+    // ("open", "new"): its text, empty for none, and whether Yes saves to
+    // the document's own file rather than asking for a name.
+    val question(const std::string& command) const {
+        const Leaving leaving = command == "new" ? Leaving::New : Leaving::Open;
+        const std::optional<LeaveQuestion> question = screen().QuestionBeforeLeaving(leaving);
+        val object = val::object();
+        object.set("text", question ? question->Question : std::string());
+        object.set("toDocumentFile", question && question->OnYes == SaveFirst::ToDocumentFile);
+        return object;
+    }
+    void newDocument() { bench_.MakeNew(); }
+
+    // The recovery copy of the boxes as text, and whether it is due: the
+    // boxes hold work that is nowhere else.
+    bool recoveryDue(const val& boxes) const { return screen().RecoveryDue(ScreenOf(boxes)); }
+    std::string recoveryCopy(const val& boxes) const {
+        return FormatRecovery(screen().RecoveryCopyOf(ScreenOf(boxes)));
+    }
+    // The boxes of a kept copy, put back with its document; null for a copy
+    // that is damaged or of another version.
+    val restore(const std::string& text) {
+        RecoveryCopy copy;
+        try {
+            copy = ParseRecovery(text);
+        } catch (const RecoveryError&) {
+            return val::null();
+        }
+        return ArrayOf(screen().Restore(copy));
+    }
+
+    std::string labReport(const val& boxes, const std::string& name, const std::string& group, const std::string& lab,
+                          const std::string& date) const {
+        return bench_.LabReportPage(ScreenOf(boxes), {name, group, lab}, date);
+    }
+
+    val layout() const { return LayoutObject(); }
+    val commands() const { return CommandTableObject(bench_.Words()); }
 
     std::string typedRow(int row, const val& fields) const {
         const std::vector<std::string> texts = emscripten::vecFromJSArray<std::string>(fields);
@@ -175,8 +221,12 @@ public:
         for (std::size_t i = 0; i < views.size() && i < texts.size(); ++i) views[i] = texts[i];
         return TypedRowText(row, views, bench_.Words());
     }
-    std::string fieldHelp(int field, const std::string& text, const std::string& srcM0Text) const {
-        return FieldHelp(field, text, srcM0Text, bench_.Words());
+    std::string fieldHelp(int field, const val& rowTexts) const {
+        const std::vector<std::string> texts = emscripten::vecFromJSArray<std::string>(rowTexts);
+        const auto text = [&](int at) {
+            return at < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(at)] : std::string();
+        };
+        return FieldHelp(field, text(field), text(field::SrcM0), bench_.Words());
     }
 
     // The accessible names of the boxes, in box order.
@@ -225,12 +275,11 @@ public:
         return std::string(Say(bench_.Words(), Text{context, russian}));
     }
 
-    // The picture, the help and "Начать заново" (page_picture.cpp).
-    val restart(const val& boxes) { return OutcomeObject(bench_.Restart(ScreenOf(boxes))); }
-    std::string datapathSvg(bool detailed, bool dark) const { return bench_.DatapathPicture(detailed, dark); }
-    int boxOfBlock(const std::string& id) const { return bench_.BoxOfPictureBlock(id); }
-    std::string helpPage() const { return bench_.HelpPage(); }
-    std::string helpAnchor(int box) const { return PageBench::HelpAnchorOfBox(box); }
+    // The picture and the help.
+    std::string datapathSvg(bool detailed, bool dark) const { return DatapathPicture(screen(), detailed, dark); }
+    int boxOfBlock(const std::string& id) const { return BoxOfPictureBlock(screen(), id); }
+    std::string helpPage() const { return HelpPage(bench_.Words()); }
+    std::string helpAnchor(int box) const { return HelpAnchorOfBox(box); }
 
 private:
     // The summary, headings and rows of the last check, set on `object`.
@@ -254,10 +303,8 @@ private:
         return object;
     }
 
-    std::string LeaveQuestionText(Leaving command) const {
-        const std::optional<LeaveQuestion> question = bench_.QuestionBeforeLeavingFor(command);
-        return question ? question->Question : std::string();
-    }
+    ScreenBench& screen() { return bench_.Bench(); }
+    const ScreenBench& screen() const { return bench_.Bench(); }
 
     PageBench bench_;
 };
@@ -270,17 +317,11 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
     emscripten::class_<Bench>("Bench")
         .constructor<>()
         .function("setLanguage", &Bench::setLanguage)
-        .function("loadCommands", &Bench::loadCommands)
-        .function("executeCommand", &Bench::executeCommand)
-        .function("resetRegisters", &Bench::resetRegisters)
-        .function("stepBack", &Bench::stepBack)
-        .function("startRun", &Bench::startRun)
+        .function("give", &Bench::give)
+        .function("numberQuestion", &Bench::numberQuestion)
         .function("running", &Bench::running)
         .function("continueRun", &Bench::continueRun)
-        .function("stopRun", &Bench::stopRun)
         .function("runProgress", &Bench::runProgress)
-        .function("toStart", &Bench::toStart)
-        .function("goToCycle", &Bench::goToCycle)
         .function("toggleBreakpoint", &Bench::toggleBreakpoint)
         .function("view", &Bench::view)
         .function("marks", &Bench::marks)
@@ -295,9 +336,15 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("openProgram", &Bench::openProgram)
         .function("useProgramText", &Bench::useProgramText)
         .function("programFile", &Bench::programFile)
-        .function("saved", &Bench::saved)
-        .function("openQuestion", &Bench::openQuestion)
-        .function("newQuestion", &Bench::newQuestion)
+        .function("savedAs", &Bench::savedAs)
+        .function("saveTarget", &Bench::saveTarget)
+        .function("savedToDocument", &Bench::savedToDocument)
+        .function("question", &Bench::question)
+        .function("recoveryDue", &Bench::recoveryDue)
+        .function("recoveryCopy", &Bench::recoveryCopy)
+        .function("restore", &Bench::restore)
+        .function("layout", &Bench::layout)
+        .function("commands", &Bench::commands)
         .function("newDocument", &Bench::newDocument)
         .function("labReport", &Bench::labReport)
         .function("typedRow", &Bench::typedRow)
@@ -307,7 +354,6 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("rowNumberNames", &Bench::rowNumberNames)
         .function("referenceTables", &Bench::referenceTables)
         .function("say", &Bench::say)
-        .function("restart", &Bench::restart)
         .function("datapathSvg", &Bench::datapathSvg)
         .function("boxOfBlock", &Bench::boxOfBlock)
         .function("helpPage", &Bench::helpPage)

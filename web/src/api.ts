@@ -59,38 +59,49 @@ export interface ProgramFile extends Outcome {
   bytes?: Uint8Array<ArrayBuffer>;
 }
 
-export const enum RunKind {
-  Steps = 0,
-  ToRow = 1,
-  UntilStop = 2,
+// How the bench lays out its boxes and numbers its kinds, as the C++ gives
+// them: box indices in bench byte order.
+export interface Layout {
+  rows: number;
+  fields: number;
+  stackBox: number;
+  stackEntries: number;
+  registerBox: number;
+  registers: number;
+  boxCount: number;
+  singles: Record<"SP" | "PC" | "PQ" | "Flags" | "VS1Out" | "VU1Out" | "StReg", number>;
+  // The fields of a row from left to right, as indices in the row.
+  screenFields: number[];
+  fieldHeadings: string[];
+  flagNames: string[];
+  latchedFlags: number;
+  markers: { executed: number; next: number };
+  boxMarks: { beyondField: number; notANumber: number; typed: number };
 }
 
-export const enum Marker {
-  None = 0,
-  Executed = 1,
-  Next = 2,
+// A command of the bench's command table, in the language.
+export interface Command {
+  id: string;
+  caption: string;
+  key: string;
+  help: string;
+  helpAnchor: string;
 }
 
-// The bits of a box's mark.
-export const enum BoxMark {
-  BeyondField = 1,
-  NotANumber = 2,
-  Typed = 4,
+export interface Question {
+  text: string;
+  toDocumentFile: boolean;
 }
 
 export interface Bench {
   setLanguage(code: string): void;
-  loadCommands(boxes: string[]): Outcome;
-  executeCommand(boxes: string[]): Outcome;
-  resetRegisters(): Outcome;
-  stepBack(): Outcome;
-  startRun(boxes: string[], kind: RunKind, argument: number): Outcome;
+  // A command of the table that needs the boxes and its number alone; null
+  // for one the page carries out itself.
+  give(id: string, boxes: string[], argument: number): Outcome | null;
+  numberQuestion(id: string): { prompt: string; minimum: number; maximum: number } | null;
   running(): boolean;
   continueRun(cycles: number): Outcome;
-  stopRun(): Outcome;
   runProgress(): number;
-  toStart(): Outcome;
-  goToCycle(cycle: number): Outcome;
   toggleBreakpoint(row: number): void;
   view(): View;
   marks(boxes: string[]): number[];
@@ -105,19 +116,25 @@ export interface Bench {
   openProgram(name: string, bytes: Uint8Array): Outcome;
   useProgramText(text: string): Outcome;
   programFile(boxes: string[], kind: "rom" | "zmt"): ProgramFile;
-  saved(name: string): void;
-  openQuestion(): string;
-  newQuestion(): string;
+  saveTarget(): string;
+  savedAs(boxes: string[], name: string): void;
+  savedToDocument(boxes: string[]): void;
+  question(command: "open" | "new"): Question;
   newDocument(): void;
-  labReport(name: string, group: string, lab: string, date: string): string;
+  recoveryDue(boxes: string[]): boolean;
+  recoveryCopy(boxes: string[]): string;
+  restore(copy: string): string[] | null;
+  labReport(boxes: string[], name: string, group: string, lab: string, date: string): string;
+  layout(): Layout;
+  commands(): Command[];
   typedRow(row: number, fields: string[]): string;
-  fieldHelp(field: number, text: string, srcM0Text: string): string;
+  // The hover help of a field of a row, from the texts of the row's boxes.
+  fieldHelp(field: number, rowTexts: string[]): string;
   boxNames(): string[];
   listingNames(): string[];
   rowNumberNames(): string[];
   referenceTables(): string[][][];
   say(context: string, russian: string): string;
-  restart(boxes: string[]): Outcome;
   datapathSvg(detailed: boolean, dark: boolean): string;
   boxOfBlock(id: string): number;
   helpPage(): string;

@@ -1,26 +1,18 @@
-// The bench's boxes: the 16-row program grid with its listing and row
-// markers, the stack, the registers and the flags, in the order the C++
-// reads them (program, stack, РОН, SP, PC, PQ, Flags, VS1Out, VU1Out,
-// StReg).
+// The bench's boxes: the program grid with its listing and row markers,
+// the stack, the registers and the flags, numbered as the C++ reads them
+// (its layout()).
 
-import { BoxMark, Marker, View } from "./api.js";
+import { Layout, View } from "./api.js";
 import { el } from "./dom.js";
 
-export const ROWS = 16;
-export const FIELDS = 8;
-export const PROGRAM_BOXES = ROWS * FIELDS;
-export const STACK_BOX = PROGRAM_BOXES;
-export const REGISTER_BOX = STACK_BOX + 4;
-export const SINGLE_BOX = REGISTER_BOX + 16;
-export const [SP_BOX, PC_BOX, PQ_BOX, FLAGS_BOX, VS1OUT_BOX, VU1OUT_BOX, STREG_BOX] = [0, 1, 2, 3, 4, 5, 6].map(
-  (i) => SINGLE_BOX + i,
-);
-export const BOX_COUNT = SINGLE_BOX + 7;
+// The layout the C++ gives, set once the bench has loaded.
+export let layout: Layout;
 
-// On screen a row reads AR … D, the reverse of its byte order.
-export const SCREEN_FIELDS = [7, 6, 5, 4, 3, 2, 1, 0];
-export const FIELD_HEADINGS = ["D", "B", "A", "CO I (3-5)", "M0 I (0-2)", "M1 I (6-8)", "CA", "AR"];
-export const FLAG_NAMES = ["C4", "OVR", "F3", "Z", "P", "G"];
+export function useLayout(given: Layout): void {
+  layout = given;
+}
+
+export const programBoxes = () => layout.rows * layout.fields;
 
 export interface Boxes {
   inputs: HTMLInputElement[];
@@ -63,10 +55,10 @@ export function buildProgramGrid(table: HTMLTableElement, boxes: Boxes): void {
     el("th", { scope: "col", "data-word": "listingHeading", class: "listing-head" }),
     el("th", { scope: "col" }, "№"),
     el("th", { scope: "col" }),
-    ...SCREEN_FIELDS.map((field) => el("th", { scope: "col" }, FIELD_HEADINGS[field])),
+    ...layout.screenFields.map((field) => el("th", { scope: "col" }, layout.fieldHeadings[field])),
   );
   const body = el("tbody");
-  for (let row = 0; row < ROWS; ++row) {
+  for (let row = 0; row < layout.rows; ++row) {
     const listing = el("output", { class: "listing" });
     const number = el("button", { type: "button", class: "row-number", "data-row": row }, String(row));
     const marker = el("td", { class: "marker", "aria-hidden": "true" });
@@ -76,7 +68,7 @@ export function buildProgramGrid(table: HTMLTableElement, boxes: Boxes): void {
       el("td", {}, listing),
       el("th", { scope: "row" }, number),
       marker,
-      ...SCREEN_FIELDS.map((field) => el("td", {}, box(row * FIELDS + field, boxes))),
+      ...layout.screenFields.map((field) => el("td", {}, box(row * layout.fields + field, boxes))),
     );
     boxes.listing[row] = listing;
     boxes.rowNumbers[row] = number;
@@ -92,30 +84,27 @@ function labelled(label: string | HTMLElement, input: HTMLElement): HTMLElement 
 }
 
 export function buildRegisters(panel: HTMLElement, boxes: Boxes): void {
+  const { singles, flagNames } = layout;
   const stackHeading = el("span", { "data-word": "stack" });
   const stack = el(
     "fieldset",
     { class: "stack" },
     el("legend", {}, stackHeading),
-    ...[0, 1, 2, 3].map((i) => labelled(String(i), box(STACK_BOX + i, boxes))),
+    ...Array.from({ length: layout.stackEntries }, (_, i) => labelled(String(i), box(layout.stackBox + i, boxes))),
   );
   const sequencer = el(
     "div",
     { class: "singles" },
-    labelled("SP", box(SP_BOX, boxes)),
-    labelled("PC", box(PC_BOX, boxes)),
-    labelled("VU1Out", box(VU1OUT_BOX, boxes)),
-    labelled("VS1Out", box(VS1OUT_BOX, boxes)),
-    labelled("PQ", box(PQ_BOX, boxes)),
+    ...(["SP", "PC", "VU1Out", "VS1Out", "PQ"] as const).map((name) => labelled(name, box(singles[name], boxes))),
   );
   const bitRow = (name: string, count: number, target: HTMLOutputElement[], whole: number) =>
     el(
       "tr",
       {},
       el("th", { scope: "row" }, name),
-      ...Array.from({ length: 6 }, (_, i) => {
+      ...flagNames.map((flag, i) => {
         if (i >= count) return el("td");
-        const bit = el("output", { class: "bit", "aria-label": `${name}, ${FLAG_NAMES[i]}` }, "0");
+        const bit = el("output", { class: "bit", "aria-label": `${name}, ${flag}` }, "0");
         target[i] = bit;
         return el("td", {}, bit);
       }),
@@ -124,14 +113,19 @@ export function buildRegisters(panel: HTMLElement, boxes: Boxes): void {
   const flags = el(
     "table",
     { class: "flags" },
-    el("thead", {}, el("tr", {}, el("td"), ...FLAG_NAMES.map((name) => el("th", { scope: "col" }, name)), el("td"))),
-    el("tbody", {}, bitRow("Flags", 6, boxes.flagBits, FLAGS_BOX), bitRow("StReg", 4, boxes.stRegBits, STREG_BOX)),
+    el("thead", {}, el("tr", {}, el("td"), ...flagNames.map((name) => el("th", { scope: "col" }, name)), el("td"))),
+    el(
+      "tbody",
+      {},
+      bitRow("Flags", flagNames.length, boxes.flagBits, singles.Flags),
+      bitRow("StReg", layout.latchedFlags, boxes.stRegBits, singles.StReg),
+    ),
   );
   const registers = el(
     "fieldset",
     { class: "registers" },
     el("legend", { "data-word": "registers" }),
-    ...Array.from({ length: 16 }, (_, i) => labelled(String(i), box(REGISTER_BOX + i, boxes))),
+    ...Array.from({ length: layout.registers }, (_, i) => labelled(String(i), box(layout.registerBox + i, boxes))),
   );
   panel.append(el("div", { class: "sequencer" }, stack, sequencer, flags), registers);
 }
@@ -142,7 +136,7 @@ export function screenTexts(boxes: Boxes): string[] {
 
 export function showValues(boxes: Boxes, view: View, from: number): void {
   if (from < 0) return;
-  for (let i = from; i < BOX_COUNT; ++i) {
+  for (let i = from; i < layout.boxCount; ++i) {
     if (boxes.inputs[i].value !== view.values[i]) boxes.inputs[i].value = view.values[i];
   }
 }
@@ -161,14 +155,15 @@ export interface MarkerWords {
 // besides their colour; a box whose value is beyond its field is marked
 // the same way.
 export function showView(boxes: Boxes, view: View, words: MarkerWords): void {
-  for (let row = 0; row < ROWS; ++row) {
+  const { executed, next } = layout.markers;
+  for (let row = 0; row < layout.rows; ++row) {
     boxes.listing[row].value = view.listing[row];
     const marker = view.markers[row];
     const line = boxes.rows[row];
-    line.classList.toggle("executed", marker === Marker.Executed);
-    line.classList.toggle("next", marker === Marker.Next);
-    boxes.markerCells[row].textContent = marker === Marker.Next ? "▶" : marker === Marker.Executed ? "✓" : "";
-    const description = marker === Marker.Next ? words.next : marker === Marker.Executed ? words.executed : "";
+    line.classList.toggle("executed", marker === executed);
+    line.classList.toggle("next", marker === next);
+    boxes.markerCells[row].textContent = marker === next ? "▶" : marker === executed ? "✓" : "";
+    const description = marker === next ? words.next : marker === executed ? words.executed : "";
     if (description) line.setAttribute("aria-description", description);
     else line.removeAttribute("aria-description");
     const stop = view.breakpoints[row];
@@ -185,17 +180,18 @@ export function showView(boxes: Boxes, view: View, words: MarkerWords): void {
 // frame; typed since the last load: italic and underlined, as in the window.
 // A screen reader hears each in words. True when any box is typed.
 export function showMarks(boxes: Boxes, marks: number[], words: MarkerWords): boolean {
+  const { beyondField, notANumber, typed: typedBit } = layout.boxMarks;
   let anyTyped = false;
   marks.forEach((mark, k) => {
     const input = boxes.inputs[k];
-    const beyond = (mark & BoxMark.BeyondField) !== 0;
-    const typed = (mark & BoxMark.Typed) !== 0;
+    const beyond = (mark & beyondField) !== 0;
+    const typed = (mark & typedBit) !== 0;
     anyTyped ||= typed;
     input.classList.toggle("beyond", beyond);
     input.classList.toggle("typed", typed);
-    setAttribute(input, "aria-invalid", String((mark & BoxMark.NotANumber) !== 0));
+    setAttribute(input, "aria-invalid", String((mark & notANumber) !== 0));
     const description = [
-      beyond ? (k < PROGRAM_BOXES ? words.beyond : words.beyondRegister) : "",
+      beyond ? (k < programBoxes() ? words.beyond : words.beyondRegister) : "",
       typed ? words.typed : "",
     ].filter((text) => text);
     setAttribute(input, "aria-description", description.length > 0 ? description.join("; ") : null);

@@ -3,7 +3,7 @@
 // the course beside the page, course/index.json naming the assignments'
 // folders in order; the C++ reads, names and checks every one of them.
 
-import { Bench } from "./api.js";
+import { Bench, Question } from "./api.js";
 import { showCheckResults } from "./check.js";
 import { byId, el } from "./dom.js";
 import { remember, remembered } from "./recovery.js";
@@ -26,7 +26,7 @@ export interface CourseHooks {
   // failure shown in the status line.
   run(name: string, action: () => Promise<void>): Promise<void>;
   // Asks what Open asks; false when the student cancels or the save fails.
-  saveFirst(question: string): Promise<boolean>;
+  saveFirst(question: Question): Promise<boolean>;
   importText(): boolean;
   screen(): string[];
 }
@@ -123,7 +123,7 @@ async function choose(entry: Entry): Promise<void> {
   if (entry.fetchProblem) throw new Error(entry.fetchProblem);
   const problem = describe(entry).problem;
   if (problem) throw new Error(problem);
-  if (!(await hooks!.saveFirst(bench.openQuestion()))) return;
+  if (!(await hooks!.saveFirst(bench.question("open")))) return;
   setText(await fetchText(fileOf(entry, "template.zmt")));
   if (!hooks!.importText()) return;
   chosen = entry;

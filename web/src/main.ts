@@ -1,19 +1,19 @@
 // The page: builds the bench's boxes, routes commands and keys to the C++
 // and draws what it answers.
 
-import { Bench, Outcome, RunKind, loadBench } from "./api.js";
+import { Bench, Command, Outcome, Question, loadBench } from "./api.js";
 import {
-  BOX_COUNT,
   Boxes,
-  FIELDS,
-  PROGRAM_BOXES,
   buildProgramGrid,
   buildRegisters,
+  layout,
   nameBoxes,
+  programBoxes,
   screenTexts,
   showMarks,
   showValues,
   showView,
+  useLayout,
 } from "./boxes.js";
 import { showCheck, showCheckResults } from "./check.js";
 import { installCourse, showCourse } from "./course.js";
@@ -23,6 +23,7 @@ import { installHelp, openHelp } from "./help.js";
 import { showHistory } from "./history.js";
 import { runLong } from "./long_run.js";
 import { installNavigation } from "./navigation.js";
+import { askName } from "./name_question.js";
 import { ask } from "./question.js";
 import { dropWork, keepWork, keptWork, remember, remembered } from "./recovery.js";
 import { showReferenceTables } from "./tables.js";
@@ -42,6 +43,8 @@ const boxes: Boxes = {
 };
 
 let bench: Bench;
+// The command table in the language, by id.
+let table = new Map<string, Command>();
 let fileName = "";
 let lastStatus = { cycle: "", explanation: "" };
 // Off while the question about kept work is open, so that the copy is not
@@ -49,7 +52,11 @@ let lastStatus = { cycle: "", explanation: "" };
 let keeping = false;
 
 const say = (word: Word) => bench.say(word[0], word[1]);
-const sayCaption = (key: WordKey) => caption(say(W[key] as Word));
+// A caption by a command's id or a word's key.
+const sayCaption = (key: string) => {
+  const command = table.get(key);
+  return caption(command ? command.caption : say(W[key as WordKey] as Word));
+};
 
 function markerWords() {
   return {
@@ -71,8 +78,13 @@ function refreshMarks(): void {
   byId("typed-note").hidden = !showMarks(boxes, bench.marks(screenTexts(boxes)), markerWords());
 }
 
+// The bench's recovery copy with the text panel's text beside it, kept while
+// the boxes hold work that is nowhere else.
 function keep(): void {
-  if (keeping) keepWork(screenTexts(boxes), byId<HTMLTextAreaElement>("program-text").value);
+  if (!keeping) return;
+  const screen = screenTexts(boxes);
+  if (bench.recoveryDue(screen)) keepWork(bench.recoveryCopy(screen), byId<HTMLTextAreaElement>("program-text").value);
+  else dropWork();
 }
 
 // Draws what the bench holds after a command; the boxes from `showFrom` on
@@ -88,8 +100,7 @@ function apply(outcome: Outcome): void {
   byId("explanation").textContent = lastStatus.explanation;
   byId("caption").textContent = view.caption;
   document.title = view.caption;
-  byId("cycle-prompt").textContent = fill(caption(say(W.cyclePrompt)), view.furthest);
-  byId<HTMLInputElement>("to-cycle").max = String(view.furthest);
+  showNumberQuestions();
   refreshMarks();
   if (byId<HTMLDetailsElement>("history-panel").open) {
     showHistory(bench, byId("history-span"), byId("history"), view.cycle);
@@ -98,36 +109,55 @@ function apply(outcome: Outcome): void {
   keep();
 }
 
-function numberIn(id: string): number {
-  const input = byId<HTMLInputElement>(id);
+// The box beside a command's button for the number it asks for.
+function numberBox(name: string): HTMLInputElement | null {
+  return document.querySelector(`[data-command="${name}"]`)?.closest(".ask")?.querySelector("input") ?? null;
+}
+
+// The words and range of each number a command asks for, as the bench says
+// them now (the last cycle reached changes).
+function showNumberQuestions(): void {
+  for (const button of document.querySelectorAll<HTMLButtonElement>(".ask [data-command]")) {
+    const question = bench.numberQuestion(button.dataset.command!);
+    const input = numberBox(button.dataset.command!);
+    if (!question || !input) continue;
+    input.closest("label")!.querySelector("span")!.textContent = question.prompt;
+    input.min = String(question.minimum);
+    input.max = String(question.maximum);
+  }
+}
+
+function numberFor(name: string): number {
+  const input = numberBox(name);
+  if (!input) return 0;
   const value = Math.trunc(Number(input.value));
   return Number.isFinite(value) ? Math.max(Number(input.min || 0), value) : 0;
 }
 
 function baseName(): string {
-  return fileName.replace(/\.[^.]*$/, "") || "program";
+  return (bench.saveTarget() || fileName).replace(/\.[^.]*$/, "") || "program";
 }
 
+// A command of the table the bench carries out with the boxes and its
+// number alone; a run of many cycles goes on between frames.
+async function giveToBench(name: string): Promise<boolean> {
+  const outcome = bench.give(name, screenTexts(boxes), numberFor(name));
+  if (!outcome) return false;
+  await runLong(bench, outcome, apply);
+  return true;
+}
+
+// The commands the page carries out itself, with its dialogs and panels.
 const commands: Record<string, () => void | Promise<void>> = {
-  load: () => apply(bench.loadCommands(screenTexts(boxes))),
-  execute: () => apply(bench.executeCommand(screenTexts(boxes))),
-  reset: () => apply(bench.resetRegisters()),
-  stepBack: () => apply(bench.stepBack()),
-  toStart: () => apply(bench.toStart()),
-  goToCycle: () => apply(bench.goToCycle(numberIn("to-cycle"))),
-  runSteps: () => runLong(bench, bench.startRun(screenTexts(boxes), RunKind.Steps, numberIn("steps")), apply),
-  runToRow: () => runLong(bench, bench.startRun(screenTexts(boxes), RunKind.ToRow, numberIn("to-row")), apply),
-  runUntilStop: () => runLong(bench, bench.startRun(screenTexts(boxes), RunKind.UntilStop, 0), apply),
-  stop: () => apply(bench.stopRun()),
   newFile: async () => {
-    if (!(await saveFirst(bench.newQuestion()))) return;
+    if (!(await saveFirst(bench.question("new")))) return;
     bench.newDocument();
     fileName = "";
     setText("");
-    apply({ ...bench.toStart(), showFrom: 0 });
+    apply({ ...noChange(), showFrom: 0 });
   },
   open: async () => {
-    if (!(await saveFirst(bench.openQuestion()))) return;
+    if (!(await saveFirst(bench.question("open")))) return;
     const file = await pickFile(".rom,.zmt");
     if (!file) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
@@ -142,7 +172,8 @@ const commands: Record<string, () => void | Promise<void>> = {
     byId("text-problem").textContent = "";
     apply(outcome);
   },
-  save: () => void saveProgram(),
+  save: async () => void (await saveProgram()),
+  saveAs: async () => void (await saveProgramAs()),
   exportText: () => {
     const file = bench.programFile(screenTexts(boxes), "zmt");
     if (file.text === undefined) return apply(file);
@@ -157,12 +188,11 @@ const commands: Record<string, () => void | Promise<void>> = {
     showCheckResults(bench.check(screenTexts(boxes), file.name, await file.text()));
   },
   saveHistory: () => download(`${baseName()}-history.csv`, bench.historyCsv(), "text/csv;charset=utf-8"),
-  report: () => {
+  labReport: () => {
     const panel = byId<HTMLDetailsElement>("report-panel");
     panel.open = true;
     byId("student-name").focus();
   },
-  restart: () => apply(bench.restart(screenTexts(boxes))),
   datapath: () => togglePicture(),
   saveDatapath: () => savePicture(`${baseName()}-datapath`),
   help: () => {
@@ -173,25 +203,60 @@ const commands: Record<string, () => void | Promise<void>> = {
 };
 
 // The bench's question before the program on screen is left for another:
-// Yes saves it first. False when the student cancels or the save fails.
-async function saveFirst(question: string): Promise<boolean> {
-  if (!question) return true;
-  const answer = await ask(question, { yes: sayCaption("yes"), no: sayCaption("no"), cancel: sayCaption("cancel") });
-  return answer === "no" || (answer === "yes" && saveProgram());
+// Yes saves it first, to the document's file or under a name asked for.
+// False when the student cancels or the save fails.
+async function saveFirst(question: Question): Promise<boolean> {
+  if (!question.text) return true;
+  const answer = await ask(question.text, {
+    yes: sayCaption("yes"),
+    no: sayCaption("no"),
+    cancel: sayCaption("cancel"),
+  });
+  if (answer !== "yes") return answer === "no";
+  return question.toDocumentFile ? saveProgram() : saveProgramAs();
 }
 
-// Save: the program as a .rom download; false when a box holds no number.
-function saveProgram(): boolean {
-  const file = bench.programFile(screenTexts(boxes), "rom");
-  if (!file.bytes) {
+// The program of the boxes as a download named `name`: the text form for a
+// .zmt name, the 128 bytes otherwise; false when a box holds no number. The
+// run on screen stays as it is.
+function downloadProgram(name: string): boolean {
+  const text = /\.zmt$/i.test(name);
+  const file = bench.programFile(screenTexts(boxes), text ? "zmt" : "rom");
+  const data = text ? file.text : file.bytes;
+  if (data === undefined) {
     apply(file);
     return false;
   }
+  download(name, data, text ? "text/plain;charset=utf-8" : "application/octet-stream");
+  return true;
+}
+
+// Save: to the document's file as a .rom, or through Save as when it has
+// none yet.
+async function saveProgram(): Promise<boolean> {
+  const target = bench.saveTarget();
+  if (!target) return saveProgramAs();
   const name = `${baseName()}.rom`;
-  download(name, file.bytes, "application/octet-stream");
-  bench.saved(name);
+  if (!downloadProgram(name)) return false;
+  if (name === target) bench.savedToDocument(screenTexts(boxes));
+  else bench.savedAs(screenTexts(boxes), name);
   fileName = name;
-  apply({ ...file, showFrom: -1 });
+  apply(noChange());
+  return true;
+}
+
+// Save as: the name asked for, .rom when it has no extension.
+async function saveProgramAs(): Promise<boolean> {
+  const asked = await askName(sayCaption("saveAs"), `${baseName()}.rom`, {
+    ok: sayCaption("save"),
+    cancel: sayCaption("cancel"),
+  });
+  if (asked === undefined) return false;
+  const name = /\.[^.]+$/.test(asked) ? asked : `${asked}.rom`;
+  if (!downloadProgram(name)) return false;
+  bench.savedAs(screenTexts(boxes), name);
+  fileName = name;
+  apply(noChange());
   return true;
 }
 
@@ -208,13 +273,26 @@ function importProgramText(): boolean {
   return true;
 }
 
-// The commands' keys, as their buttons show them; "Esc" is the key Escape.
-const keys: Record<string, string> = Object.fromEntries(
-  [...document.querySelectorAll<HTMLButtonElement>("[data-command][data-key]")].map((button) => [
-    button.dataset.key === "Esc" ? "Escape" : button.dataset.key!,
-    button.dataset.command!,
-  ]),
-);
+// The keys of the commands whose buttons take one (data-keyed), from the
+// command table; "Esc" is the key Escape.
+let keys: Record<string, string> = {};
+
+function keyedButtons(): HTMLButtonElement[] {
+  return [...document.querySelectorAll<HTMLButtonElement>("[data-command][data-keyed]")];
+}
+
+function keyOf(button: HTMLButtonElement): string {
+  return table.get(button.dataset.command!)?.key ?? "";
+}
+
+function readCommandTable(): void {
+  table = new Map(bench.commands().map((command) => [command.id, command]));
+  keys = Object.fromEntries(
+    keyedButtons()
+      .filter((button) => keyOf(button))
+      .map((button) => [keyOf(button) === "Esc" ? "Escape" : keyOf(button), button.dataset.command!]),
+  );
+}
 
 // Every command ends by counting itself on the body, so that one that waits
 // for a file can be waited for in turn.
@@ -223,7 +301,8 @@ let commandsDone = 0;
 async function run(name: string, command = commands[name]): Promise<void> {
   if (bench.running() && name !== "stop") return;
   try {
-    await command();
+    if (command) await command();
+    else if (!(await giveToBench(name))) throw new Error(`no command ${name}`);
   } catch (error) {
     showProblem(String(error instanceof Error ? error.message : error));
   }
@@ -239,7 +318,9 @@ function keyName(event: KeyboardEvent): string {
 function installCommands(): void {
   for (const button of document.querySelectorAll<HTMLButtonElement>("[data-command]")) {
     button.addEventListener("click", () => run(button.dataset.command!));
-    if (button.dataset.key) button.setAttribute("aria-keyshortcuts", button.dataset.key.replace("Ctrl", "Control"));
+  }
+  for (const button of keyedButtons()) {
+    if (keyOf(button)) button.setAttribute("aria-keyshortcuts", keyOf(button).replace("Ctrl", "Control"));
   }
   document.addEventListener("keydown", (event) => {
     const name = keys[keyName(event)];
@@ -260,7 +341,7 @@ function installCommands(): void {
       (id) => byId<HTMLInputElement>(id).value,
     );
     remember("student", JSON.stringify([name, group, lab]));
-    const html = bench.labReport(name, group, lab, new Date().toLocaleDateString("ru-RU"));
+    const html = bench.labReport(screenTexts(boxes), name, group, lab, new Date().toLocaleDateString("ru-RU"));
     const url = URL.createObjectURL(new Blob([html], { type: "text/html;charset=utf-8" }));
     window.open(url, "_blank");
   });
@@ -274,16 +355,17 @@ function noChange(): Outcome {
 }
 
 function installTypedHelp(): void {
-  for (const input of boxes.inputs.slice(0, PROGRAM_BOXES)) {
+  const { fields } = layout;
+  for (const input of boxes.inputs.slice(0, programBoxes())) {
     const box = Number(input.dataset.box);
-    const row = Math.floor(box / FIELDS);
-    const rowTexts = () => boxes.inputs.slice(row * FIELDS, row * FIELDS + FIELDS).map((field) => field.value);
+    const row = Math.floor(box / fields);
+    const rowTexts = () => boxes.inputs.slice(row * fields, row * fields + fields).map((field) => field.value);
     const typed = () => (byId("explanation").textContent = bench.typedRow(row, rowTexts()));
     input.addEventListener("focus", typed);
     input.addEventListener("input", typed);
     input.addEventListener("blur", () => (byId("explanation").textContent = lastStatus.explanation));
     input.addEventListener("mouseenter", () => {
-      input.title = bench.fieldHelp(box % FIELDS, input.value, rowTexts()[4]);
+      input.title = bench.fieldHelp(box % fields, rowTexts());
     });
   }
   for (const input of boxes.inputs) {
@@ -292,7 +374,7 @@ function installTypedHelp(): void {
       keep();
     });
   }
-  for (const input of boxes.inputs.slice(PROGRAM_BOXES)) {
+  for (const input of boxes.inputs.slice(programBoxes())) {
     input.addEventListener("mouseenter", () => {
       input.title = bench.beyondNote(Number(input.dataset.box), input.value);
     });
@@ -301,19 +383,21 @@ function installTypedHelp(): void {
 }
 
 function showWords(): void {
+  readCommandTable();
   for (const element of document.querySelectorAll<HTMLElement>("[data-word]")) {
-    element.textContent = sayCaption(element.dataset.word as WordKey);
+    element.textContent = sayCaption(element.dataset.word!);
   }
   for (const button of document.querySelectorAll<HTMLButtonElement>("[data-command]")) {
-    const key = button.dataset.command as WordKey;
-    if (!(key in W)) continue;
-    const name = sayCaption(key);
+    const command = table.get(button.dataset.command!);
+    if (!command) continue;
+    const name = caption(command.caption);
     button.setAttribute("aria-label", name);
     button.replaceChildren(name);
-    if (button.dataset.key) {
+    if (command.help) button.title = command.help;
+    if (button.dataset.keyed !== undefined && command.key) {
       const kbd = document.createElement("kbd");
       kbd.setAttribute("aria-hidden", "true");
-      kbd.textContent = button.dataset.key;
+      kbd.textContent = command.key;
       button.append(" ", kbd);
     }
   }
@@ -334,9 +418,6 @@ function showWords(): void {
 
 // The words of the picture's panel and the help that are not captions.
 function showPictureWords(): void {
-  for (const button of document.querySelectorAll('[data-command="restart"]')) {
-    button.setAttribute("title", say(W.restartHelp));
-  }
   byId("datapath-detailed").parentElement!.title = say(W.detailedHelp);
   byId("datapath").setAttribute("aria-label", say(W.datapathName));
   for (const id of ["datapath-close", "help-close"]) {
@@ -353,10 +434,11 @@ function setLanguage(code: string): void {
   apply(noChange());
 }
 
+// Work kept from before a reload or a crash, offered back: Yes puts its
+// boxes, document and text back, No drops it.
 function offerRecovery(): void {
   const work = keptWork();
-  const fresh = screenTexts(boxes);
-  if (!work || work.boxes.length !== BOX_COUNT || work.boxes.every((text, i) => text === fresh[i])) {
+  if (!work) {
     keeping = true;
     return;
   }
@@ -370,10 +452,11 @@ function offerRecovery(): void {
     keep();
   };
   byId("recovery-yes").addEventListener("click", () => {
-    work.boxes.forEach((text, i) => (boxes.inputs[i].value = text));
-    setText(work.text);
+    const restored = bench.restore(work.copy);
+    restored?.forEach((text, i) => (boxes.inputs[i].value = text));
+    if (restored) setText(work.text);
     close();
-    refreshMarks();
+    apply(noChange());
   });
   byId("recovery-no").addEventListener("click", () => {
     dropWork();
@@ -385,6 +468,8 @@ async function start(): Promise<void> {
   byId("explanation").textContent = "Стенд загружается…";
   try {
     bench = await loadBench();
+    useLayout(bench.layout());
+    readCommandTable();
   } catch (error) {
     byId("problem").textContent = `Стенд не загрузился: ${String(error)}`;
     return;

@@ -4,30 +4,31 @@
 // Right move the cursor inside a box's text first and leave only at its
 // ends. A box entered has its text selected, so typing replaces the value.
 
-import { Boxes, FIELDS, PROGRAM_BOXES, ROWS, SCREEN_FIELDS, STACK_BOX } from "./boxes.js";
+import { Boxes, layout, programBoxes } from "./boxes.js";
 
 function programTarget(box: number, key: string): number | undefined {
-  const row = Math.floor(box / FIELDS);
-  const column = SCREEN_FIELDS.indexOf(box % FIELDS);
-  const at = (r: number, c: number) => r * FIELDS + SCREEN_FIELDS[c];
+  const { rows, fields, screenFields } = layout;
+  const row = Math.floor(box / fields);
+  const column = screenFields.indexOf(box % fields);
+  const at = (r: number, c: number) => r * fields + screenFields[c];
   switch (key) {
     case "ArrowUp":
       return row > 0 ? at(row - 1, column) : undefined;
     case "ArrowDown":
-      return row < ROWS - 1 ? at(row + 1, column) : undefined;
+      return row < rows - 1 ? at(row + 1, column) : undefined;
     case "ArrowLeft":
       if (column > 0) return at(row, column - 1);
-      return row > 0 ? at(row - 1, FIELDS - 1) : undefined;
+      return row > 0 ? at(row - 1, fields - 1) : undefined;
     case "ArrowRight":
-      if (column < FIELDS - 1) return at(row, column + 1);
-      return row < ROWS - 1 ? at(row + 1, 0) : undefined;
+      if (column < fields - 1) return at(row, column + 1);
+      return row < rows - 1 ? at(row + 1, 0) : undefined;
   }
   return undefined;
 }
 
 function otherTarget(boxes: Boxes, box: number, key: string): number | undefined {
-  const order = boxes.inputs.slice(PROGRAM_BOXES);
-  const stackUpDown = box >= STACK_BOX && box < STACK_BOX + 4;
+  const order = boxes.inputs.slice(programBoxes());
+  const stackUpDown = box >= layout.stackBox && box < layout.stackBox + layout.stackEntries;
   const step = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: stackUpDown ? -1 : 0, ArrowDown: stackUpDown ? 1 : 0 }[key];
   if (!step) return undefined;
   const positions = order.map((input) => Number(input.dataset.box));
@@ -53,7 +54,7 @@ export function installNavigation(boxes: Boxes): void {
       if (!event.key.startsWith("Arrow") || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
       if (!leavesText(input, event.key)) return;
       const box = Number(input.dataset.box);
-      const target = box < PROGRAM_BOXES ? programTarget(box, event.key) : otherTarget(boxes, box, event.key);
+      const target = box < programBoxes() ? programTarget(box, event.key) : otherTarget(boxes, box, event.key);
       if (target === undefined) return;
       event.preventDefault();
       boxes.inputs[target].focus();

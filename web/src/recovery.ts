@@ -1,16 +1,17 @@
 // Typed work kept in the browser's storage as it is typed, offered back
-// after a closed tab or a crash.
+// after a closed tab or a crash: the bench's recovery copy, as its text,
+// with the text panel's program beside it.
 
 const WORK_KEY = "zelmar.work";
 
 export interface Work {
-  boxes: string[];
+  copy: string;
   text: string;
   savedAt: string;
 }
 
-export function keepWork(boxes: string[], text: string): void {
-  const work: Work = { boxes, text, savedAt: new Date().toISOString() };
+export function keepWork(copy: string, text: string): void {
+  const work: Work = { copy, text, savedAt: new Date().toISOString() };
   try {
     localStorage.setItem(WORK_KEY, JSON.stringify(work));
   } catch {
@@ -20,16 +21,20 @@ export function keepWork(boxes: string[], text: string): void {
 
 export function keptWork(): Work | undefined {
   try {
-    const work = JSON.parse(localStorage.getItem(WORK_KEY) ?? "null") as Work | null;
-    if (!work || !Array.isArray(work.boxes) || !work.boxes.every((box) => typeof box === "string")) return undefined;
-    return { boxes: work.boxes, text: typeof work.text === "string" ? work.text : "", savedAt: String(work.savedAt) };
+    const work = JSON.parse(localStorage.getItem(WORK_KEY) ?? "null") as Partial<Work> | null;
+    if (!work || typeof work.copy !== "string") return undefined;
+    return { copy: work.copy, text: typeof work.text === "string" ? work.text : "", savedAt: String(work.savedAt) };
   } catch {
     return undefined;
   }
 }
 
 export function dropWork(): void {
-  localStorage.removeItem(WORK_KEY);
+  try {
+    localStorage.removeItem(WORK_KEY);
+  } catch {
+    // as above
+  }
 }
 
 export function remembered(key: string): string | undefined {

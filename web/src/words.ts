@@ -1,4 +1,5 @@
-// The page's captions: the window's own texts, by their context in the
+// The page's words that are not the captions of commands (those come from
+// the command table): the window's own texts, by their context in the
 // translation file, so that the C++ gives each in the chosen language.
 
 export type Word = readonly [context: string, russian: string];
@@ -8,9 +9,6 @@ const layout = (russian: string): Word => ["Layout", russian];
 const page = (russian: string): Word => ["Page", russian];
 
 export const W = {
-  load: layout("Загрузить комады"),
-  execute: layout("Выполнить команды"),
-  reset: layout("Сброс регистр. и флаг."),
   listingHeading: layout("Расшифровка команды"),
   stack: layout("Стек"),
   registers: layout("РОН"),
@@ -18,29 +16,9 @@ export const W = {
   fromHeading: layout("Откуда"),
   toHeading: layout("Куда"),
   file: form("&Файл"),
-  newFile: form("&Новый"),
-  open: form("&Открыть"),
-  save: form("&Сохранить"),
-  exportText: form("&Экспорт текста…"),
-  importText: form("&Импорт текста…"),
   run: form("&Выполнение"),
-  stepBack: form("&Шаг назад"),
-  runSteps: form("Выполнить &N шагов…"),
-  runToRow: form("Выполнить до &строки…"),
-  runUntilStop: form("Выполнить до &останова"),
-  toStart: form("&К началу"),
-  goToCycle: form("&Перейти к циклу…"),
-  history: form("&История"),
-  saveHistory: form("Со&хранить историю…"),
-  stop: form("Стоп"),
-  stopHelp: form("Остановить выполнение (Esc); история сохранится"),
-  cyclesPrompt: form("Число циклов:"),
-  rowPrompt: form("Строка (0 — 15):"),
-  cyclePrompt: form("Цикл (0 — %1):"),
   check: form("&Проверка"),
-  checkByTests: form("Проверить по &тестам…"),
   checkResults: ["zelmar::CheckPanel", "Результаты проверки"] as Word,
-  report: form("О&тчет для сдачи…"),
   language: form("&Язык"),
   explanation: form("Пояснение цикла"),
   progress: form("Ход выполнения"),
@@ -71,17 +49,12 @@ export const W = {
   codeTables: page("Таблицы кодов"),
   benchValues: page("Значения стенда"),
   recover: page("Найдена работа, набранная на этой странице %1. Восстановить ее?"),
-  restart: form("Начать &заново"),
-  restartHelp: form("Загрузить программу с экрана с начальными значениями последней загрузки и начать с цикла 0"),
   view: form("Ви&д"),
-  datapath: form("С&хема"),
   datapathTitle: form("Схема"),
   datapathName: form("Схема стенда"),
-  saveDatapath: form("Сохранить схему…"),
   detailed: form("Подробно"),
   detailedHelp: form("Коды полей, биты сдвига и перенос"),
   helpMenu: form("&Справка"),
-  help: form("&Справка"),
   helpTitle: form("Справка"),
   closePanel: ["zelmar::CoursePanel", "Закрыть панель"] as Word,
 } as const;

@@ -3,71 +3,30 @@
 // page served from build/web/site.
 //   node --test web/tests/   (after scripts/build-web; ZELMAR_RUN names the
 //                             native runner the registers are held against)
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join } from "node:path";
-import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+import { join } from "node:path";
+import { address, commandsDone, openPage, programBytes, root, runner, serveSite } from "./page_site.mjs";
 
-const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
-const site = join(root, "build", "web", "site");
 const example = (name) => join(root, "examples", name);
 const courseFolder = join(root, "course");
 const assignments = readdirSync(courseFolder)
   .filter((name) => existsSync(join(courseFolder, name, "assignment.toml")))
   .sort();
 const assignmentFile = (number, file) => join(courseFolder, assignments[number - 1], file);
-const runner =
-  process.env.ZELMAR_RUN ??
-  ["build/release/cli/zelmar-run", "build/asan/cli/zelmar-run"].map((path) => join(root, path)).find(existsSync);
 
-let server;
-let address;
-let browser;
-
-before(async () => {
-  server = spawn("python3", [join(root, "web", "serve.py"), site, "0"], { stdio: ["ignore", "pipe", "inherit"],
-    env: { ...process.env, ZELMAR_WEB_QUIET: "1" },
-  });
-  address = await new Promise((resolve, reject) => {
-    server.stdout.on("data", (data) => {
-      const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(data));
-      if (found) resolve(found[0]);
-    });
-    server.on("exit", () => reject(new Error("the page server ended")));
-  });
-  browser = await chromium.launch({
-    executablePath: process.env.ZELMAR_CHROMIUM ?? "/usr/bin/chromium",
-    args: process.getuid?.() === 0 ? ["--no-sandbox"] : [],
-  });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.kill();
-});
-
-async function openPage(options = {}) {
-  const context = await browser.newContext({ serviceWorkers: "block", acceptDownloads: true, ...options });
-  const page = await context.newPage();
-  const problems = [];
-  page.on("pageerror", (error) => problems.push(error.message));
-  await page.goto(address);
-  await page.waitForSelector("body.ready");
-  page.problems = problems;
-  return page;
-}
+serveSite();
 
 const box = (page, name) => page.getByRole("textbox", { name, exact: true });
 const button = (page, name) => page.getByRole("button", { name, exact: true });
 
 // Picks a file for a command and waits until the command has read it.
 async function chooseFile(page, buttonName, file) {
-  const done = Number((await page.locator("body").getAttribute("data-commands-done")) ?? 0);
+  const done = await commandsDone(page);
   const [chooser] = await Promise.all([page.waitForEvent("filechooser"), button(page, buttonName).click()]);
   await chooser.setFiles(file);
   await page.waitForFunction((before) => Number(document.body.dataset.commandsDone ?? 0) > before, done);
@@ -93,7 +52,7 @@ async function courseList(page) {
 
 // Does what `action` starts as a command and waits until the command is done.
 async function commandDone(page, action) {
-  const done = Number((await page.locator("body").getAttribute("data-commands-done")) ?? 0);
+  const done = await commandsDone(page);
   await action();
   await page.waitForFunction((before) => Number(document.body.dataset.commandsDone ?? 0) > before, done);
 }
@@ -106,14 +65,6 @@ async function chooseAssignment(page, number) {
 async function checkAssignment(page) {
   await commandDone(page, () => button(page, "Проверить").click());
   return page.locator("#course-verdict").textContent();
-}
-
-// The program boxes in byte order, as the bench's 128 bytes.
-async function programBytes(page) {
-  const values = await page.$$eval("input[data-box]", (inputs) =>
-    inputs.filter((input) => Number(input.dataset.box) < 128).map((input) => [Number(input.dataset.box), input.value]),
-  );
-  return Buffer.from(values.sort(([a], [b]) => a - b).map(([, value]) => Number(value)));
 }
 
 function romOf(text) {
@@ -605,7 +556,10 @@ const flows = [
       await commandDone(page, () => button(page, "Нет").click());
       assert.deepEqual(await programBytes(page), romOf(assignmentFile(1, "template.zmt")));
       await (await courseList(page)).nth(1).click();
-      const saved = await downloaded(page, () => commandDone(page, () => button(page, "Да").click()));
+      // A program never saved is saved under the name the page asks for.
+      await button(page, "Да").click();
+      const named = page.getByRole("dialog", { name: "Сохранить как" });
+      const saved = await downloaded(page, () => commandDone(page, () => button(named, "Сохранить").click()));
       assert.deepEqual(saved.bytes, romOf(assignmentFile(1, "template.zmt")));
       assert.deepEqual(await programBytes(page), romOf(assignmentFile(2, "template.zmt")));
     },
@@ -688,6 +642,34 @@ const flows = [
     },
   },
   {
+    name: "Сохранить asks the name of a program never saved and then writes to it without asking; Отмена saves nothing",
+    async run(page) {
+      const downloads = [];
+      page.on("download", (download) => downloads.push(download.suggestedFilename()));
+      const prompt = page.getByRole("dialog", { name: "Сохранить как" });
+      const name = page.getByRole("textbox", { name: "Сохранить как", exact: true });
+      await box(page, "Строка 0, поле D").fill("9");
+      await page.keyboard.press("F5");
+      await button(page, "Сохранить").click();
+      assert.equal(await name.inputValue(), "program.rom");
+      await commandDone(page, () => button(prompt, "Отмена").click());
+      assert.ok(await prompt.isHidden());
+      assert.equal(await page.locator("#caption").textContent(), "Лабораторный стенд ЗЕЛМАР(ВЕЛ1) - Общий");
+      await page.keyboard.press("Control+S");
+      await name.fill("sum");
+      const saved = await downloaded(page, () => commandDone(page, () => name.press("Enter")));
+      assert.equal(saved.name, "sum.rom");
+      assert.equal(saved.bytes[0], 9);
+      assert.equal(await page.locator("#caption").textContent(), "Лабораторный стенд ЗЕЛМАР(ВЕЛ1) - sum.rom");
+      await box(page, "Строка 0, поле D").fill("7");
+      const again = await downloaded(page, () => commandDone(page, () => page.keyboard.press("Control+S")));
+      assert.ok(await prompt.isHidden(), "a program saved once is saved again without a question");
+      assert.equal(again.name, "sum.rom");
+      assert.equal(again.bytes[0], 7);
+      assert.deepEqual(downloads, ["sum.rom", "sum.rom"]);
+    },
+  },
+  {
     name: "a program saved and opened again is the same, byte for byte, as .rom and as .zmt",
     async run(page) {
       const original = readFileSync(example("count-and-call.rom"));
@@ -764,7 +746,8 @@ const flows = [
       const files = [
         [{ name: "empty.rom", mimeType: "application/octet-stream", buffer: Buffer.alloc(0) }, /пуст/],
         [{ name: "short.rom", mimeType: "application/octet-stream", buffer: Buffer.alloc(20) }, /20 байт вместо 128/],
-        [{ name: "huge.rom", mimeType: "application/octet-stream", buffer: Buffer.alloc(300_000) }, /слишком велик/],
+        // One limit in every face and the runner: 1 MiB.
+        [{ name: "huge.rom", mimeType: "application/octet-stream", buffer: Buffer.alloc((1 << 20) + 1) }, /слишком велик/],
         [{ name: "bad.zmt", mimeType: "text/plain", buffer: Buffer.from("Jmp nowhere\n") }, /^Строка 1, позиция/],
       ];
       for (const [file, message] of files) {

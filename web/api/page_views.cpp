@@ -1,0 +1,68 @@
+#include "web/api/page_views.h"
+
+#include "core/registers.h"
+#include "files/history_csv.h"
+#include "session/box_values.h"
+#include "session/datapath_svg.h"
+#include "session/help/help_page.h"
+#include "session/history_rows.h"
+
+namespace zelmar::page {
+
+std::string ShownProblem(const Outcome& outcome) {
+    return outcome.ProblemBox >= 0 ? outcome.Problem + "." : outcome.Problem;
+}
+
+// The box that holds the same byte of the bench as the register.
+int BoxOfRegister(int index) {
+    BenchState probe;
+    const std::uint8_t* const byte = &RegisterAt(probe, index);
+    for (int box = kStackBox; box < kBoxCount; ++box) {
+        if (&BoxByte(probe, box) == byte) return box;
+    }
+    return -1;
+}
+
+std::string BeyondNote(int box, const std::string& text, Language language) {
+    if (box < kStackBox || box >= kBoxCount) return {};
+    return BeyondRegisterNote(RegisterBoxOf(box), text, language);
+}
+
+std::vector<std::vector<std::string>> HistoryTable(const ScreenBench& bench, std::uint64_t rows) {
+    const auto headings = HistoryHeadings(bench.Words());
+    std::vector<std::vector<std::string>> table{{headings.begin(), headings.end()}};
+    const HistoryWindow window = HistoryWindowAround(bench.Run(), rows);
+    if (window.Count == 0) return table;
+    const std::vector<CycleRecord> records = bench.Run().Records(window.First, window.Count);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const HistoryRow row = HistoryRowOf(bench.Current().Program, window.First + i, records[i], bench.Words());
+        table.emplace_back(row.begin(), row.end());
+    }
+    return table;
+}
+
+std::string HistorySpanText(const ScreenBench& bench, std::uint64_t rows) {
+    return HistorySpan(bench.Run(), HistoryWindowAround(bench.Run(), rows), bench.Words());
+}
+
+std::string HistoryCsv(const ScreenBench& bench) { return FormatHistoryCsv(bench.Run()); }
+
+std::string DatapathPicture(const ScreenBench& bench, bool detailed, bool dark) {
+    const DatapathOptions options{detailed ? DatapathLevel::Detailed : DatapathLevel::Simple,
+                                  dark ? DatapathPalette::Dark : DatapathPalette::Light, bench.Words()};
+    return DatapathSvg(bench.Run(), options);
+}
+
+int BoxOfPictureBlock(const ScreenBench& bench, const std::string& id) {
+    const std::optional<BenchBox> box = BoxOfBlock(id, bench.Run());
+    if (!box) return -1;
+    return box->Type == BenchBox::Kind::ProgramByte ? box->Index : BoxOfRegister(box->Index);
+}
+
+std::string HelpAnchorOfBox(int box) {
+    if (box < 0 || box >= kBoxCount) return {};
+    if (box < kStackBox) return std::string(HelpAnchorOfField(box % kFieldsPerRow));
+    return std::string(HelpAnchorOf(RegisterBoxOf(box)));
+}
+
+}  // namespace zelmar::page
