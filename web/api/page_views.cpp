@@ -45,7 +45,7 @@ std::string HistorySpanText(const ScreenBench& bench, std::uint64_t rows) {
     return HistorySpan(bench.Run(), HistoryWindowAround(bench.Run(), rows), bench.Words());
 }
 
-std::string HistoryCsv(const ScreenBench& bench) { return FormatHistoryCsv(bench.Run()); }
+std::string HistoryCsv(const ScreenBench& bench) { return FormatHistoryCsv(bench.Run(), {',', bench.Words()}); }
 
 std::string DatapathPicture(const ScreenBench& bench, bool detailed, bool dark) {
     const DatapathOptions options{detailed ? DatapathLevel::Detailed : DatapathLevel::Simple,
