@@ -85,8 +85,4 @@ QString RecoveryStore::SetAside(const QString& path) {
     return target;
 }
 
-bool SameBoxes(const RecoveryCopy& a, const RecoveryCopy& b) {
-    return a.Program == b.Program && a.Stack == b.Stack && a.RON == b.RON && a.Sign == b.Sign;
-}
-
 }  // namespace zelmar

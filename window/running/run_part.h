@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/long_run.h"
+#include "session/bench/screen_bench.h"
 
 class QMenu;
 class QProgressBar;
@@ -14,9 +14,8 @@ class QStatusBar;
 
 namespace zelmar {
 
+class BenchFrame;
 class HistoryPanel;
-class RunSession;
-class TForm1;
 
 // The "Выполнение" menu: steps back and forth through the run's history,
 // runs of many cycles with their progress and a way to stop them,
@@ -27,9 +26,9 @@ class RunPart : public QObject {
 
 public:
     // Runs longer than this go in slices between which the window answers.
-    static constexpr std::uint64_t kCyclesAtOnce = 5'000;
+    static constexpr std::uint64_t kCyclesAtOnce = ScreenBench::kCyclesAtOnce;
 
-    RunPart(TForm1& form, RunSession& session);
+    explicit RunPart(BenchFrame& frame);
 
     void StepBackClick();
     void RunStepsClick();
@@ -52,14 +51,18 @@ public:
     // The progress of a long run and its stop button, in the status bar.
     void CreateProgress(QStatusBar* bar);
 
+protected:
+    // A click on a row number marks or unmarks the row as a stop.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateMenu();
-    void StartLongRun(const StopRule& rule);
+    void StartLongRun(ScreenBench::RunKind kind, std::uint64_t argument);
     void ContinueLongRun();
-    void FinishLongRun(const StopResult& result);
+    void FinishLongRun(const Outcome& outcome);
 
-    TForm1& form_;
-    RunSession& session_;
+    BenchFrame& frame_;
+    ScreenBench& bench_;
     qint64 stepsAsked_ = 100;
     qint64 rowAsked_ = 0;
     QProgressBar* progress_ = nullptr;
