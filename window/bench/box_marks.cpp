@@ -18,7 +18,7 @@
 #include "window/bench/marker_colours.h"
 #include "window/language/language.h"
 #include "window/main/main_window.h"
-#include "window/main/qt_text.h"
+#include "window/common/qt_text.h"
 
 namespace zelmar {
 namespace {

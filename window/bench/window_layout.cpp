@@ -11,7 +11,7 @@
 
 #include "core/bench_state.h"
 #include "core/registers.h"
-#include "window/main/qt_text.h"
+#include "window/common/qt_text.h"
 #include "window/bench/reference_grid.h"
 
 namespace zelmar {

@@ -15,10 +15,10 @@
 #include "session/bench/screen_bench.h"
 #include "window/common/bench_frame.h"
 #include "window/common/screen_program.h"
-#include "window/main/error_report.h"
-#include "window/documents/document_dialogs.h"
-#include "window/main/side_dock.h"
-#include "window/main/qt_text.h"
+#include "window/common/error_report.h"
+#include "window/common/document_dialogs.h"
+#include "window/common/side_dock.h"
+#include "window/common/qt_text.h"
 
 namespace zelmar {
 

@@ -16,8 +16,8 @@
 #include "window/documents/document_part.h"
 #include "window/language/language.h"
 #include "window/common/bench_frame.h"
-#include "window/main/qt_text.h"
-#include "window/main/settings.h"
+#include "window/common/qt_text.h"
+#include "window/common/settings.h"
 
 namespace zelmar {
 namespace {

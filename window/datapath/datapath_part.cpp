@@ -17,14 +17,14 @@
 #include "core/registers.h"
 #include "files/posix_file.h"
 #include "window/datapath/datapath_view.h"
-#include "window/documents/document_dialogs.h"
+#include "window/common/document_dialogs.h"
 #include "window/language/language.h"
 #include "session/bench/screen_bench.h"
 #include "window/bench/window_layout.h"
 #include "window/common/bench_frame.h"
-#include "window/main/error_report.h"
-#include "window/main/qt_text.h"
-#include "window/main/side_dock.h"
+#include "window/common/error_report.h"
+#include "window/common/qt_text.h"
+#include "window/common/side_dock.h"
 
 namespace zelmar {
 namespace {

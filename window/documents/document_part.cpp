@@ -14,8 +14,8 @@
 #include "window/common/screen_program.h"
 #include "window/documents/recovery_store.h"
 #include "window/language/language.h"
-#include "window/main/error_report.h"
-#include "window/main/qt_text.h"
+#include "window/common/error_report.h"
+#include "window/common/qt_text.h"
 
 namespace zelmar {
 namespace {

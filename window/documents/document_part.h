@@ -8,7 +8,7 @@
 #include "core/bench_state.h"
 #include "session/bench/screen.h"
 #include "session/document.h"
-#include "window/documents/document_dialogs.h"
+#include "window/common/document_dialogs.h"
 
 class QMenu;
 

@@ -10,8 +10,8 @@
 #include "files/program_source.h"
 #include "window/documents/document_part.h"
 #include "window/common/bench_frame.h"
-#include "window/main/error_report.h"
-#include "window/main/settings.h"
+#include "window/common/error_report.h"
+#include "window/common/settings.h"
 
 namespace zelmar {
 namespace {

@@ -18,8 +18,8 @@
 #include "window/common/bench_frame.h"
 #include "window/documents/document_part.h"
 #include "window/documents/recovery_store.h"
-#include "window/main/error_report.h"
-#include "window/main/qt_text.h"
+#include "window/common/error_report.h"
+#include "window/common/qt_text.h"
 
 namespace zelmar {
 

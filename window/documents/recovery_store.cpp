@@ -9,7 +9,7 @@
 #include <atomic>
 #include <stdexcept>
 
-#include "window/main/error_report.h"
+#include "window/common/error_report.h"
 
 namespace zelmar {
 namespace {

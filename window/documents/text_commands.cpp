@@ -7,7 +7,7 @@
 #include "window/common/bench_frame.h"
 #include "window/common/screen_program.h"
 #include "window/documents/document_part.h"
-#include "window/main/error_report.h"
+#include "window/common/error_report.h"
 
 namespace zelmar {
 

@@ -18,7 +18,7 @@
 #include "window/language/language.h"
 #include "window/bench/window_layout.h"
 #include "window/common/bench_frame.h"
-#include "window/main/qt_text.h"
+#include "window/common/qt_text.h"
 
 namespace zelmar {
 

@@ -31,7 +31,7 @@
 #include "window/language/language.h"
 #include "window/language/language_part.h"
 #include "window/main/about_box.h"
-#include "window/main/qt_text.h"
+#include "window/common/qt_text.h"
 #include "window/main/status_line.h"
 #include "window/reports/report_part.h"
 #include "window/running/run_part.h"

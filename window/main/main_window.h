@@ -26,8 +26,8 @@
 #include "session/bench/screen_bench.h"
 #include "window/bench/window_layout.h"
 #include "window/common/bench_frame.h"
-#include "window/documents/document_dialogs.h"
-#include "window/main/error_report.h"
+#include "window/common/document_dialogs.h"
+#include "window/common/error_report.h"
 
 class QCloseEvent;
 class QLineEdit;

@@ -16,8 +16,8 @@
 #include "session/run_words.h"
 #include "session/typed_row.h"
 #include "window/language/language.h"
-#include "window/main/qt_text.h"
-#include "window/main/settings.h"
+#include "window/common/qt_text.h"
+#include "window/common/settings.h"
 
 namespace zelmar {
 namespace {

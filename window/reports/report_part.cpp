@@ -20,9 +20,9 @@
 #include "session/bench/screen_bench.h"
 #include "window/common/bench_frame.h"
 #include "window/common/screen_program.h"
-#include "window/main/error_report.h"
-#include "window/main/qt_text.h"
-#include "window/main/settings.h"
+#include "window/common/error_report.h"
+#include "window/common/qt_text.h"
+#include "window/common/settings.h"
 #include "window/reports/lab_report_pages.h"
 
 namespace zelmar {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "session/lab_report.h"
-#include "window/documents/document_dialogs.h"
+#include "window/common/document_dialogs.h"
 #include "window/reports/lab_report_pages.h"
 
 class QProgressDialog;

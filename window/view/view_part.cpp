@@ -16,8 +16,8 @@
 
 #include "window/bench/window_layout.h"
 #include "window/common/bench_frame.h"
-#include "window/main/settings.h"
-#include "window/main/side_dock.h"
+#include "window/common/settings.h"
+#include "window/common/side_dock.h"
 #include "window/view/zoom.h"
 
 namespace zelmar {
