@@ -12,18 +12,19 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <toml++/toml.h>
 #include <vector>
 
 #include "session/bench/screen.h"
 #include "session/commands/command_table.h"
+#include "tests/support/scenario_table.h"
 #include "tests/window/window_test_support.h"
 #include "window/documents/recovery_store.h"
 
 namespace zelmar::test {
 namespace {
 
-const QString kScenarioFolder = QStringLiteral(ZELMAR_SCENARIOS_DIR);
+using testing::Scenario;
+using testing::ScenarioStep;
 
 // The dialog a command asks its file name in.
 const std::map<std::string, FileRole, std::less<>> kFileRoles{
@@ -53,10 +54,10 @@ Answer AnswerOf(std::string_view text) {
 class BenchScenariosTest : public QObject {
     Q_OBJECT
 
-    toml::table table_;
+    std::vector<Scenario> scenarios_;
     std::unique_ptr<QTemporaryDir> saved_;
     std::unique_ptr<BenchWindow> bench_;
-    QString where_;  // the scenario and step, for a failure's message
+    QString where_;  // the scenario's step, for a failure's message
 
     // The window dies without its normal close: its recovery copy is left
     // as a dead window's, and a new window starts and offers it.
@@ -72,62 +73,57 @@ class BenchScenariosTest : public QObject {
         bench_->form().OfferRecovery();
     }
 
-    void Command(const toml::table& step, std::string_view id) {
-        const BenchCommand* command = FindBenchCommand(id);
+    void Command(const ScenarioStep& step) {
+        const BenchCommand* command = FindBenchCommand(step.Command);
         QVERIFY2(command != nullptr, qPrintable(where_));
         ScriptedDialogs& dialogs = bench_->dialogs();
-        if (const std::optional<std::int64_t> argument = step["argument"].value<std::int64_t>()) {
-            dialogs.Numbers.push_back(*argument);
-        }
-        if (const std::optional<std::string> answer = step["answer"].value<std::string>()) {
-            dialogs.Answers.push_back(AnswerOf(*answer));
-        }
-        if (const std::optional<std::string> file = step["file"].value<std::string>()) {
-            const auto role = kFileRoles.find(id);
+        if (step.Argument) dialogs.Numbers.push_back(static_cast<qint64>(*step.Argument));
+        if (!step.Answer.empty()) dialogs.Answers.push_back(AnswerOf(step.Answer));
+        if (!step.File.empty()) {
+            const auto role = kFileRoles.find(step.Command);
             QVERIFY2(role != kFileRoles.end(), qPrintable(where_));
-            const QString name = QString::fromStdString(*file);
+            const QString name = QString::fromStdString(step.File);
             const bool opening = role->second == FileRole::ProgramToOpen || role->second == FileRole::TextToOpen;
             dialogs.NamesFor(role->second)
-                .push_back(opening ? QDir(kScenarioFolder).filePath(name) : saved_->filePath(name));
+                .push_back(opening ? QDir(QString::fromStdString(testing::ScenarioFolder())).filePath(name)
+                                   : saved_->filePath(name));
         }
-        const QString name = QString::fromLatin1(command->ObjectName.data(), command->ObjectName.size());
+        const std::string name(command->ObjectName);
         if (command->Place == CommandPlace::Buttons) {
-            bench_->click(name.toLatin1().constData());
+            bench_->click(name.c_str());
         } else {
-            bench_->trigger(name.toLatin1().constData());
+            bench_->trigger(name.c_str());
         }
     }
 
-    void Expect(const toml::table& expect, qsizetype questionsBefore) {
+    void Expect(const ScenarioStep& step, qsizetype questionsBefore) {
         TForm1& form = bench_->form();
-        if (const toml::table* boxes = expect["boxes"].as_table()) {
-            for (const auto& [box, text] : *boxes) {
-                const QString message = where_ + QStringLiteral(", box ") + QString::fromUtf8(box.str());
-                QVERIFY2(BoxOf(*bench_, std::stoi(std::string(box.str())))->text() ==
-                             QString::fromStdString(text.value_or(std::string())),
-                         qPrintable(message + QStringLiteral(": ") +
-                                    BoxOf(*bench_, std::stoi(std::string(box.str())))->text()));
-            }
+        for (const auto& [box, text] : step.Boxes) {
+            const QString shown = BoxOf(*bench_, box)->text();
+            QVERIFY2(shown == QString::fromStdString(text),
+                     qPrintable(where_ + QStringLiteral("box %1 shows %2").arg(box).arg(shown)));
         }
-        if (const std::optional<std::string> caption = expect["caption"].value<std::string>()) {
-            QVERIFY2(form.windowTitle() == QString::fromStdString(*caption), qPrintable(where_ + form.windowTitle()));
+        if (step.Caption) {
+            QVERIFY2(form.windowTitle() == QString::fromStdString(*step.Caption),
+                     qPrintable(where_ + form.windowTitle()));
         }
-        if (const std::optional<std::string> asked = expect["asked"].value<std::string>()) {
+        if (step.Asked) {
             const QStringList questions = bench_->dialogs().Questions.mid(questionsBefore);
-            const QStringList wanted = asked->empty() ? QStringList{} : QStringList{QString::fromStdString(*asked)};
+            const QStringList wanted =
+                step.Asked->empty() ? QStringList{} : QStringList{QString::fromStdString(*step.Asked)};
             QVERIFY2(questions == wanted, qPrintable(where_ + questions.join(u'|')));
         }
-        if (const std::optional<std::int64_t> cycle = expect["cycle"].value<std::int64_t>()) {
-            QVERIFY2(form.run().Cycle() == static_cast<std::uint64_t>(*cycle),
-                     qPrintable(where_ + QString::number(form.run().Cycle())));
+        if (step.Cycle) {
+            QVERIFY2(form.run().Cycle() == *step.Cycle, qPrintable(where_ + QString::number(form.run().Cycle())));
         }
-        if (const std::optional<bool> typed = expect["typed"].value<bool>()) {
-            QVERIFY2(form.findChild<QLabel*>(QStringLiteral("TypedNote"))->isVisible() == *typed, qPrintable(where_));
+        if (step.Typed) {
+            QVERIFY2(form.findChild<QLabel*>(QStringLiteral("TypedNote"))->isVisible() == *step.Typed,
+                     qPrintable(where_));
         }
     }
 
 private slots:
-    void initTestCase() { table_ = toml::parse_file((kScenarioFolder + "/bench_scenarios.toml").toStdString()); }
+    void initTestCase() { scenarios_ = testing::ReadScenarios(testing::ScenarioFolder() + "/bench_scenarios.toml"); }
 
     void init() { QDir(RecoveryStore::DefaultFolder()).removeRecursively(); }
 
@@ -135,42 +131,36 @@ private slots:
 
     void scenario_data() {
         QTest::addColumn<int>("index");
-        const toml::array* scenarios = table_["scenario"].as_array();
-        QVERIFY(scenarios != nullptr && !scenarios->empty());
-        for (std::size_t i = 0; i < scenarios->size(); ++i) {
-            const std::string name = (*scenarios)[i].as_table()->at("name").value_or(std::string());
-            QTest::newRow(name.c_str()) << static_cast<int>(i);
+        QVERIFY(!scenarios_.empty());
+        for (std::size_t i = 0; i < scenarios_.size(); ++i) {
+            QTest::newRow(scenarios_[i].Name.c_str()) << static_cast<int>(i);
         }
     }
 
     void scenario() {
         QFETCH(int, index);
-        const toml::table& scenario = *(*table_["scenario"].as_array())[static_cast<std::size_t>(index)].as_table();
+        const Scenario& scenario = scenarios_[static_cast<std::size_t>(index)];
         saved_ = std::make_unique<QTemporaryDir>();
         QVERIFY(saved_->isValid());
         bench_ = std::make_unique<BenchWindow>();
-        const toml::array& steps = *scenario["steps"].as_array();
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            const toml::table& step = *steps[i].as_table();
+        for (std::size_t i = 0; i < scenario.Steps.size(); ++i) {
+            const ScenarioStep& step = scenario.Steps[i];
             where_ = QStringLiteral("step %1: ").arg(i + 1);
             qsizetype questionsBefore = bench_->dialogs().Questions.size();
-            if (const toml::array* type = step["type"].as_array()) {
-                const int box = static_cast<int>((*type)[0].value_or(std::int64_t{-1}));
-                bench_->type(BoxOf(*bench_, box), QString::fromStdString((*type)[1].value_or(std::string())));
-            } else if (const std::optional<std::string> command = step["command"].value<std::string>()) {
-                Command(step, *command);
-            } else if (const std::optional<std::string> reopen = step["reopen"].value<std::string>()) {
-                Reopen(AnswerOf(*reopen));
+            if (step.Type) {
+                bench_->type(BoxOf(*bench_, step.Type->first), QString::fromStdString(step.Type->second));
+            } else if (!step.Command.empty()) {
+                Command(step);
+            } else {
+                Reopen(AnswerOf(step.Reopen));
                 questionsBefore = bench_->dialogs().Questions.size();  // the offer is no command's question
             }
             if (QTest::currentTestFailed()) return;
             QVERIFY2(bench_->dialogs().Unexpected.isEmpty(),
                      qPrintable(where_ + bench_->dialogs().Unexpected.join(u'|')));
             QVERIFY2(bench_->errors().Messages.isEmpty(), qPrintable(where_ + bench_->errors().Messages.join(u'|')));
-            if (const toml::table* expect = step["expect"].as_table()) {
-                Expect(*expect, questionsBefore);
-                if (QTest::currentTestFailed()) return;
-            }
+            Expect(step, questionsBefore);
+            if (QTest::currentTestFailed()) return;
         }
     }
 };

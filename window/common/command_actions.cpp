@@ -22,9 +22,9 @@ const BenchCommand& CommandOf(std::string_view id) {
     return *command;
 }
 
-QString CaptionOf(const BenchCommand& command) { return Translated(command.Caption); }
+QString ItemText(const BenchCommand& command) { return Translated(command.Caption); }
 
-QString HelpOf(const BenchCommand& command) { return Translated(command.Help); }
+QString ItemHelp(const BenchCommand& command) { return Translated(command.Help); }
 
 QList<QKeySequence> KeysOf(const BenchCommand& command) {
     return QKeySequence::listFromString(

@@ -16,9 +16,10 @@ namespace zelmar {
 // mistake of the window's own code.
 const BenchCommand& CommandOf(std::string_view id);
 
-// A command's caption and tooltip in the interface's language.
-QString CaptionOf(const BenchCommand& command);
-QString HelpOf(const BenchCommand& command);
+// A command's menu text, with its accelerator mark, and its tooltip, in
+// the interface's language.
+QString ItemText(const BenchCommand& command);
+QString ItemHelp(const BenchCommand& command);
 // Its keys, the first one the one a menu shows.
 QList<QKeySequence> KeysOf(const BenchCommand& command);
 

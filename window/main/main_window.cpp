@@ -149,8 +149,8 @@ QAction* TForm1::AddCommand(QMenu* menu, std::string_view id, std::function<void
     const BenchCommand& entry = CommandOf(id);
     QAction* action = AddCommandItem(menu, entry);
     SetTexts([action, &entry] {
-        action->setText(CaptionOf(entry));
-        const QString help = HelpOf(entry);
+        action->setText(ItemText(entry));
+        const QString help = ItemHelp(entry);
         if (help.isEmpty()) return;
         action->setToolTip(help + QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText) +
                            QStringLiteral(")"));
@@ -214,7 +214,7 @@ void TForm1::CreateMenu() {
     report->setObjectName(ToQString(reportEntry.ObjectName));
     report->setShortcuts(KeysOf(reportEntry));
     SetTexts([this, report, &reportEntry] {
-        report->setText(CaptionOf(reportEntry));
+        report->setText(ItemText(reportEntry));
         report->setToolTip(
             tr("Записать программу в файл отчета (%1)").arg(report->shortcut().toString(QKeySequence::NativeText)));
     });

@@ -18,6 +18,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "files/history_csv.h"
 #include "files/posix_file.h"
@@ -39,17 +41,6 @@ namespace {
 constexpr qint64 kSliceMilliseconds = 30;
 constexpr std::uint64_t kCyclesPerCheck = 1 << 16;
 
-// The run menu's commands, in the command table's ids.
-const struct {
-    const char* Id;
-    void (RunPart::*Command)();
-} kRunItems[] = {
-    {"stepBack", &RunPart::StepBackClick}, {"runSteps", &RunPart::RunStepsClick},
-    {"runToRow", &RunPart::RunToRowClick}, {"runUntilStop", &RunPart::RunUntilStopClick},
-    {"toStart", &RunPart::ToStartClick},   {"goToCycle", &RunPart::GoToCycleClick},
-    {"restart", &RunPart::RestartClick},
-};
-
 }  // namespace
 
 RunPart::RunPart(BenchFrame& frame) : QObject(&frame.Window()), frame_(frame), bench_(frame.Bench()) { CreateMenu(); }
@@ -60,12 +51,18 @@ void RunPart::CreateMenu() {
     menu->setObjectName(QStringLiteral("mnuRun"));
     menu->setToolTipsVisible(true);
     frame_.SetTexts([menu] { menu->setTitle(QCoreApplication::translate("zelmar::TForm1", "&Выполнение")); });
-    for (const auto& item : kRunItems) {
-        frame_.AddCommand(menu, item.Id, [this, command = item.Command] { (this->*command)(); });
+    // The history's own commands after a line; Стоп is the status bar's.
+    for (const BenchCommand& command : BenchCommands()) {
+        if (command.Place != CommandPlace::Run || command.Id == "stop") continue;
+        if (command.Id == "history") {
+            menu->addSeparator();
+            frame_.AddCommand(menu, command.Id, [this] { HistoryClick(); })->setCheckable(true);
+        } else if (command.Id == "saveHistory") {
+            frame_.AddCommand(menu, command.Id, [this] { SaveHistoryClick(); });
+        } else {
+            frame_.AddCommand(menu, command.Id, [this, id = command.Id] { Give(id); });
+        }
     }
-    menu->addSeparator();
-    frame_.AddCommand(menu, "history", [this] { HistoryClick(); })->setCheckable(true);
-    frame_.AddCommand(menu, "saveHistory", [this] { SaveHistoryClick(); });
 
     stopKey_ = new QShortcut(KeysOf(CommandOf("stop")).value(0), &window);
     stopKey_->setObjectName(QStringLiteral("StopKey"));
@@ -118,58 +115,33 @@ void RunPart::CreateProgress(QStatusBar* bar) {
     frame_.SetTexts([this] {
         progress_->setAccessibleName(QCoreApplication::translate("zelmar::TForm1", "Ход выполнения"));
         const BenchCommand& stop = CommandOf("stop");
-        stopButton_->setText(CaptionOf(stop));
-        stopButton_->setToolTip(HelpOf(stop));
+        stopButton_->setText(ItemText(stop));
+        stopButton_->setToolTip(ItemHelp(stop));
     });
 }
 
-void RunPart::StepBackClick() {
-    frame_.RunCommand([this] { frame_.Show(bench_.StepBack()); });
+void RunPart::Give(std::string_view id) {
+    if (bench_.Running()) return;
+    std::uint64_t argument = 0;
+    if (const std::optional<ScreenBench::NumberQuestion> question = bench_.QuestionFor(id)) {
+        const std::optional<qint64> number = frame_.Dialogs().AskNumber(
+            ToQString(question->Title), ToQString(question->Prompt), static_cast<qint64>(question->Offered),
+            static_cast<qint64>(question->Minimum), static_cast<qint64>(question->Maximum));
+        if (!number) return;
+        argument = static_cast<std::uint64_t>(*number);
+    }
+    frame_.RunCommand([&] {
+        const std::optional<Outcome> outcome = bench_.Give(id, frame_.CurrentScreen(), argument);
+        if (!outcome) throw std::logic_error("the bench carries out no command " + std::string(id));
+        if (bench_.Running()) return GoOnRunning(*outcome);
+        frame_.Show(*outcome);
+    });
 }
 
-void RunPart::ToStartClick() { GoToCycle(0); }
-
+// The history panel's choice.
 void RunPart::GoToCycle(std::uint64_t cycle) {
     frame_.RunCommand([this, cycle] { frame_.Show(bench_.GoToCycle(cycle)); });
 }
-
-void RunPart::GoToCycleClick() {
-    const BenchRun& run = bench_.Run();
-    const std::optional<qint64> cycle =
-        frame_.Dialogs().AskNumber(QCoreApplication::translate("zelmar::TForm1", "Перейти к циклу"),
-                                   QCoreApplication::translate("zelmar::TForm1", "Цикл (0 — %1):").arg(run.Furthest()),
-                                   static_cast<qint64>(run.Cycle()), 0, static_cast<qint64>(run.Furthest()));
-    if (cycle) GoToCycle(static_cast<std::uint64_t>(*cycle));
-}
-
-// The program as the boxes show it now, from the start values of the last
-// load rather than the registers the run ended with: what a student who
-// just mended a row wants to run again.
-void RunPart::RestartClick() {
-    frame_.RunCommand([this] { frame_.Show(bench_.Restart(frame_.CurrentScreen())); });
-}
-
-void RunPart::RunStepsClick() {
-    if (bench_.Running()) return;
-    const std::optional<qint64> steps = frame_.Dialogs().AskNumber(
-        QCoreApplication::translate("zelmar::TForm1", "Выполнить N шагов"),
-        QCoreApplication::translate("zelmar::TForm1", "Число циклов:"), stepsAsked_, 1, 2'000'000'000);
-    if (!steps) return;
-    stepsAsked_ = *steps;
-    StartLongRun(ScreenBench::RunKind::Steps, static_cast<std::uint64_t>(stepsAsked_));
-}
-
-void RunPart::RunToRowClick() {
-    if (bench_.Running()) return;
-    const std::optional<qint64> row =
-        frame_.Dialogs().AskNumber(QCoreApplication::translate("zelmar::TForm1", "Выполнить до строки"),
-                                   QCoreApplication::translate("zelmar::TForm1", "Строка (0 — 15):"), rowAsked_, 0, 15);
-    if (!row) return;
-    rowAsked_ = *row;
-    StartLongRun(ScreenBench::RunKind::ToRow, static_cast<std::uint64_t>(rowAsked_));
-}
-
-void RunPart::RunUntilStopClick() { StartLongRun(ScreenBench::RunKind::UntilStop, 0); }
 
 void RunPart::ToggleBreakpoint(int row) {
     bench_.ToggleBreakpoint(row);
@@ -179,19 +151,15 @@ void RunPart::ToggleBreakpoint(int row) {
 // A short run ends at once; a longer one goes on in slices, with its
 // progress and a way to stop it, and the window is drawn again only at the
 // end.
-void RunPart::StartLongRun(ScreenBench::RunKind kind, std::uint64_t argument) {
-    frame_.RunCommand([&] {
-        const Outcome outcome = bench_.StartRun(frame_.CurrentScreen(), kind, argument);
-        if (!bench_.Running()) return frame_.Show(outcome);
-        frame_.Window().menuBar()->setEnabled(false);
-        frame_.EnableRunCommands(false);
-        progress_->setValue(0);
-        progress_->show();
-        stopButton_->show();
-        stopKey_->setEnabled(true);
-        frame_.ShowStatusNote(ToQString(outcome.Note));
-        QTimer::singleShot(0, this, &RunPart::ContinueLongRun);
-    });
+void RunPart::GoOnRunning(const Outcome& started) {
+    frame_.Window().menuBar()->setEnabled(false);
+    frame_.EnableRunCommands(false);
+    progress_->setValue(0);
+    progress_->show();
+    stopButton_->show();
+    stopKey_->setEnabled(true);
+    frame_.ShowStatusNote(ToQString(started.Note));
+    QTimer::singleShot(0, this, &RunPart::ContinueLongRun);
 }
 
 void RunPart::ContinueLongRun() {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "session/bench/screen_bench.h"
 
@@ -30,13 +31,9 @@ public:
 
     explicit RunPart(BenchFrame& frame);
 
-    void StepBackClick();
-    void RunStepsClick();
-    void RunToRowClick();
-    void RunUntilStopClick();
-    void ToStartClick();
-    void GoToCycleClick();
-    void RestartClick();  // "Начать заново"
+    // A run command of the command table, which the bench carries out with
+    // the screen and the number it asks for first, if any.
+    void Give(std::string_view id);
     void GoToCycle(std::uint64_t cycle);
     void HistoryClick();  // shows or hides the history panel
     void SaveHistoryClick();
@@ -57,14 +54,13 @@ protected:
 
 private:
     void CreateMenu();
-    void StartLongRun(ScreenBench::RunKind kind, std::uint64_t argument);
+    // A run that did not end at once goes on in slices, with its progress.
+    void GoOnRunning(const Outcome& started);
     void ContinueLongRun();
     void FinishLongRun(const Outcome& outcome);
 
     BenchFrame& frame_;
     ScreenBench& bench_;
-    qint64 stepsAsked_ = 100;
-    qint64 rowAsked_ = 0;
     QProgressBar* progress_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     QShortcut* stopKey_ = nullptr;
