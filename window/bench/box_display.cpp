@@ -80,13 +80,13 @@ void BoxDisplay::ShowListing(const std::array<std::string, kProgramRows>& listin
 // A box is typed when its number is not the value the bench holds.
 bool BoxDisplay::FollowTyping(const Screen& screen) {
     const std::vector<int> marks = bench_.Marks(screen);
-    anyTyped_ = false;
+    bool anyTyped = false;
     for (int box = 0; box < kBoxCount; ++box) {
         const bool typed = (marks[static_cast<std::size_t>(box)] & box_mark::Typed) != 0;
         marks_->MarkTyped(boxes_[static_cast<std::size_t>(box)], typed);
-        anyTyped_ = anyTyped_ || typed;
+        anyTyped = anyTyped || typed;
     }
-    return anyTyped_;
+    return anyTyped;
 }
 
 void BoxDisplay::ConnectTyping() {

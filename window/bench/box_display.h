@@ -41,7 +41,6 @@ public:
     // The typed marks as the bench sees `screen`, the boxes' texts now;
     // whether any is typed.
     bool FollowTyping(const Screen& screen);
-    bool AnyTyped() const { return anyTyped_; }
 
     BoxMarks& marks() const { return *marks_; }
 
@@ -57,7 +56,6 @@ private:
     ScreenBench& bench_;
     std::array<QLineEdit*, kBoxCount> boxes_;
     std::unique_ptr<BoxMarks> marks_;
-    bool anyTyped_ = false;
 };
 
 }  // namespace zelmar

@@ -59,8 +59,6 @@ BoxMarks::BoxMarks(QWidget& window, QWidget& client, const BenchControls& contro
     palettes_[static_cast<std::size_t>(RowMarker::Next)].setColor(QPalette::Base, kNextRowColour);
 }
 
-bool BoxMarks::IsTyped(const QLineEdit* box) const { return Contains(typed_, box); }
-
 void BoxMarks::RestyleAll() {
     for (QLineEdit* box : changed_) RestyleBox(box);
     for (QLineEdit* box : typed_) RestyleBox(box);
@@ -98,12 +96,6 @@ void BoxMarks::MarkChanged(const std::optional<CycleRecord>& last) {
 
 void BoxMarks::MarkTyped(QLineEdit* box, bool typed) {
     if (SetMarked(typed_, box, typed)) RestyleBox(box);
-}
-
-void BoxMarks::ClearTyped() {
-    std::vector<QLineEdit*> typed;
-    std::swap(typed, typed_);
-    for (QLineEdit* box : typed) RestyleBox(box);
 }
 
 // Changed: bold on a light tint. Typed since the last load: italic and

@@ -33,14 +33,10 @@ public:
 
     // Repaints only the rows whose marker changes.
     void Paint(const RowMarkers& wanted);
-    const RowMarkers& markers() const { return markers_; }
 
     // The register boxes the cycle that led here changed.
     void MarkChanged(const std::optional<CycleRecord>& last);
     void MarkTyped(QLineEdit* box, bool typed);
-    void ClearTyped();
-    bool AnyTyped() const { return !typed_.empty(); }
-    bool IsTyped(const QLineEdit* box) const;
 
     // The hover help and the tint of program boxes follow their text.
     void ShowFieldHelp(int k);
