@@ -330,7 +330,7 @@ void TForm1::mnuExportTextClick() { documents_->ExportText(); }
 bool TForm1::SaveAs() { return documents_->SaveAs(); }
 void TForm1::NewFile() { documents_->NewFile(); }
 bool TForm1::FormClose() { return documents_->MayClose(); }
-void TForm1::SetCaption() { setWindowTitle(ToQString(DocumentCaption(bench_.Doc(), CurrentLanguage()))); }
+void TForm1::SetCaption() { documents_->SetCaption(); }
 void TForm1::InitFromFile(const QString& name) { documents_->InitFromFile(name); }
 void TForm1::OfferRecovery() { documents_->OfferRecovery(); }
 void TForm1::WriteRecoveryCopy() { documents_->WriteRecoveryCopy(); }

@@ -165,8 +165,8 @@ private:
     void test();
     void SetMarker();
     void ReSetMarker();
-    // Where the run is: the markers, the changed boxes, the status line and
-    // the panels that follow the run.
+    // Where the run is: the boxes the last cycle changed, the status line
+    // and the panels that follow the run.
     void ShowRunStatus();
 
     // The document commands, kept by the documents part.
