@@ -102,13 +102,14 @@ void DocumentPart::Save() {
 // nothing.
 void DocumentPart::InitFromFile(const QString& name) {
     if (name.isEmpty()) return NewFile();
-    const ProgramMemory program = OnFile(name, ReadProgram);
+    const ProgramMemory program = OnFile(name, ReadProgramBytes);
     frame_.Show(frame_.Bench().ShowOpened(program, name.toStdString(), DocumentState::TiedToFile));
 }
 
 // Open and Import text: the question before the program on screen is left,
 // a name, that file's program on screen. The document is then `opened`:
-// tied to the file, or loaded from one that Save does not write.
+// tied to the file, or loaded from one that Save does not write. With no
+// `read`, the file's name says how to read it (ShowNamedDocument).
 void DocumentPart::OpenDocument(FileRole role, ProgramReader read, DocumentState opened) {
     if (!MayLeaveProgram()) return;
     const std::optional<QString> name = frame_.Dialogs().Choose(role);
