@@ -89,7 +89,7 @@ int History(int argc, char* argv[]) {
     const qint64 elapsed = clock.elapsed();
     bench.trigger("mnuHistory");
     QApplication::processEvents();
-    bench.form().running().StepBackClick();
+    bench.form().running().Give("stepBack");
     const long after = ResidentKilobytes();
     std::printf("10,000,000 cycles in the window: %lld ms, %d event rounds while running\n",
                 static_cast<long long>(elapsed), answers);

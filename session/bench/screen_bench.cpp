@@ -105,7 +105,7 @@ Outcome ScreenBench::StartRun(const Screen& screen, RunKind kind, std::uint64_t 
         case RunKind::ToRow: session_.StartLongRun(session_.ToRowRule(static_cast<int>(argument & 15))); break;
         case RunKind::UntilStop: session_.StartLongRun(session_.UntilStopRule()); break;
     }
-    return ContinueRun(std::uint64_t{1} << 16);
+    return ContinueRun(kCyclesAtOnce);
 }
 
 Outcome ScreenBench::ContinueRun(std::uint64_t cycles) {
@@ -134,7 +134,12 @@ Outcome ScreenBench::Restart(const Screen& screen) {
     return Moved();
 }
 
+void ScreenBench::ProgramTyped() {
+    if (document_.State == DocumentState::New) ProgramLoaded(document_);
+}
+
 void ScreenBench::LoadRun(const BenchState& start, std::uint64_t cycle) {
+    ProgramTyped();
     session_.Load(start);
     session_.SetCommandsLoaded(true);
     listingShown_ = true;

@@ -87,6 +87,8 @@ public:
     Outcome ToStart() { return GoToCycle(0); }
     Outcome GoToCycle(std::uint64_t cycle);
     enum class RunKind { Steps = 0, ToRow = 1, UntilStop = 2 };
+    // The cycles a run starts with before the face is asked for more.
+    static constexpr std::uint64_t kCyclesAtOnce = std::uint64_t{1} << 16;
     Outcome StartRun(const Screen& screen, RunKind kind, std::uint64_t argument);
     bool Running() const { return session_.LongRunActive(); }
     Outcome ContinueRun(std::uint64_t cycles);
@@ -99,6 +101,9 @@ public:
     // loaded.
     void LoadRun(const BenchState& start, std::uint64_t cycle);
     void ToggleBreakpoint(int row) { session_.ToggleBreakpoint(row); }
+    // A program box typed into: a program worth a question before it is
+    // dropped, as one run is.
+    void ProgramTyped();
 
     // A command of the table that needs the screen and its number alone
     // (the buttons and Выполнение); nothing for one the face carries out

@@ -25,8 +25,9 @@ struct BenchCommand {
     std::string_view Id;          // the page's name, "stepBack"
     std::string_view ObjectName;  // the window's, "mnuStepBack"
     Text Caption;                 // with its accelerator mark
-    // Portable key text ("Ctrl+F7", "Shift+F5"); empty for none. A face
-    // that has a standard key for the command (Open, Save) may add it.
+    // Portable key text ("Ctrl+F7", "Shift+F5"), several keys apart by
+    // "; "; empty for none. A face that has a standard key for the command
+    // (Open, Save) may add it.
     std::string_view Key;
     Text Help;  // the tooltip; empty for none
     std::string_view HelpAnchor;

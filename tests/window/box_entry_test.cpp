@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "window/bench/row_markers.h"
+#include "window/bench/marker_colours.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {

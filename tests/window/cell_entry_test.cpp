@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "window/documents/document_state.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {

@@ -17,7 +17,7 @@
 #include "session/run_words.h"
 #include "tests/support/svg_reader.h"
 #include "tests/window/window_test_support.h"
-#include "window/main/side_dock.h"
+#include "window/common/side_dock.h"
 #include "window/running/history_panel.h"
 #include "window/datapath/datapath_part.h"
 #include "window/datapath/datapath_view.h"

@@ -6,7 +6,6 @@
 #include <QTest>
 #include <vector>
 
-#include "window/documents/document_state.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include "core/listing.h"
-#include "window/documents/document_state.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {
@@ -233,8 +232,10 @@ private slots:
         QCOMPARE(ReportLine(second, 0), QByteArray("00  070047120\r\n"));
         QCOMPARE(ReportLine(second, 1), QByteArray("01 -000001-000001-000001-000001-000001-000001-0000"));
         QCOMPARE(ReportLine(second, 2), QByteArray("02      1     1     1     1     1     1     10004\r"));
-        QCOMPARE(int{bench.form().bench().Program[0].D}, 7);
-        QCOMPARE(bench.edit(149)->text().isEmpty(), false);
+        // The report takes the screen's program; the bench keeps the run it
+        // holds, and the listing, of no program loaded yet, stays empty.
+        QCOMPARE(int{bench.form().bench().Program[0].D}, 0);
+        QCOMPARE(bench.edit(149)->text().isEmpty(), true);
 
         // Shorter lines afterwards leave zero bytes behind them.
         bench.type(bench.programBox(1, 0), QStringLiteral("0"));

@@ -219,7 +219,8 @@ private slots:
         QCOMPARE(bytes.size(), 1581);
         QCOMPARE(bytes.mid(51, 14), QByteArray("\x0D"
                                                "00 21037320\r\n"));
-        QCOMPARE(int{bench.form().bench().Program[0].D}, 2);
+        // The program as the screen shows it, without loading the bench.
+        QCOMPARE(int{bench.form().bench().Program[0].D}, 0);
     }
 };
 

@@ -15,7 +15,7 @@
 #include "core/bench_run.h"
 #include "core/listing.h"
 #include "session/lab_report.h"
-#include "window/main/qt_text.h"
+#include "window/common/qt_text.h"
 #include "tests/window/window_test_support.h"
 #include "window/reports/lab_report_pages.h"
 #include "window/reports/report_part.h"

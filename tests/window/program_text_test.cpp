@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include "core/program_text.h"
-#include "window/documents/document_state.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {

@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "window/documents/document_state.h"
 #include "tests/window/window_test_support.h"
 
 namespace zelmar::test {

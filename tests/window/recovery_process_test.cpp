@@ -12,7 +12,7 @@
 #include <csignal>
 
 #include "files/recovery_file.h"
-#include "window/main/error_report.h"
+#include "window/common/error_report.h"
 #include "window/documents/recovery_store.h"
 #include "tests/window/window_test_support.h"
 

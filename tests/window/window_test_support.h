@@ -16,8 +16,9 @@
 #include <string>
 
 #include "core/bench_state.h"
-#include "window/documents/document_dialogs.h"
-#include "window/main/error_report.h"
+#include "session/document.h"
+#include "window/common/document_dialogs.h"
+#include "window/common/error_report.h"
 #include "window/main/main_window.h"
 #include "tests/support/bench_programs.h"
 
@@ -113,6 +114,9 @@ private:
     ScriptedDialogs* dialogs_;
     std::unique_ptr<TForm1> form_;
 };
+
+// The caption's fixed start, as the window shows it in Russian.
+inline const QString kTitlePrefix = QString::fromUtf8(kTitlePrefixText.Russian.data());
 
 // A caption as it shows, without the "&" that marks its underlined letter.
 QString Plain(const QString& caption);

@@ -1,6 +1,7 @@
 // The marks on the bench's boxes and row numbers.
 #include "window/bench/box_marks.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -10,14 +11,14 @@
 #include "core/registers.h"
 #include "session/box_values.h"
 #include "session/field_help.h"
-#include "session/run_session.h"
+#include "session/bench/screen_bench.h"
 #include "window/bench/accessibility.h"
 #include "window/bench/beyond_mark.h"
 #include "window/bench/register_help.h"
-#include "window/bench/row_markers.h"
+#include "window/bench/marker_colours.h"
 #include "window/language/language.h"
 #include "window/main/main_window.h"
-#include "window/main/qt_text.h"
+#include "window/common/qt_text.h"
 
 namespace zelmar {
 namespace {
@@ -47,9 +48,9 @@ bool SetMarked(std::vector<QLineEdit*>& marked, QLineEdit* box, bool on) {
 
 // The marker colours are light: their text is black whatever the desktop's
 // palette, or a dark desktop's white text would vanish.
-BoxMarks::BoxMarks(TForm1& form, const BenchControls& controls, const RunSession& session)
-    : QObject(&form), form_(form), controls_(controls), session_(session) {
-    const QPalette unmarked = form_.clientScroll_->widget()->palette();
+BoxMarks::BoxMarks(QWidget& window, QWidget& client, const BenchControls& controls, const ScreenBench& bench)
+    : QObject(&window), window_(window), client_(client), controls_(controls), bench_(bench) {
+    const QPalette unmarked = client_.palette();
     palettes_.fill(unmarked);
     for (std::size_t marker = 1; marker < palettes_.size(); ++marker) {
         palettes_[marker].setColor(QPalette::Text, Qt::black);
@@ -57,8 +58,6 @@ BoxMarks::BoxMarks(TForm1& form, const BenchControls& controls, const RunSession
     palettes_[static_cast<std::size_t>(RowMarker::Executed)].setColor(QPalette::Base, kExecutedRowColour);
     palettes_[static_cast<std::size_t>(RowMarker::Next)].setColor(QPalette::Base, kNextRowColour);
 }
-
-bool BoxMarks::IsTyped(const QLineEdit* box) const { return Contains(typed_, box); }
 
 void BoxMarks::RestyleAll() {
     for (QLineEdit* box : changed_) RestyleBox(box);
@@ -99,32 +98,26 @@ void BoxMarks::MarkTyped(QLineEdit* box, bool typed) {
     if (SetMarked(typed_, box, typed)) RestyleBox(box);
 }
 
-void BoxMarks::ClearTyped() {
-    std::vector<QLineEdit*> typed;
-    std::swap(typed, typed_);
-    for (QLineEdit* box : typed) RestyleBox(box);
-}
-
 // Changed: bold on a light tint. Typed since the last load: italic and
 // underlined, which shows on the row colours of the program boxes too.
 void BoxMarks::RestyleBox(QLineEdit* box) {
     const bool changed = Contains(changed_, box);
     const bool typed = Contains(typed_, box);
     const bool beyond = Contains(beyondRegisters_, box);
-    QFont font = form_.font();
+    QFont font = window_.font();
     font.setBold(changed);
     font.setItalic(typed);
     font.setUnderline(typed);
     box->setFont(font);
     QStringList state;
-    if (changed) state << TForm1::tr("Изменено последним циклом");
-    if (typed) state << TForm1::tr("Набрано, ещё не загружено");
-    if (beyond) state << TForm1::tr("Значение шире регистра");
+    if (changed) state << QCoreApplication::translate("zelmar::TForm1", "Изменено последним циклом");
+    if (typed) state << QCoreApplication::translate("zelmar::TForm1", "Набрано, ещё не загружено");
+    if (beyond) state << QCoreApplication::translate("zelmar::TForm1", "Значение шире регистра");
     box->setAccessibleDescription(state.join(QStringLiteral("; ")));
     if (std::find(controls_.ProgMemEdits.begin(), controls_.ProgMemEdits.end(), box) != controls_.ProgMemEdits.end()) {
         return;  // their palette is the row marker's
     }
-    QPalette palette = form_.clientScroll_->widget()->palette();
+    QPalette palette = client_.palette();
     if (changed || beyond) {
         palette.setColor(QPalette::Base, changed ? kChangedTint : kBeyondRangeTint);
         palette.setColor(QPalette::Text, Qt::black);
@@ -137,10 +130,10 @@ void BoxMarks::RestyleBox(QLineEdit* box) {
 void BoxMarks::ShowRowNumbers() {
     for (int row = 0; row < kProgramRows; ++row) {
         QLabel* label = controls_.RowNumberLabels[static_cast<std::size_t>(row)];
-        const bool stop = session_.IsBreakpoint(row);
+        const bool stop = bench_.Session().IsBreakpoint(row);
         const RowMarker marker = markers_[static_cast<std::size_t>(row)];
-        QPalette palette = form_.clientScroll_->widget()->palette();
-        QFont font = form_.font();
+        QPalette palette = client_.palette();
+        QFont font = window_.font();
         font.setBold(marker == RowMarker::Next);
         font.setUnderline(marker != RowMarker::None);
         if (stop) {
@@ -151,10 +144,12 @@ void BoxMarks::ShowRowNumbers() {
         label->setAutoFillBackground(stop);
         label->setPalette(palette);
         label->setFont(font);
-        label->setToolTip(stop ? TForm1::tr("Строка %1 — точка останова; щелчок снимает её").arg(row)
-                               : TForm1::tr("Щелчок ставит в строке %1 точку останова").arg(row));
+        label->setToolTip(
+            stop ? QCoreApplication::translate("zelmar::TForm1", "Строка %1 — точка останова; щелчок снимает её")
+                       .arg(row)
+                 : QCoreApplication::translate("zelmar::TForm1", "Щелчок ставит в строке %1 точку останова").arg(row));
         QStringList parts{ProgramBoxDescription(marker == RowMarker::Executed, marker == RowMarker::Next, false)};
-        if (stop) parts << TForm1::tr("Точка останова");
+        if (stop) parts << QCoreApplication::translate("zelmar::TForm1", "Точка останова");
         parts.removeAll(QString());
         label->setAccessibleDescription(parts.join(QStringLiteral("; ")));
     }

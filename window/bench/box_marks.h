@@ -13,11 +13,11 @@
 #include "window/bench/window_layout.h"
 
 class QLineEdit;
+class QWidget;
 
 namespace zelmar {
 
-class RunSession;
-class TForm1;
+class ScreenBench;
 
 // The marks on the bench's boxes: the colours of the row just run and the
 // row to come, a value beyond its field or register, the boxes the last cycle
@@ -28,18 +28,15 @@ class BoxMarks : public QObject {
     Q_OBJECT
 
 public:
-    BoxMarks(TForm1& form, const BenchControls& controls, const RunSession& session);
+    // `window` gives the font, `client` the palette of an unmarked box.
+    BoxMarks(QWidget& window, QWidget& client, const BenchControls& controls, const ScreenBench& bench);
 
     // Repaints only the rows whose marker changes.
     void Paint(const RowMarkers& wanted);
-    const RowMarkers& markers() const { return markers_; }
 
     // The register boxes the cycle that led here changed.
     void MarkChanged(const std::optional<CycleRecord>& last);
     void MarkTyped(QLineEdit* box, bool typed);
-    void ClearTyped();
-    bool AnyTyped() const { return !typed_.empty(); }
-    bool IsTyped(const QLineEdit* box) const;
 
     // The hover help and the tint of program boxes follow their text.
     void ShowFieldHelp(int k);
@@ -56,9 +53,10 @@ private:
     void RestyleProgramBox(int k);
     QPalette ProgramBoxPalette(int k) const;
 
-    TForm1& form_;
+    QWidget& window_;
+    QWidget& client_;
     const BenchControls& controls_;
-    const RunSession& session_;
+    const ScreenBench& bench_;
     RowMarkers markers_{};
     std::array<QPalette, 3> palettes_;  // by RowMarker
     std::bitset<kProgramBytes> beyondRange_;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/bench_state.h"
-#include "window/main/qt_text.h"
+#include "window/common/qt_text.h"
 #include "window/bench/window_layout.h"
 
 namespace zelmar {

@@ -11,8 +11,9 @@
 
 #include "core/bench_state.h"
 #include "core/registers.h"
-#include "window/main/qt_text.h"
 #include "window/bench/reference_grid.h"
+#include "window/common/command_actions.h"
+#include "window/common/qt_text.h"
 
 namespace zelmar {
 namespace {
@@ -43,16 +44,17 @@ QLabel* MakeLabel(QWidget* client, const QString& caption, int left, int top, in
     return label;
 }
 
-QPushButton* MakeButton(QWidget* client, const QString& name, const Place& place) {
+// The buttons are the command table's: its object name and caption.
+QPushButton* MakeButton(QWidget* client, std::string_view command, const Place& place) {
     auto* button = new QPushButton(client);
-    button->setObjectName(name);
+    button->setObjectName(ToQString(CommandOf(command).ObjectName));
     button->setAutoDefault(false);
     button->setGeometry(place.Left, place.Top, place.Width, place.Height);
     return button;
 }
 
-void SetButtonCaption(QPushButton* button, const char* caption, const Place& place) {
-    const QString text = QCoreApplication::translate("Layout", caption);
+void SetButtonCaption(QPushButton* button, std::string_view command, const Place& place) {
+    const QString text = ItemText(CommandOf(command));
     button->setText(text);
     const int captionWidth = QFontMetrics(button->font()).horizontalAdvance(text) + 2 * (kButtonTextMargin + 1);
     button->resize(std::max(place.Width, captionWidth), place.Height);
@@ -104,9 +106,9 @@ void CreateRegisters(QWidget* client, BenchControls& controls) {
 }
 
 void CreateButtonsAndGrids(QWidget* client, BenchControls& controls) {
-    controls.Button5 = MakeButton(client, QStringLiteral("Button5"), kButton5);
-    controls.Button3 = MakeButton(client, QStringLiteral("Button3"), kButton3);
-    controls.Button2 = MakeButton(client, QStringLiteral("Button2"), kButton2);
+    controls.Button5 = MakeButton(client, "execute", kButton5);
+    controls.Button3 = MakeButton(client, "reset", kButton3);
+    controls.Button2 = MakeButton(client, "load", kButton2);
     for (std::size_t i = 0; i < controls.StringGrids.size(); ++i) {
         QTableWidget* grid = CreateReferenceGrid(client, kReferenceTables[i], kGridPlaces[i]);
         grid->setObjectName(QStringLiteral("StringGrid%1").arg(i + 1));
@@ -163,9 +165,9 @@ void SetCaptions(const BenchControls& controls) {
         controls.CaptionLabels[i]->setText(Translated(kLabels[i].Caption));
         controls.CaptionLabels[i]->adjustSize();
     }
-    SetButtonCaption(controls.Button5, kButton5Caption, kButton5);
-    SetButtonCaption(controls.Button3, kButton3Caption, kButton3);
-    SetButtonCaption(controls.Button2, kButton2Caption, kButton2);
+    SetButtonCaption(controls.Button5, "execute", kButton5);
+    SetButtonCaption(controls.Button3, "reset", kButton3);
+    SetButtonCaption(controls.Button2, "load", kButton2);
     // The two run buttons are a pair of equal width.
     const int pairWidth = std::max(controls.Button5->width(), controls.Button3->width());
     controls.Button5->resize(pairWidth, controls.Button5->height());

@@ -117,11 +117,6 @@ inline constexpr int kFirstRegisterEditNumber = kFirstStackEditNumber + kStackEn
 inline constexpr int kFirstListingEditNumber = kFirstRegisterEditNumber + kRegisters;
 inline constexpr int kLastEditNumber = kFirstListingEditNumber + kProgramRows - 1;
 
-// The captions of the three buttons, in the context "Layout".
-inline constexpr char kButton5Caption[] = QT_TRANSLATE_NOOP("Layout", "Выполнить команды");
-inline constexpr char kButton3Caption[] = QT_TRANSLATE_NOOP("Layout", "Сброс регистр. и флаг.");
-inline constexpr char kButton2Caption[] = QT_TRANSLATE_NOOP("Layout", "Загрузить комады");
-
 // Every control of the client area, by the names the rest of the window
 // uses. The first three arrays bind boxes to the bench's bytes by index:
 // ProgMemEdits[k] shows program byte k (row k / 8, field k % 8).

@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "window/language/language.h"
-#include "window/main/qt_text.h"
-#include "window/main/side_dock.h"
+#include "window/common/qt_text.h"
+#include "window/common/side_dock.h"
 
 namespace zelmar {
 namespace {

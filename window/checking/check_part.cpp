@@ -2,8 +2,9 @@
 // without touching the run the student is in.
 #include "window/checking/check_part.h"
 
+#include <QCoreApplication>
 #include <QAction>
-#include <QKeySequence>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -11,30 +12,28 @@
 #include "files/test_file.h"
 #include "window/checking/check_panel.h"
 #include "window/language/language.h"
-#include "window/main/main_window.h"
-#include "window/main/side_dock.h"
-#include "window/main/qt_text.h"
+#include "session/bench/screen_bench.h"
+#include "window/common/bench_frame.h"
+#include "window/common/screen_program.h"
+#include "window/common/error_report.h"
+#include "window/common/document_dialogs.h"
+#include "window/common/side_dock.h"
+#include "window/common/qt_text.h"
 
 namespace zelmar {
 
-CheckPart::CheckPart(TForm1& form) : QObject(&form), form_(form) {
-    QMenu* menu = form_.menuBar()->addMenu(QString());
+CheckPart::CheckPart(BenchFrame& frame) : QObject(&frame.Window()), frame_(frame) {
+    QMenu* menu = frame_.Window().menuBar()->addMenu(QString());
     menu->setObjectName(QStringLiteral("mnuCheck"));
     menu->setToolTipsVisible(true);
-    form_.SetTexts([menu] { menu->setTitle(TForm1::tr("&Проверка")); });
-    form_.AddRunAction(menu, "mnuCheckByTests", QT_TRANSLATE_NOOP("zelmar::TForm1", "Проверить по &тестам…"),
-                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
-                       QT_TRANSLATE_NOOP("zelmar::TForm1", "Выбрать файл тестов и проверить программу на экране"),
-                       [this] { CheckByTestsClick(); });
-    form_.AddRunAction(menu, "mnuCheckAgain", QT_TRANSLATE_NOOP("zelmar::TForm1", "Проверить &снова"),
-                       QKeySequence(Qt::CTRL | Qt::Key_T),
-                       QT_TRANSLATE_NOOP("zelmar::TForm1", "Проверить программу по последнему файлу тестов"),
-                       [this] { CheckAgainClick(); });
+    frame_.SetTexts([menu] { menu->setTitle(QCoreApplication::translate("zelmar::TForm1", "&Проверка")); });
+    frame_.AddCommand(menu, "checkByTests", [this] { CheckByTestsClick(); });
+    frame_.AddCommand(menu, "checkAgain", [this] { CheckAgainClick(); });
 }
 
 void CheckPart::CheckByTestsClick() {
-    if (form_.longRunActive()) return;
-    const std::optional<QString> name = form_.dialogs_->Choose(FileRole::TestFile);
+    if (frame_.Bench().Running()) return;
+    const std::optional<QString> name = frame_.Dialogs().Choose(FileRole::TestFile);
     if (!name) return;
     CheckAgainst(*name);
 }
@@ -51,34 +50,34 @@ void CheckPart::CheckAgainClick() {
 // it; the run on screen and its history stay as they are.
 bool CheckPart::CheckAgainst(const QString& testFileName) {
     testFileName_ = testFileName;
-    return form_.RunCommand([this] { RunCheck(); });
+    return frame_.RunCommand([this] { RunCheck(); });
 }
 
 void CheckPart::RunCheck() {
     TestSuite suite = OnFile(testFileName_, [](const std::string& path) { return ReadTestFile(path); });
     // The program as the boxes show it, read without loading it: the run
     // on screen and its history stay as they are.
-    lastCheck_ = RunChecks(testFileName_.toStdString(), std::move(suite), form_.ReadScreen().Program);
+    lastCheck_ =
+        RunChecks(testFileName_.toStdString(), std::move(suite), ProgramOnScreen(frame_, frame_.CurrentScreen()));
     if (panel_ == nullptr) {
-        panel_ = new CheckPanel(&form_);
+        panel_ = new CheckPanel(&frame_.Window());
         connect(panel_, &CheckPanel::FailedCaseChosen, this, &CheckPart::ShowFailedCase, Qt::QueuedConnection);
-        DockAtSide(form_, panel_);
+        DockAtSide(frame_.Window(), panel_);
     }
     panel_->Show(*lastCheck_);
-    form_.ShowStatusNote(panel_->summary());
+    frame_.ShowStatusNote(panel_->summary());
 }
 
 void CheckPart::ShowFailedCase(int index) {
-    form_.RunCommand([this, index] {
+    frame_.RunCommand([this, index] {
         const auto i = static_cast<std::size_t>(index);
         if (!lastCheck_ || i >= lastCheck_->Results.size() || lastCheck_->Results[i].Passed()) return;
-        form_.session_.Load(CaseStart(lastCheck_->Program, lastCheck_->Suite.Cases[i]));
-        form_.session_.SetCommandsLoaded(true);
-        form_.MarkProgramTouched();
-        form_.ShowCommands();
-        form_.session_.GoTo(FailureCycle(*lastCheck_->Results[i].Failure));
-        form_.ShowRunPosition();
-        form_.ShowStatusNote(FailedCaseNote(*lastCheck_, i, CurrentLanguage()));
+        frame_.Bench().LoadRun(CaseStart(lastCheck_->Program, lastCheck_->Suite.Cases[i]),
+                               FailureCycle(*lastCheck_->Results[i].Failure));
+        Outcome shown;
+        shown.ShowFrom = kShowAllBoxes;
+        shown.Note = FailedCaseNote(*lastCheck_, i, CurrentLanguage());
+        frame_.Show(shown);
     });
 }
 

@@ -9,7 +9,7 @@
 namespace zelmar {
 
 class CheckPanel;
-class TForm1;
+class BenchFrame;
 
 // The "Проверка" menu: the program on screen against a teacher's test file,
 // without touching the run the student is in. It keeps the file chosen last
@@ -18,7 +18,7 @@ class CheckPart : public QObject {
     Q_OBJECT
 
 public:
-    explicit CheckPart(TForm1& form);
+    explicit CheckPart(BenchFrame& frame);
 
     void CheckByTestsClick();
     void CheckAgainClick();
@@ -35,7 +35,7 @@ public:
 private:
     void RunCheck();
 
-    TForm1& form_;
+    BenchFrame& frame_;
     QString testFileName_;  // the last one chosen
     std::optional<CheckRun> lastCheck_;
     CheckPanel* panel_ = nullptr;

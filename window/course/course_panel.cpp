@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "window/language/language.h"
-#include "window/main/qt_text.h"
+#include "window/common/qt_text.h"
 
 namespace zelmar {
 namespace {

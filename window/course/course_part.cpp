@@ -2,8 +2,10 @@
 // template and checked against its public tests.
 #include "window/course/course_part.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <exception>
 
@@ -13,10 +15,9 @@
 #include "window/course/course_panel.h"
 #include "window/documents/document_part.h"
 #include "window/language/language.h"
-#include "window/main/main_window.h"
-#include "window/main/qt_text.h"
-#include "window/main/settings.h"
-#include "window/view/view_part.h"
+#include "window/common/bench_frame.h"
+#include "window/common/qt_text.h"
+#include "window/common/settings.h"
 
 namespace zelmar {
 namespace {
@@ -41,15 +42,20 @@ QString WithFreeLetter(QString caption, QString& taken) {
 
 }  // namespace
 
-CoursePart::CoursePart(TForm1& form) : QObject(&form), form_(form), panel_(new CoursePanel(&form)) {
+CoursePart::CoursePart(BenchFrame& frame, DocumentPart& documents, CheckPart& checks)
+    : QObject(&frame.Window()),
+      frame_(frame),
+      documents_(documents),
+      checks_(checks),
+      panel_(new CoursePanel(&frame.Window())) {
     if (const std::optional<std::string> course = FindCourse(CourseCandidates())) assignments_ = ReadCourse(*course);
-    form_.addDockWidget(Qt::RightDockWidgetArea, panel_);
+    frame_.Window().addDockWidget(Qt::RightDockWidgetArea, panel_);
     panel_->hide();
     connect(panel_, &CoursePanel::CheckRequested, this, &CoursePart::CheckAssignmentClick);
-    menu_ = form_.menuBar()->addMenu(QString());
+    menu_ = frame_.Window().menuBar()->addMenu(QString());
     menu_->setObjectName(QStringLiteral("mnuCourse"));
-    form_.SetTexts([this] {
-        menu_->setTitle(TForm1::tr("&Задания"));
+    frame_.SetTexts([this] {
+        menu_->setTitle(QCoreApplication::translate("zelmar::TForm1", "&Задания"));
         FillMenu();
     });
 }
@@ -59,7 +65,7 @@ void CoursePart::FillMenu() {
     menu_->clear();
     items_.clear();
     QAction* show = panel_->toggleViewAction();
-    show->setText(TForm1::tr("&Панель задания"));
+    show->setText(QCoreApplication::translate("zelmar::TForm1", "&Панель задания"));
     const qsizetype marked = show->text().indexOf(u'&') + 1;
     QString taken = show->text().mid(marked, 1).toLower();
     for (std::size_t i = 0; i < assignments_.size(); ++i) {
@@ -73,7 +79,8 @@ void CoursePart::FillMenu() {
         items_.push_back(item);
     }
     ShowMarks();
-    if (assignments_.empty()) menu_->addAction(TForm1::tr("&Курс не найден"))->setEnabled(false);
+    if (assignments_.empty())
+        menu_->addAction(QCoreApplication::translate("zelmar::TForm1", "&Курс не найден"))->setEnabled(false);
     menu_->addSeparator();
     menu_->addAction(show);
 }
@@ -96,15 +103,15 @@ void CoursePart::MarkPassed(const CourseAssignment& assignment) {
 }
 
 void CoursePart::ChooseAssignment(std::size_t index) {
-    form_.RunCommand([this, index] {
+    frame_.RunCommand([this, index] {
         const CourseAssignment& assignment = assignments_.at(index);
         if (!assignment.Text) std::rethrow_exception(assignment.Error);
-        if (!form_.documents_->OpenProgramText(ToQString(assignment.FileNamed(kTemplateFileName)))) return;
+        if (!documents_.OpenProgramText(ToQString(assignment.FileNamed(kTemplateFileName)))) return;
         current_ = index;
         panel_->ShowAssignment(assignment, static_cast<int>(index) + 1);
         panel_->show();
         panel_->raise();
-        form_.zooming_->FitToClient();
+        frame_.FitToClient();
     });
     ShowMarks();
 }
@@ -114,8 +121,8 @@ void CoursePart::ChooseAssignment(std::size_t index) {
 void CoursePart::CheckAssignmentClick() {
     if (!current_) return;
     const CourseAssignment& assignment = assignments_[*current_];
-    if (!form_.checking().CheckAgainst(ToQString(assignment.FileNamed(kPublicTestsFileName)))) return;
-    const CheckRun& check = *form_.checking().lastCheck();
+    if (!checks_.CheckAgainst(ToQString(assignment.FileNamed(kPublicTestsFileName)))) return;
+    const CheckRun& check = *checks_.lastCheck();
     panel_->ShowVerdict(check);
     if (PassedEveryCase(check)) {
         MarkPassed(assignment);

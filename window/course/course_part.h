@@ -12,8 +12,10 @@ class QMenu;
 
 namespace zelmar {
 
+class BenchFrame;
+class CheckPart;
 class CoursePanel;
-class TForm1;
+class DocumentPart;
 
 // The "Задания" menu: the assignments of the course by title, a mark on
 // those the student has passed (remembered), and the panel of the one
@@ -23,7 +25,9 @@ class CoursePart : public QObject {
     Q_OBJECT
 
 public:
-    explicit CoursePart(TForm1& form);
+    // The assignment's template opens as `documents` opens a program text;
+    // its check is `checks`'.
+    CoursePart(BenchFrame& frame, DocumentPart& documents, CheckPart& checks);
 
     const std::vector<CourseAssignment>& assignments() const { return assignments_; }
     std::optional<std::size_t> current() const { return current_; }
@@ -38,7 +42,9 @@ private:
     void ShowMarks();
     void MarkPassed(const CourseAssignment& assignment);
 
-    TForm1& form_;
+    BenchFrame& frame_;
+    DocumentPart& documents_;
+    CheckPart& checks_;
     QMenu* menu_ = nullptr;
     CoursePanel* panel_ = nullptr;
     std::vector<CourseAssignment> assignments_;

@@ -1,5 +1,6 @@
 #include "window/datapath/datapath_part.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QDockWidget>
@@ -7,7 +8,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -16,23 +17,25 @@
 #include "core/registers.h"
 #include "files/posix_file.h"
 #include "window/datapath/datapath_view.h"
-#include "window/documents/document_dialogs.h"
+#include "window/common/document_dialogs.h"
 #include "window/language/language.h"
-#include "window/main/main_window.h"
-#include "window/main/qt_text.h"
-#include "window/main/side_dock.h"
+#include "session/bench/screen_bench.h"
+#include "window/bench/window_layout.h"
+#include "window/common/bench_frame.h"
+#include "window/common/error_report.h"
+#include "window/common/qt_text.h"
+#include "window/common/side_dock.h"
 
 namespace zelmar {
 namespace {
-
-constexpr QKeyCombination kDatapathKey{Qt::Key_F12};
 
 bool DarkPalette(const QWidget& widget) { return widget.palette().color(QPalette::Window).lightness() < 128; }
 
 }  // namespace
 
-DatapathPart::DatapathPart(TForm1& form) : QObject(&form), form_(form) {
-    dock_ = new QDockWidget(&form_);
+DatapathPart::DatapathPart(BenchFrame& frame) : QObject(&frame.Window()), frame_(frame) {
+    QMainWindow& window = frame_.Window();
+    dock_ = new QDockWidget(&window);
     dock_->setObjectName(QStringLiteral("DatapathDock"));
     auto* content = new QWidget(dock_);
     auto* layout = new QVBoxLayout(content);
@@ -49,32 +52,25 @@ DatapathPart::DatapathPart(TForm1& form) : QObject(&form), form_(form) {
     view_ = new DatapathView(content);
     layout->addWidget(view_, 1);
     dock_->setWidget(content);
-    form_.addDockWidget(Qt::BottomDockWidgetArea, dock_);
+    window.addDockWidget(Qt::BottomDockWidgetArea, dock_);
     dock_->hide();
     // The palette and the language reach the panel's widgets as events.
     view_->installEventFilter(this);
 
-    QMenu* menu = form_.findChild<QMenu*>(QStringLiteral("mnuView"));
+    QMenu* menu = window.findChild<QMenu*>(QStringLiteral("mnuView"));
     menu->addSeparator();
-    showAction_ = menu->addAction(QString());
-    showAction_->setObjectName(QStringLiteral("mnuDatapath"));
+    showAction_ = frame_.AddCommand(menu, "datapath", [this] { DatapathClick(); });
     showAction_->setCheckable(true);
-    showAction_->setShortcut(QKeySequence(kDatapathKey));
-    QAction* saveAction = menu->addAction(QString());
-    saveAction->setObjectName(QStringLiteral("mnuSaveDatapath"));
-    form_.SetTexts([this, saveAction, save] {
-        dock_->setWindowTitle(TForm1::tr("Схема"));
-        showAction_->setText(TForm1::tr("С&хема"));
-        saveAction->setText(TForm1::tr("&Сохранить схему…"));
-        save->setText(TForm1::tr("Сохранить схему…"));
-        detailed_->setText(TForm1::tr("Подробно"));
-        detailed_->setToolTip(TForm1::tr("Коды полей, биты сдвига и перенос"));
-        view_->setAccessibleName(TForm1::tr("Схема стенда"));
+    frame_.AddCommand(menu, "saveDatapath", [this] { SaveDatapathClick(); });
+    frame_.SetTexts([this, save] {
+        dock_->setWindowTitle(QCoreApplication::translate("zelmar::TForm1", "Схема"));
+        save->setText(QCoreApplication::translate("zelmar::TForm1", "Сохранить схему…"));
+        detailed_->setText(QCoreApplication::translate("zelmar::TForm1", "Подробно"));
+        detailed_->setToolTip(QCoreApplication::translate("zelmar::TForm1", "Коды полей, биты сдвига и перенос"));
+        view_->setAccessibleName(QCoreApplication::translate("zelmar::TForm1", "Схема стенда"));
         NameDockButtons(*dock_);
     });
 
-    connect(showAction_, &QAction::triggered, this, &DatapathPart::DatapathClick);
-    connect(saveAction, &QAction::triggered, this, &DatapathPart::SaveDatapathClick);
     connect(save, &QPushButton::clicked, this, &DatapathPart::SaveDatapathClick);
     connect(detailed_, &QCheckBox::toggled, this, &DatapathPart::Redraw);
     connect(dock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
@@ -91,7 +87,7 @@ void DatapathPart::DatapathClick() {
     if (!show) return;
     // The picture wants room: at first, nearly half the window's height.
     if (!shownBefore_ && !dock_->isFloating()) {
-        form_.resizeDocks({dock_}, {std::max(360, form_.height() * 45 / 100)}, Qt::Vertical);
+        frame_.Window().resizeDocks({dock_}, {std::max(360, frame_.Window().height() * 45 / 100)}, Qt::Vertical);
     }
     shownBefore_ = true;
     Redraw();
@@ -106,11 +102,11 @@ DatapathOptions DatapathPart::Options() const {
             DarkPalette(*view_) ? DatapathPalette::Dark : DatapathPalette::Light, CurrentLanguage()};
 }
 
-std::string DatapathPart::CurrentSvg() const { return DatapathSvg(form_.run(), Options()); }
+std::string DatapathPart::CurrentSvg() const { return DatapathSvg(frame_.Bench().Run(), Options()); }
 
 void DatapathPart::Redraw() {
     std::string svg;
-    std::vector<DatapathBlock> blocks = WriteDatapathSvg(svg, form_.run(), Options());
+    std::vector<DatapathBlock> blocks = WriteDatapathSvg(svg, frame_.Bench().Run(), Options());
     view_->Show(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())), std::move(blocks));
 }
 
@@ -122,21 +118,21 @@ bool DatapathPart::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DatapathPart::SaveDatapathClick() {
-    form_.RunCommand([this] {
-        const std::optional<QString> name = form_.dialogs_->Choose(FileRole::DatapathToSave);
+    frame_.RunCommand([this] {
+        const std::optional<QString> name = frame_.Dialogs().Choose(FileRole::DatapathToSave);
         if (!name) return;
         const std::string svg = CurrentSvg();
         OnFile(*name, [&](const std::string& path) { ReplaceFileAtomically(path, svg); });
-        form_.ShowStatusNote(TForm1::tr("Схема записана в %1").arg(*name));
+        frame_.ShowStatusNote(QCoreApplication::translate("zelmar::TForm1", "Схема записана в %1").arg(*name));
     });
 }
 
 void DatapathPart::FocusBox(const QString& id) {
-    const std::optional<BenchBox> box = BoxOfBlock(id.toStdString(), form_.run());
+    const std::optional<BenchBox> box = BoxOfBlock(id.toStdString(), frame_.Bench().Run());
     if (!box) return;
     QLineEdit* edit = box->Type == BenchBox::Kind::Register
-                          ? RegisterEdit(form_.controls_, box->Index)
-                          : form_.controls_.ProgMemEdits[static_cast<std::size_t>(box->Index)];
+                          ? RegisterEdit(frame_.Controls(), box->Index)
+                          : frame_.Controls().ProgMemEdits[static_cast<std::size_t>(box->Index)];
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
 }

@@ -13,7 +13,7 @@ class QLineEdit;
 namespace zelmar {
 
 class DatapathView;
-class TForm1;
+class BenchFrame;
 
 // "Вид → Схема": a panel with the picture of the bench at the current cycle
 // (session/datapath_svg.h), hidden at start, redrawn after every command
@@ -24,7 +24,7 @@ class DatapathPart : public QObject {
     Q_OBJECT
 
 public:
-    explicit DatapathPart(TForm1& form);
+    explicit DatapathPart(BenchFrame& frame);
 
     // Shows or hides the panel.
     void DatapathClick();
@@ -46,7 +46,7 @@ private:
     // The look the panel draws in: its level, the palette's, the language.
     DatapathOptions Options() const;
 
-    TForm1& form_;
+    BenchFrame& frame_;
     QAction* showAction_ = nullptr;
     QDockWidget* dock_ = nullptr;
     DatapathView* view_ = nullptr;

@@ -6,7 +6,7 @@
 #include <QSvgRenderer>
 #include <QToolTip>
 
-#include "window/main/qt_text.h"
+#include "window/common/qt_text.h"
 
 namespace zelmar {
 

@@ -2,27 +2,28 @@
 
 #include <QObject>
 #include <QString>
-#include <array>
 #include <memory>
 #include <optional>
 
 #include "core/bench_state.h"
+#include "session/bench/screen.h"
 #include "session/document.h"
-#include "window/documents/document_dialogs.h"
+#include "window/common/document_dialogs.h"
 
-class QLineEdit;
 class QMenu;
 
 namespace zelmar {
 
+class BenchFrame;
 struct RecoveryCopy;
 struct RecoveryKeeper;
-class TForm1;
 
 // The document commands of "Файл": the program on screen as a document with
 // its file, the questions before it is left, New, Open, Save, Save as,
 // Импорт and Экспорт текста, "Недавние файлы", and the recovery copies of
-// what is typed. The window's own methods of these commands come here.
+// what is typed. The document itself, the questions and what the recovery
+// copy holds are the bench's (session/bench/screen_bench.h); this part asks
+// the person, reads and writes the files and keeps the copies on disk.
 class DocumentPart : public QObject {
     Q_OBJECT
 
@@ -30,13 +31,8 @@ public:
     // Recovery copies of the typed boxes, a moment after each change.
     static constexpr int kRecoveryDelayMilliseconds = 2'000;
 
-    explicit DocumentPart(TForm1& form);
+    explicit DocumentPart(BenchFrame& frame);
     ~DocumentPart() override;
-
-    const Document& document() const { return document_; }
-    // The program typed or run is worth a question before it is dropped.
-    void ProgramTouched();
-    void ProgramLoaded();
 
     void New();
     void Open();
@@ -51,9 +47,9 @@ public:
     // Import text puts one, after the same question; false when the person
     // keeps the program on screen.
     bool OpenProgramText(const QString& name);
-    // Reads the program file `name` into the bench, which is reset first;
-    // an empty name only resets it. A file that cannot be read changes
-    // nothing.
+    // Reads the program file `name` into the bench, which is reset first,
+    // tied to the file; an empty name makes a new program. A file that
+    // cannot be read changes nothing.
     void InitFromFile(const QString& name);
     // The caption by the title rule.
     void SetCaption();
@@ -64,32 +60,28 @@ public:
     void SetUpRecovery();
     void OfferRecovery();      // at start: the work of windows that died
     void WriteRecoveryCopy();  // now, without waiting for the pause
-    void KeepRecoveryBaseline();
     void DiscardRecoveryCopy();
     QString recoveryFileName() const;
 
 private:
     using ProgramReader = ProgramMemory (*)(const std::string& fileName);
-    void LoadFrom(const QString& name, ProgramReader read);
     void OpenDocument(FileRole role, ProgramReader read, DocumentState opened);
     bool MayLeaveProgram();
     void ShowOpenedDocument(const QString& name, ProgramReader read, DocumentState opened);
+    // A file by its name: a program text as Import text opens it, any other
+    // as a program file tied to the document.
+    void ShowNamedDocument(const QString& name);
     bool MaybeSave(const std::optional<LeaveQuestion>& question);
-    void SaveScreenTo(const QString& fileName);
+    void SaveScreenTo(const Screen& screen, const QString& fileName);
+    void SaveToDocument();
     void ShowRecentFiles();
     void RememberRecent(const QString& path);
     void OpenRecentFile(const QString& path);
-    std::array<QLineEdit*, 7> SignBoxes() const;
-    RecoveryCopy CurrentRecoveryCopy() const;
     void RestoreRecoveryCopy(const RecoveryCopy& copy);
 
-    TForm1& form_;
-    Document document_;
+    BenchFrame& frame_;
     QMenu* recentMenu_ = nullptr;
     std::unique_ptr<RecoveryKeeper> recovery_;
 };
-
-// A program file's 128 bytes, read for Open.
-ProgramMemory ReadProgramBytes(const std::string& fileName);
 
 }  // namespace zelmar

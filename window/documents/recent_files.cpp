@@ -1,6 +1,7 @@
 // "Недавние файлы": the programs last opened or saved, newest first.
 #include "window/documents/recent_files.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
@@ -8,8 +9,9 @@
 #include "files/file_error.h"
 #include "files/program_source.h"
 #include "window/documents/document_part.h"
-#include "window/main/main_window.h"
-#include "window/main/settings.h"
+#include "window/common/bench_frame.h"
+#include "window/common/error_report.h"
+#include "window/common/settings.h"
 
 namespace zelmar {
 namespace {
@@ -33,7 +35,8 @@ void RememberRecentFiles(const QStringList& recent) { BenchSettings().setValue(k
 void DocumentPart::CreateRecentMenu(QMenu* file) {
     recentMenu_ = file->addMenu(QString());
     recentMenu_->setObjectName(QStringLiteral("mnuRecent"));
-    form_.SetTexts([this] { recentMenu_->setTitle(TForm1::tr("Не&давние файлы")); });
+    frame_.SetTexts(
+        [this] { recentMenu_->setTitle(QCoreApplication::translate("zelmar::TForm1", "Не&давние файлы")); });
     // Another window may have added a file since: the list is read on opening.
     connect(recentMenu_, &QMenu::aboutToShow, this, &DocumentPart::ShowRecentFiles);
     // Fixed items, relabelled: an item may not go while its own command runs.
@@ -67,14 +70,10 @@ void DocumentPart::RememberRecent(const QString& path) {
 // As Open (or Import text, for a program text) with the name already chosen.
 // A file that has gone leaves the list.
 void DocumentPart::OpenRecentFile(const QString& path) {
-    form_.RunCommand([&] {
+    frame_.RunCommand([&] {
         if (!MayLeaveProgram()) return;
         try {
-            if (IsProgramTextName(FileSystemName(path))) {
-                ShowOpenedDocument(path, ReadProgramTextFile, DocumentState::Loaded);
-            } else {
-                ShowOpenedDocument(path, ReadProgramBytes, DocumentState::TiedToFile);
-            }
+            ShowNamedDocument(path);
         } catch (const FileError& error) {
             if (error.code() == file_error::NotFound) {
                 QStringList recent = RememberedRecentFiles();

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <stdexcept>
 
-#include "window/main/error_report.h"
+#include "window/common/error_report.h"
 
 namespace zelmar {
 namespace {
@@ -83,10 +83,6 @@ QString RecoveryStore::SetAside(const QString& path) {
     for (int n = 2; QFileInfo::exists(target); ++n) target = path + QStringLiteral(".damaged-%1").arg(n);
     if (!QFile::rename(path, target)) return path;
     return target;
-}
-
-bool SameBoxes(const RecoveryCopy& a, const RecoveryCopy& b) {
-    return a.Program == b.Program && a.Stack == b.Stack && a.RON == b.RON && a.Sign == b.Sign;
 }
 
 }  // namespace zelmar

@@ -49,17 +49,12 @@ private:
     std::string written_;
 };
 
-// A window's recovery state: its store, the timer that gathers a burst of
-// typing into one write, and the box texts that need no copy (those of a
-// fresh window, or last saved or opened).
+// A window's recovery copies: its store, and the timer that gathers a
+// burst of typing into one write. What a copy holds and when one is due are
+// the bench's (session/bench/screen_bench.h).
 struct RecoveryKeeper {
     std::unique_ptr<RecoveryStore> Store;
     QTimer* Timer = nullptr;
-    RecoveryCopy Baseline;
-    bool BaselineValid = true;
 };
-
-// Whether two copies hold the same box texts, whatever their documents.
-bool SameBoxes(const RecoveryCopy& a, const RecoveryCopy& b);
 
 }  // namespace zelmar

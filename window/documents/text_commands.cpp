@@ -2,16 +2,17 @@
 // (core/program_text.h) beside the 128-byte program files of Open and Save.
 // An imported program is on screen as an opened one, but the document keeps
 // no file to save to, so that Save never writes bytes over a text.
-#include <QFile>
-
 #include "files/program_source.h"
+#include "session/bench/screen_bench.h"
+#include "window/common/bench_frame.h"
+#include "window/common/screen_program.h"
 #include "window/documents/document_part.h"
-#include "window/main/main_window.h"
+#include "window/common/error_report.h"
 
 namespace zelmar {
 
 void DocumentPart::ImportText() {
-    form_.RunCommand([this] { OpenDocument(FileRole::TextToOpen, ReadProgramTextFile, DocumentState::Loaded); });
+    frame_.RunCommand([this] { OpenDocument(FileRole::TextToOpen, ReadProgramTextFile, DocumentState::Loaded); });
 }
 
 bool DocumentPart::OpenProgramText(const QString& name) {
@@ -21,13 +22,13 @@ bool DocumentPart::OpenProgramText(const QString& name) {
 }
 
 // Writes the program as the screen shows it, as every save does; the
-// document stays as it was.
+// document and the run on screen stay as they were.
 void DocumentPart::ExportText() {
-    form_.RunCommand([this] {
-        const std::optional<QString> name = form_.dialogs_->Choose(FileRole::TextToSave);
+    frame_.RunCommand([this] {
+        const std::optional<QString> name = frame_.Dialogs().Choose(FileRole::TextToSave);
         if (!name) return;
-        form_.LoadScreenIfChanged();
-        OnFile(*name, [&](const std::string& path) { SaveProgramTextFile(path, form_.bench().Program); });
+        const ProgramMemory program = ProgramOnScreen(frame_, frame_.CurrentScreen());
+        OnFile(*name, [&](const std::string& path) { SaveProgramTextFile(path, program); });
     });
 }
 

@@ -1,10 +1,12 @@
 // The help window: the bench's help page, the same for every face.
 #include "window/help/help_part.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -14,29 +16,26 @@
 #include "session/help/help_page.h"
 #include "window/bench/register_help.h"
 #include "window/language/language.h"
-#include "window/main/main_window.h"
-#include "window/main/qt_text.h"
+#include "window/bench/window_layout.h"
+#include "window/common/bench_frame.h"
+#include "window/common/qt_text.h"
 
 namespace zelmar {
 
-HelpPart::HelpPart(TForm1& form) : QObject(&form), form_(form) {}
+HelpPart::HelpPart(BenchFrame& frame) : QObject(&frame.Window()), frame_(frame) {}
 
 void HelpPart::CreateMenu() {
-    QMenu* menu = form_.menuBar()->addMenu(QString());
+    QMenu* menu = frame_.Window().menuBar()->addMenu(QString());
     menu->setObjectName(QStringLiteral("mnuHelpMenu"));
-    QAction* help = menu->addAction(QString());
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    help->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(help, &QAction::triggered, this, &HelpPart::ShowHelpForFocus);
-    form_.SetTexts([this, menu, help] {
-        menu->setTitle(TForm1::tr("&Справка"));
-        help->setText(TForm1::tr("&Справка"));
+    frame_.AddCommand(menu, "help", [this] { ShowHelpForFocus(); });
+    frame_.SetTexts([this, menu] {
+        menu->setTitle(QCoreApplication::translate("zelmar::TForm1", "&Справка"));
         if (window_ != nullptr) Fill();
     });
 }
 
 std::string_view HelpPart::AnchorOf(const QLineEdit* box) const {
-    const BenchControls& boxes = form_.controls_;
+    const BenchControls& boxes = frame_.Controls();
     const auto program = std::find(boxes.ProgMemEdits.begin(), boxes.ProgMemEdits.end(), box);
     if (program != boxes.ProgMemEdits.end()) {
         return HelpAnchorOfField(static_cast<int>(program - boxes.ProgMemEdits.begin()) % kFieldsPerRow);
@@ -49,7 +48,7 @@ void HelpPart::ShowHelpForFocus() { ShowHelp(AnchorOf(qobject_cast<const QLineEd
 
 void HelpPart::ShowHelp(std::string_view anchor) {
     if (window_ == nullptr) {
-        window_ = new QWidget(&form_, Qt::Window);
+        window_ = new QWidget(&frame_.Window(), Qt::Window);
         window_->setObjectName(QStringLiteral("HelpWindow"));
         browser_ = new QTextBrowser(window_);
         browser_->setObjectName(QStringLiteral("HelpBrowser"));
@@ -72,8 +71,8 @@ void HelpPart::ShowHelp(std::string_view anchor) {
 }
 
 void HelpPart::Fill() {
-    window_->setWindowTitle(TForm1::tr("Справка"));
-    browser_->setAccessibleName(TForm1::tr("Справка"));
+    window_->setWindowTitle(QCoreApplication::translate("zelmar::TForm1", "Справка"));
+    browser_->setAccessibleName(QCoreApplication::translate("zelmar::TForm1", "Справка"));
     browser_->setHtml(ToQString(HelpPage(CurrentLanguage())));
 }
 

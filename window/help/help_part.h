@@ -9,7 +9,7 @@ class QWidget;
 
 namespace zelmar {
 
-class TForm1;
+class BenchFrame;
 
 // The "Справка" menu, last on the bar: the help window in the interface's
 // language, opened by F1 at the section on the field or register of the box
@@ -18,7 +18,7 @@ class HelpPart : public QObject {
     Q_OBJECT
 
 public:
-    explicit HelpPart(TForm1& form);
+    explicit HelpPart(BenchFrame& frame);
     void CreateMenu();
 
     // Opens the help at `anchor`, or at its top.
@@ -33,7 +33,7 @@ public:
 private:
     void Fill();
 
-    TForm1& form_;
+    BenchFrame& frame_;
     QWidget* window_ = nullptr;
     QTextBrowser* browser_ = nullptr;
 };

@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "window/main/settings.h"
+#include "window/common/settings.h"
 
 namespace zelmar {
 namespace {

@@ -1,19 +1,21 @@
 // The "Язык" menu: the interface in Russian or in English, remembered for
 // the next start and applied at once.
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
 
 #include "window/language/language_part.h"
 
 #include "window/language/language.h"
-#include "window/main/main_window.h"
+#include "window/common/bench_frame.h"
 
 namespace zelmar {
 
-LanguagePart::LanguagePart(TForm1& form) : QObject(&form) {
-    QMenu* menu = form.menuBar()->addMenu(QString());
+LanguagePart::LanguagePart(BenchFrame& frame) : QObject(&frame.Window()) {
+    QMenu* menu = frame.Window().menuBar()->addMenu(QString());
     menu->setObjectName(QStringLiteral("mnuLanguage"));
     auto* group = new QActionGroup(menu);
     const struct {
@@ -33,8 +35,8 @@ LanguagePart::LanguagePart(TForm1& form) : QObject(&form) {
         });
     }
     // The names of the languages are each in its own language.
-    form.SetTexts([menu] {
-        menu->setTitle(TForm1::tr("&Язык"));
+    frame.SetTexts([menu] {
+        menu->setTitle(QCoreApplication::translate("zelmar::TForm1", "&Язык"));
         menu->findChild<QAction*>(QStringLiteral("mnuRussian"))->setText(QStringLiteral("&Русский"));
         menu->findChild<QAction*>(QStringLiteral("mnuEnglish"))->setText(QStringLiteral("&English"));
         menu->findChild<QAction*>(CurrentLanguage() == Language::English ? QStringLiteral("mnuEnglish")

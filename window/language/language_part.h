@@ -4,7 +4,7 @@
 
 namespace zelmar {
 
-class TForm1;
+class BenchFrame;
 
 // The "Язык" menu: the interface in Russian or in English, remembered for
 // the next start and applied at once. The language itself is the
@@ -13,7 +13,7 @@ class LanguagePart : public QObject {
     Q_OBJECT
 
 public:
-    explicit LanguagePart(TForm1& form);
+    explicit LanguagePart(BenchFrame& frame);
 };
 
 }  // namespace zelmar

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "window/main/about_box.h"
-#include "window/main/error_report.h"
+#include "window/common/error_report.h"
 #include "window/language/language.h"
 #include "window/main/main_window.h"
 

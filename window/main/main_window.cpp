@@ -12,49 +12,42 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QTableWidget>
-#include <algorithm>
+#include <map>
 
-#include "core/bench_state.h"
 #include "session/error_words.h"
-#include "session/typed_row.h"
+#include "session/reference_tables.h"
+#include "window/bench/accessibility.h"
+#include "window/bench/box_display.h"
 #include "window/bench/box_marks.h"
+#include "window/bench/box_navigation.h"
+#include "window/bench/reference_grid.h"
+#include "window/bench/register_help.h"
 #include "window/checking/check_part.h"
+#include "window/common/command_actions.h"
 #include "window/course/course_part.h"
 #include "window/datapath/datapath_part.h"
 #include "window/documents/document_part.h"
-#include "window/main/about_box.h"
-#include "window/bench/accessibility.h"
-#include "window/bench/box_navigation.h"
-#include "window/documents/document_state.h"
-#include "session/field_help.h"
-#include "window/bench/reference_grid.h"
-#include "window/documents/recovery_store.h"
-#include "session/reference_tables.h"
-#include "window/bench/register_help.h"
 #include "window/help/help_part.h"
-#include "window/reports/report_part.h"
-#include "window/running/run_part.h"
 #include "window/language/language.h"
 #include "window/language/language_part.h"
-#include "window/main/qt_text.h"
+#include "window/main/about_box.h"
+#include "window/common/qt_text.h"
+#include "window/main/status_line.h"
+#include "window/reports/report_part.h"
+#include "window/running/run_part.h"
 #include "window/view/view_part.h"
 
 namespace zelmar {
 namespace {
 
-// The platform's keys for a standard command. Where it has none (a Windows
-// keyboard scheme has no Save As or Quit keys), the keys GNOME and KDE use.
-QList<QKeySequence> StandardKeys(QKeySequence::StandardKey command, QKeyCombination fallback) {
-    QList<QKeySequence> keys = QKeySequence::keyBindings(command);
-    if (keys.isEmpty()) keys << QKeySequence(fallback);
+// The platform's keys for a standard command after the table's own, where
+// they differ (a Windows keyboard scheme has no Save As or Quit keys).
+QList<QKeySequence> WithStandardKeys(QList<QKeySequence> keys, QKeySequence::StandardKey command) {
+    for (const QKeySequence& key : QKeySequence::keyBindings(command)) {
+        if (!keys.contains(key)) keys << key;
+    }
     return keys;
 }
-
-constexpr QKeyCombination kStepKey{Qt::Key_F7};
-constexpr QKeyCombination kLoadKey{Qt::Key_F5};
-constexpr QKeyCombination kResetKey{Qt::CTRL | Qt::Key_R};
-constexpr QKeyCombination kReportKey{Qt::CTRL | Qt::Key_P};
 
 }  // namespace
 
@@ -62,13 +55,14 @@ TForm1::TForm1() : TForm1(std::make_unique<MessageBoxErrorReporter>(this), std::
 
 TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDialogs> dialogs)
     : errors_(std::move(errors)), dialogs_(std::move(dialogs)) {
+    bench_.SetLanguage(CurrentLanguage());
     setFont(BenchFont());
     // Built inside the window, so that the controls measure their texts in
     // the window's font; the scroll area takes it over below.
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
     controls_ = BuildBenchControls(client);
-    zooming_ = std::make_unique<ViewPart>(*this, client);
+    view_ = std::make_unique<ViewPart>(static_cast<BenchFrame&>(*this), client);
     NameControlsForScreenReaders(controls_);
     // On a screen smaller than the window, or enlarged, the bench scrolls.
     clientScroll_ = new QScrollArea(this);
@@ -79,39 +73,51 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     clientScroll_->setWidget(client);
     setCentralWidget(clientScroll_);
 
-    marks_ = std::make_unique<BoxMarks>(*this, controls_, session_);
+    display_ = std::make_unique<BoxDisplay>(*this, *client, controls_, bench_);
     SetRegisterToolTips(controls_);
-    documents_ = std::make_unique<DocumentPart>(*this);
+    documents_ = std::make_unique<DocumentPart>(static_cast<BenchFrame&>(*this));
     CreateMenu();
-    running_ = std::make_unique<RunPart>(*this, session_);
-    checking_ = std::make_unique<CheckPart>(*this);
-    course_ = std::make_unique<CoursePart>(*this);
-    reports_ = std::make_unique<ReportPart>(*this);
-    CreateStatusBar();
+    running_ = std::make_unique<RunPart>(static_cast<BenchFrame&>(*this));
+    checking_ = std::make_unique<CheckPart>(static_cast<BenchFrame&>(*this));
+    course_ = std::make_unique<CoursePart>(static_cast<BenchFrame&>(*this), *documents_, *checking_);
+    reports_ = std::make_unique<ReportPart>(static_cast<BenchFrame&>(*this), *checking_);
+    status_ =
+        std::make_unique<StatusLine>(*this, controls_, [this](QStatusBar* bar) { running_->CreateProgress(bar); });
+    SetTexts([this] {
+        status_->SetTexts();
+        ShowRunStatus();
+        display_->marks().ShowRowNumbers();
+    });
+    connect(display_.get(), &BoxDisplay::Typed, this,
+            [this] { status_->ShowTyped(display_->FollowTyping(CurrentScreen())); });
+    connect(display_.get(), &BoxDisplay::ProgramRowTyped, status_.get(), &StatusLine::ShowTypedRow);
     CreateButtonShortcuts();
-    ConnectCommands();
+    connect(controls_.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(controls_.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(controls_.Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     InstallBoxNavigation(controls_);
-    zooming_->CreateMenu();
-    datapath_ = std::make_unique<DatapathPart>(*this);
-    languages_ = std::make_unique<LanguagePart>(*this);
-    helping_ = std::make_unique<HelpPart>(*this);
+    view_->CreateMenu();
+    datapath_ = std::make_unique<DatapathPart>(static_cast<BenchFrame&>(*this));
+    languages_ = std::make_unique<LanguagePart>(static_cast<BenchFrame&>(*this));
+    helping_ = std::make_unique<HelpPart>(static_cast<BenchFrame&>(*this));
     helping_->CreateMenu();  // last on the bar
     SetTexts([this] { clientScroll_->setAccessibleName(tr("Стенд")); });
     FormCreate();
     documents_->SetUpRecovery();
-    ShowFirstStartHint();
+    status_->ShowFirstStartHint();
     // FormCreate gave the grids and the caption their first texts.
     textSetters_.push_back([this] {
+        bench_.SetLanguage(CurrentLanguage());
         SetCaptions(controls_);
         InitStringGrids();
         SetCaption();
         SetRegisterToolTips(controls_);
         NameControlsForScreenReaders(controls_);
-        if (!controls_.ListingEdits[0]->text().isEmpty()) ShowCommands();
-        marks_->RestyleAll();
+        ShowCommands(bench_.Show());
+        display_->marks().RestyleAll();
     });
-    zooming_->ApplyRememberedZoom();
-    zooming_->FitToClient();
+    view_->ApplyRememberedZoom();
+    view_->FitToClient();
 }
 
 // The frame's size and the screen are known once the window shows.
@@ -119,7 +125,7 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!fittedOnShow_) {
         fittedOnShow_ = true;
-        zooming_->FitToClient();
+        view_->FitToClient();
     }
 }
 
@@ -137,8 +143,33 @@ void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
+// A command of the table: its caption and tooltip follow the language; the
+// commands of the run and the checks are off while a long run goes on.
+QAction* TForm1::AddCommand(QMenu* menu, std::string_view id, std::function<void()> command) {
+    const BenchCommand& entry = CommandOf(id);
+    QAction* action = AddCommandItem(menu, entry);
+    SetTexts([action, &entry] {
+        action->setText(ItemText(entry));
+        const QString help = ItemHelp(entry);
+        if (help.isEmpty()) return;
+        action->setToolTip(help + QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText) +
+                           QStringLiteral(")"));
+    });
+    connect(action, &QAction::triggered, this, std::move(command));
+    if (entry.Place == CommandPlace::Run || entry.Place == CommandPlace::Check) runActions_ << action;
+    return action;
+}
+
+void TForm1::EnableRunCommands(bool enabled) {
+    for (QPushButton* button : {controls_.Button2, controls_.Button3, controls_.Button5}) button->setEnabled(enabled);
+    for (QAction* action : runActions_) action->setEnabled(enabled);
+}
+
+void TForm1::FitToClient() { view_->FitToClient(); }
+
 // The underlined letters: one for each menu of the bar, and within a menu
-// none twice.
+// none twice. The "Файл" menu holds the table's file commands, with the
+// empty item that does nothing after "Выйти".
 void TForm1::CreateMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -148,45 +179,42 @@ void TForm1::CreateMenu() {
         bar->setAccessibleName(tr("Главное меню"));
         file->setTitle(tr("&Файл"));
     });
-    const auto addItem = [&](const char* name, const char* caption, void (TForm1::*command)(),
-                             const QList<QKeySequence>& keys) {
-        QAction* action = file->addAction(QString());
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, command);
-        SetTexts([this, action, caption] { action->setText(tr(caption)); });
+    const std::map<std::string_view, std::function<void()>> commands{
+        {"newFile", [this] { mnuNewClick(); }},
+        {"open", [this] { mnuOpenClick(); }},
+        {"save", [this] { mnuSaveClick(); }},
+        {"saveAs", [this] { mnuSaveAsClick(); }},
+        {"close", [this] { mnuCloseClick(); }},
+        {"importText", [this] { mnuImportTextClick(); }},
+        {"exportText", [this] { mnuExportTextClick(); }},
+        {"about", [this] { ShowAboutBox(this); }},
+        {"labReport", [this] { mnuLabReportPdfClick(); }},
+        {"labReportHtml", [this] { mnuLabReportHtmlClick(); }},
+        {"labReportPrint", [this] { mnuLabReportPrintClick(); }},
     };
-    addItem("mnuNew", QT_TR_NOOP("&Новый"), &TForm1::mnuNewClick,
-            StandardKeys(QKeySequence::New, Qt::CTRL | Qt::Key_N));
-    addItem("mnuOpen", QT_TR_NOOP("&Открыть"), &TForm1::mnuOpenClick,
-            StandardKeys(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
-    addItem("mnuSave", QT_TR_NOOP("&Сохранить"), &TForm1::mnuSaveClick,
-            StandardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
-    addItem("mnuSaveAs", QT_TR_NOOP("Сохранить &как"), &TForm1::mnuSaveAsClick,
-            StandardKeys(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    addItem("mnuClose", QT_TR_NOOP("&Выйти"), &TForm1::mnuCloseClick,
-            StandardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
-    file->addAction(QString());  // an empty item that does nothing
-    addItem("mnuImportText", QT_TR_NOOP("&Импорт текста…"), &TForm1::mnuImportTextClick, {});
-    addItem("mnuExportText", QT_TR_NOOP("&Экспорт текста…"), &TForm1::mnuExportTextClick, {});
-    QAction* about = file->addAction(QString());
-    about->setObjectName(QStringLiteral("mnuAbout"));
-    SetTexts([this, about] { about->setText(tr("О про&грамме")); });
-    connect(about, &QAction::triggered, this, [this] { ShowAboutBox(this); });
-    addItem("mnuLabReportPdf", QT_TR_NOOP("О&тчет для сдачи…"), &TForm1::mnuLabReportPdfClick,
-            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
-    addItem("mnuLabReportHtml", QT_TR_NOOP("Сохранить отчет как &HTML…"), &TForm1::mnuLabReportHtmlClick, {});
-    addItem("mnuLabReportPrint", QT_TR_NOOP("&Печать…"), &TForm1::mnuLabReportPrintClick, {});
+    const std::map<std::string_view, QKeySequence::StandardKey> standardKeys{
+        {"newFile", QKeySequence::New},   {"open", QKeySequence::Open},  {"save", QKeySequence::Save},
+        {"saveAs", QKeySequence::SaveAs}, {"close", QKeySequence::Quit},
+    };
+    for (const BenchCommand& entry : BenchCommands()) {
+        if (entry.Place != CommandPlace::File) continue;
+        QAction* action = AddCommand(file, entry.Id, commands.at(entry.Id));
+        if (const auto standard = standardKeys.find(entry.Id); standard != standardKeys.end()) {
+            action->setShortcuts(WithStandardKeys(action->shortcuts(), standard->second));
+        }
+        if (entry.Id == "close") file->addAction(QString());  // an empty item that does nothing
+    }
     file->addSeparator();
     documents_->CreateRecentMenu(file);
 
     // An item on the bar itself: its key works while the window is active,
     // as the bar is always shown. The bar shows no keys, so its tooltip does.
+    const BenchCommand& reportEntry = CommandOf("report");
     QAction* report = bar->addAction(QString());
-    report->setObjectName(QStringLiteral("mnuReport"));
-    report->setShortcut(QKeySequence(kReportKey));
-    SetTexts([this, report] {
-        report->setText(tr("&Отчет"));
+    report->setObjectName(ToQString(reportEntry.ObjectName));
+    report->setShortcuts(KeysOf(reportEntry));
+    SetTexts([this, report, &reportEntry] {
+        report->setText(ItemText(reportEntry));
         report->setToolTip(
             tr("Записать программу в файл отчета (%1)").arg(report->shortcut().toString(QKeySequence::NativeText)));
     });
@@ -201,78 +229,23 @@ void TForm1::CreateMenu() {
 // A key runs the command itself rather than clicking the button, so that it
 // acts at once and through the same error report as the click.
 void TForm1::CreateButtonShortcuts() {
-    const auto bind = [this](QPushButton* button, QKeyCombination key, void (TForm1::*command)()) {
-        const QKeySequence keys(key);
+    const auto bind = [this](QPushButton* button, std::string_view id, void (TForm1::*command)()) {
+        const BenchCommand& entry = CommandOf(id);
+        const QKeySequence keys = KeysOf(entry).value(0);
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setObjectName(button->objectName() + QStringLiteral("Key"));
         connect(shortcut, &QShortcut::activated, this, command);
         button->setToolTip(keys.toString(QKeySequence::NativeText));
     };
-    bind(controls_.Button5, kStepKey, &TForm1::Button5Click);
-    bind(controls_.Button2, kLoadKey, &TForm1::Button2Click);
-    bind(controls_.Button3, kResetKey, &TForm1::Button3Click);
-}
-
-void TForm1::ConnectCommands() {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now != nullptr && now->window() == this) FollowFocus(now);
-    });
-    connect(controls_.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(controls_.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(controls_.Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    std::vector<QLineEdit*> loaded(controls_.ProgMemEdits.begin(), controls_.ProgMemEdits.end());
-    loaded.insert(loaded.end(), controls_.StackMemEdits.begin(), controls_.StackMemEdits.end());
-    loaded.insert(loaded.end(), controls_.RONEdits.begin(), controls_.RONEdits.end());
-    loaded.insert(loaded.end(), {controls_.SPEdit, controls_.PCEdit, controls_.RQEdit, controls_.FlagsEdit,
-                                 controls_.VS1OutEdit, controls_.VU1OutEdit, controls_.StRegEdit});
-    for (QLineEdit* box : loaded) {
-        connect(box, &QLineEdit::textEdited, this, [this, box] { MarkTypedBox(box, true); });
-    }
-    for (const auto& [box, shown] : LoadedRegisterBoxes(controls_)) {
-        connect(box, &QLineEdit::textChanged, this, [this, box, shown] { marks_->ShowRegisterRange(box, shown); });
-    }
-    for (int k = 0; k < kProgramBytes; ++k) {
-        QLineEdit* box = controls_.ProgMemEdits[static_cast<std::size_t>(k)];
-        connect(box, &QLineEdit::textEdited, this, &TForm1::MarkProgramTouched);
-        connect(box, &QLineEdit::textEdited, this, [this, k] { ShowTypedRow(k / kFieldsPerRow); });
-        // The shifts that M1 I (6-8) describes depend on M0 of its row.
-        connect(box, &QLineEdit::textChanged, this, [this, k] {
-            marks_->ShowFieldHelp(k);
-            if (k % kFieldsPerRow == field::SrcM0) marks_->ShowFieldHelp(k + 1);
-            marks_->ShowFieldRanges(k / kFieldsPerRow);
-        });
-    }
-}
-
-// The row of a program box with the focus is said as typed; away from the
-// program the status bar says again what the last command said.
-void TForm1::FollowFocus(QWidget* now) {
-    if (hintShowing_) return;
-    const auto& boxes = controls_.ProgMemEdits;
-    const auto found = std::find(boxes.begin(), boxes.end(), now);
-    if (found != boxes.end()) {
-        ShowTypedRow(static_cast<int>(found - boxes.begin()) / kFieldsPerRow);
-    } else if (statusNote_.isEmpty()) {
-        statusBar()->clearMessage();
-    } else {
-        statusBar()->showMessage(statusNote_);
-    }
-}
-
-void TForm1::ShowTypedRow(int row) {
-    std::array<QByteArray, kFieldsPerRow> texts;
-    std::array<std::string_view, kFieldsPerRow> fields;
-    for (int field = 0; field < kFieldsPerRow; ++field) {
-        const auto i = static_cast<std::size_t>(field);
-        texts[i] = controls_.ProgMemEdits[static_cast<std::size_t>(row * kFieldsPerRow + field)]->text().toUtf8();
-        fields[i] = View(texts[i]);
-    }
-    statusBar()->showMessage(ToQString(TypedRowText(row, fields, CurrentLanguage())));
+    bind(controls_.Button5, "execute", &TForm1::Button5Click);
+    bind(controls_.Button2, "load", &TForm1::Button2Click);
+    bind(controls_.Button3, "reset", &TForm1::Button3Click);
 }
 
 void TForm1::FormCreate() {
     InitStringGrids();
-    ClearAll();
+    ShowAll();
+    ShowRunStatus();
     SetCaption();
 }
 
@@ -282,11 +255,52 @@ void TForm1::InitStringGrids() {
     }
 }
 
-void TForm1::ClearAll() {
-    BenchState reset;
-    ResetBench(reset);
-    ShowNewRun(reset);
+bool TForm1::RunCommand(const std::function<void()>& command) {
+    if (bench_.Running()) return false;
+    try {
+        command();
+        return true;
+    } catch (const CellError& error) {
+        ReportCellError(error);
+    } catch (const std::exception& error) {
+        ShowError(error);
+    }
+    return false;
 }
+
+// A box's problem ends the command at once, as any error does.
+void TForm1::Show(const Outcome& outcome) {
+    if (outcome.Failed()) {
+        if (outcome.ProblemBox >= 0) {
+            throw CellError(ScreenBoxes(controls_)[static_cast<std::size_t>(outcome.ProblemBox)], outcome.Problem);
+        }
+        throw std::runtime_error(outcome.Problem);
+    }
+    if (outcome.ShowFrom >= 0) {
+        if (run().LastCycle()) {
+            SetMarker();
+        } else {
+            ReSetMarker();
+        }
+        ShowAll(outcome.ShowFrom);
+    } else {
+        ShowCommands(bench_.Show());
+        status_->ShowTyped(display_->FollowTyping(CurrentScreen()));
+    }
+    ShowRunStatus();
+    if (!outcome.Note.empty()) ShowStatusNote(ToQString(outcome.Note));
+}
+
+void TForm1::ShowRunStatus() {
+    display_->marks().MarkChanged(run().LastCycle());
+    status_->ShowRun(run());
+    running_->FollowRun();
+    if (datapath_) datapath_->FollowRun();
+}
+
+void TForm1::ShowStatusNote(const QString& note) { status_->ShowNote(note); }
+
+void TForm1::ShowBreakpoints() { display_->marks().ShowRowNumbers(); }
 
 void TForm1::ShowError(const std::exception& error) {
     errors_->ShowError(ToQString(DescribeError(error, CurrentLanguage())));
@@ -298,10 +312,6 @@ void TForm1::ReportCellError(const CellError& error) {
     error.box()->selectAll();
 }
 
-}  // namespace zelmar
-
-namespace zelmar {
-
 // The parts' commands, where tests and the menus of "Файл" reach them.
 QString TForm1::reportFileName() const { return reports_->reportFileName(); }
 void TForm1::mnuLabReportPdfClick() { reports_->SaveLabReportPdf(); }
@@ -309,8 +319,6 @@ void TForm1::mnuLabReportHtmlClick() { reports_->SaveLabReportHtml(); }
 void TForm1::mnuLabReportPrintClick() { reports_->PrintLabReport(); }
 HistoryPanel* TForm1::historyPanel() const { return running_->historyPanel(); }
 CheckPanel* TForm1::checkPanel() const { return checking_->panel(); }
-DocumentState TForm1::docState() const { return documents_->document().State; }
-QString TForm1::currentFileName() const { return QString::fromStdString(documents_->document().FileName); }
 void TForm1::mnuNewClick() { documents_->New(); }
 void TForm1::mnuOpenClick() { documents_->Open(); }
 void TForm1::mnuSaveClick() { documents_->Save(); }
@@ -336,7 +344,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->setAccepted(mayClose);
     if (mayClose) documents_->DiscardRecoveryCopy();
 }
-void TForm1::SetZoom(int percent) { zooming_->SetZoom(percent); }
-int TForm1::zoom() const { return zooming_->zoom(); }
+void TForm1::SetZoom(int percent) { view_->SetZoom(percent); }
+int TForm1::zoom() const { return view_->zoom(); }
 
 }  // namespace zelmar

@@ -1,57 +1,42 @@
 #pragma once
 
-// The bench window. The edit boxes are both the display and the only input
-// of the one BenchState: a press of "Выполнить команды" reads every box into
-// the bench (LoadAll, all or nothing) unless the boxes were loaded since the
-// last reset, runs one cycle of the run session (session/run_session.h),
-// moves the row markers and writes the bench back into the boxes (ShowAll).
-// A load starts a new run from the loaded state. What the window says of the
-// run, the checks, the document and the report is worked out in session/;
-// each menu is a part of its own (running/, checking/, documents/,
-// reports/, view/, language/) that owns its state, and TForm1 is the frame
-// that holds the boxes, the run and the parts. Every button and menu
-// command runs through RunCommand, the one place that turns an error into
-// the error box; the command ends at the error and the window goes on.
-// Questions and file dialogs go through DocumentDialogs, so the document
-// commands run in tests with scripted answers. The keys of the buttons and
-// the menu run the same commands from anywhere in the window, the focus in a
-// box included.
+// The bench window: the frame that holds the boxes, one ScreenBench behind
+// them and the parts. The edit boxes are both the display and the only
+// input of the bench: every command hands the bench the boxes' texts
+// (session/bench/screen_bench.h) and shows what it gives back, so that the
+// window and the page do the same to the boxes, the document and the
+// recovery copy. Each menu is a part of its own (running/, checking/,
+// documents/, reports/, view/, language/, help/), as are the boxes'
+// display and entry (bench/box_display.h) and the status line; a part sees
+// the window only through BenchFrame (common/bench_frame.h). Every button
+// and menu command runs through RunCommand, the one place that turns an
+// error into the error box; the command ends at the error and the window
+// goes on. Questions and file dialogs go through DocumentDialogs, so the
+// commands run in tests with scripted answers. The menus, their keys and
+// the buttons' keys come from the command table (session/commands), and
+// the keys run the same commands from anywhere in the window, the focus in
+// a box included.
 
 #include <QMainWindow>
-#include <QPalette>
-#include <array>
-#include <bitset>
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "core/bench_state.h"
-#include "session/document.h"
-#include "session/run_session.h"
-#include "window/bench/row_markers.h"
+#include "session/bench/screen_bench.h"
 #include "window/bench/window_layout.h"
-#include "window/documents/document_dialogs.h"
-#include "window/main/error_report.h"
+#include "window/common/bench_frame.h"
+#include "window/common/document_dialogs.h"
+#include "window/common/error_report.h"
 
-class QAction;
 class QCloseEvent;
-class QShowEvent;
-class QKeySequence;
-class QLabel;
-class QMenu;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QScrollArea;
-class QShortcut;
+class QShowEvent;
 
 namespace zelmar {
 
-class BoxMarks;
+class BoxDisplay;
 class CheckPanel;
 class CheckPart;
 class CoursePart;
@@ -62,9 +47,10 @@ class HelpPart;
 class HistoryPanel;
 class ReportPart;
 class RunPart;
+class StatusLine;
 class ViewPart;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, private BenchFrame {
     Q_OBJECT
 
 public:
@@ -74,12 +60,12 @@ public:
     TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDialogs> dialogs);
     ~TForm1() override;
 
-    const BenchState& bench() const { return session_.Current(); }
-    const BenchRun& run() const { return session_.Run(); }
-    bool commandsLoaded() const { return session_.CommandsLoaded(); }
-    int prevPC() const { return session_.PrevPC(); }
-    DocumentState docState() const;
-    QString currentFileName() const;
+    const BenchState& bench() const { return bench_.Current(); }
+    const BenchRun& run() const { return bench_.Run(); }
+    bool commandsLoaded() const { return bench_.Session().CommandsLoaded(); }
+    int prevPC() const { return bench_.Session().PrevPC(); }
+    DocumentState docState() const { return bench_.Doc().State; }
+    QString currentFileName() const { return QString::fromStdString(bench_.Doc().FileName); }
     QString reportFileName() const;
 
     // The commands of the buttons and the menu.
@@ -108,8 +94,8 @@ public:
     HelpPart& help() const { return *helping_; }           // "Справка"
 
     // What the tests ask of the parts.
-    bool longRunActive() const { return session_.LongRunActive(); }
-    std::uint16_t breakpointRows() const { return session_.Breakpoints(); }
+    bool longRunActive() const { return bench_.Running(); }
+    std::uint16_t breakpointRows() const { return bench_.Session().Breakpoints(); }
     HistoryPanel* historyPanel() const;
     CheckPanel* checkPanel() const;
 
@@ -125,112 +111,71 @@ public:
     void WriteRecoveryCopy();  // now, without waiting for the pause
     QString recoveryFileName() const;
 
-    // Reads the program file `name` into the bench, which is reset first; an
-    // empty name only resets it. A file that cannot be read changes nothing.
+    // Reads the program file `name` into the bench, which is reset first,
+    // tied to the file; an empty name makes a new program. A file that
+    // cannot be read changes nothing.
     void InitFromFile(const QString& name);
-
-private:
-    friend class BoxMarks;
-    friend class RunPart;
-    friend class CheckPart;
-    friend class CoursePart;
-    friend class DatapathPart;
-    friend class DocumentPart;
-    friend class ReportPart;
-    friend class ViewPart;
-    friend class LanguagePart;
-    friend class HelpPart;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
+    // What the parts may ask of the window.
+    QMainWindow& Window() override { return *this; }
+    ScreenBench& Bench() override { return bench_; }
+    const BenchControls& Controls() const override { return controls_; }
+    Screen CurrentScreen() const override;
+    DocumentDialogs& Dialogs() override { return *dialogs_; }
+    ErrorReporter& Errors() override { return *errors_; }
+    bool RunCommand(const std::function<void()>& command) override;
+    void Show(const Outcome& outcome) override;
+    void ShowStatusNote(const QString& note) override;
+    void ShowBreakpoints() override;
+    void SetTexts(std::function<void()> setTexts) override;
+    QAction* AddCommand(QMenu* menu, std::string_view id, std::function<void()> command) override;
+    void EnableRunCommands(bool enabled) override;
+    void FitToClient() override;
+
     void CreateMenu();
-    // Runs `setTexts` now and again whenever the interface language changes.
-    void SetTexts(std::function<void()> setTexts);
-    // A command of the run or check menu: its key in the menu and its
-    // tooltip, and off while a long run goes on. `caption` and `help` are
-    // source texts, translated with tr().
-    QAction* AddRunAction(QMenu* menu, const char* name, const char* caption, const QKeySequence& key, const char* help,
-                          std::function<void()> command);
-    void EnableRunCommands(bool enabled);
-    void CreateStatusBar();
     void CreateButtonShortcuts();
-    void ConnectCommands();
     void FormCreate();
     void InitStringGrids();
-    void ClearAll();
 
-    // Display and entry.
-    void ShowProgMem();
-    void ShowStackMem();
-    void ShowRON();
-    void ShowSign();
+    // Display and entry: the boxes from `from` on show the bench.
+    void ShowProgMem(const BenchView& view);
+    void ShowStackMem(const BenchView& view);
+    void ShowRON(const BenchView& view);
+    void ShowSign(const BenchView& view);
     void ShowFlags();
-    void ShowCommands();
-    void ShowAll();
-    // Starts a new run from `state` and shows it.
-    void ShowNewRun(const BenchState& state);
-    void LoadProgMem(BenchState& target) const;
-    void LoadStackMem(BenchState& target) const;
-    void LoadRON(BenchState& target) const;
-    void LoadSign(BenchState& target) const;
-    BenchState ReadScreen() const;
+    void ShowCommands(const BenchView& view);
+    void ShowAll(int from = kShowAllBoxes);
+    // The boxes' texts gathered in the order of the screen, which the bench
+    // reads all or nothing.
+    void LoadProgMem(Screen& screen) const;
+    void LoadStackMem(Screen& screen) const;
+    void LoadRON(Screen& screen) const;
+    void LoadSign(Screen& screen) const;
     void LoadAll();
-    void LoadScreenIfChanged();
-    std::uint8_t ReadCell(QLineEdit* box) const;
-    void MarkProgramTouched();
-    // The status bar follows the focus: a program box's row as typed.
-    void FollowFocus(QWidget* now);
-    void ShowTypedRow(int row);
+    // The text of one box, as the bench reads it.
+    std::string ReadCell(const QLineEdit* box) const;
 
-    // Run controls.
-    void test();  // one executed microinstruction, after any load
+    // Run controls: one executed microinstruction, after any load.
+    void test();
     void SetMarker();
     void ReSetMarker();
-
-    // The run history.
-    void LoadUnlessLoaded();
-    void ShowRunPosition();
+    // Where the run is: the boxes the last cycle changed, the status line
+    // and the panels that follow the run.
     void ShowRunStatus();
-    // Says what a command did, until the next command.
-    void ShowStatusNote(const QString& note);
-    void ShowStatusNote(const std::string& note);
-    // The first start says where to begin, until the first key or click.
-    void ShowFirstStartHint();
-    void EndFirstStartHint();
-    void MarkTypedBox(QLineEdit* box, bool typed);
-    void ClearTypedMarks();
-    void UpdateStatus();
-    void ElideExplanation();
 
     // The document commands, kept by the documents part.
     bool SaveAs();
     void NewFile();
     bool FormClose();
     void SetCaption();
-    // The bench shows a program that replaced the one on screen.
-    void ShowAnotherProgram();
 
-    // While a long run goes on, no other command runs: each would change or
-    // read the run under it.
-    template <typename Command>
-    bool RunCommand(Command&& command) {
-        if (session_.LongRunActive()) return false;
-        try {
-            command();
-            return true;
-        } catch (const CellError& error) {
-            ReportCellError(error);
-        } catch (const std::exception& error) {
-            ShowError(error);
-        }
-        return false;
-    }
+    // A box's problem stops the command that read it.
     void ReportCellError(const CellError& error);
     // In the interface's language where the error has words of its own.
     void ShowError(const std::exception& error);
@@ -241,23 +186,17 @@ private:
     BenchControls controls_;
     QScrollArea* clientScroll_ = nullptr;
     bool fittedOnShow_ = false;
-
-    RunSession session_;
-    std::unique_ptr<BoxMarks> marks_;  // the boxes' marks and the row numbers
-
-    QLabel* cycleLabel_ = nullptr;
-    QLabel* explanationLabel_ = nullptr;
-    QLabel* typedNote_ = nullptr;
-    QString statusNote_;  // what the last command said, until the next one
-    bool hintShowing_ = false;
     QList<QAction*> runActions_;  // off while a long run goes on
 
+    ScreenBench bench_;
+    std::unique_ptr<BoxDisplay> display_;
+    std::unique_ptr<StatusLine> status_;
     std::unique_ptr<DocumentPart> documents_;
     std::unique_ptr<RunPart> running_;
     std::unique_ptr<CheckPart> checking_;
     std::unique_ptr<CoursePart> course_;
     std::unique_ptr<ReportPart> reports_;
-    std::unique_ptr<ViewPart> zooming_;
+    std::unique_ptr<ViewPart> view_;
     std::unique_ptr<LanguagePart> languages_;
     std::unique_ptr<HelpPart> helping_;
     std::unique_ptr<DatapathPart> datapath_;

@@ -2,9 +2,10 @@
 // отчет как HTML…" and "Печать…", one content for the three outputs.
 #include "window/reports/report_part.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDate>
-#include <QLineEdit>
+#include <QMainWindow>
 #include <QPageSize>
 #include <QPixmap>
 #include <QPrinter>
@@ -16,10 +17,12 @@
 #include "files/report_file.h"
 #include "session/lab_report_html.h"
 #include "window/checking/check_part.h"
-#include "window/documents/document_part.h"
-#include "window/main/main_window.h"
-#include "window/main/qt_text.h"
-#include "window/main/settings.h"
+#include "session/bench/screen_bench.h"
+#include "window/common/bench_frame.h"
+#include "window/common/screen_program.h"
+#include "window/common/error_report.h"
+#include "window/common/qt_text.h"
+#include "window/common/settings.h"
 #include "window/reports/lab_report_pages.h"
 
 namespace zelmar {
@@ -29,24 +32,25 @@ QString DocumentTitle(const StudentDetails& student) { return ToQString(ReportDo
 
 }  // namespace
 
-ReportPart::ReportPart(TForm1& form)
-    : QObject(&form),
-      form_(form),
+ReportPart::ReportPart(BenchFrame& frame, const CheckPart& checks)
+    : QObject(&frame.Window()),
+      frame_(frame),
+      checks_(checks),
       pageProgress_([this](int done, int pages) { return ShowPageProgress(done, pages); }) {}
 
 // Shown only when the report takes more than a moment; its button stops it.
 bool ReportPart::ShowPageProgress(int done, int pages) {
     if (progress_ == nullptr) {
-        progress_ = new QProgressDialog(&form_);
+        progress_ = new QProgressDialog(&frame_.Window());
         progress_->setObjectName(QStringLiteral("ReportProgress"));
         progress_->setWindowModality(Qt::WindowModal);
         progress_->setMinimumDuration(500);
         progress_->setAutoReset(false);
     }
     if (done == 1) {
-        progress_->setWindowTitle(TForm1::tr("Отчет для сдачи"));
-        progress_->setLabelText(TForm1::tr("Страницы отчета…"));
-        progress_->setCancelButtonText(TForm1::tr("Остановить"));
+        progress_->setWindowTitle(QCoreApplication::translate("zelmar::TForm1", "Отчет для сдачи"));
+        progress_->setLabelText(QCoreApplication::translate("zelmar::TForm1", "Страницы отчета…"));
+        progress_->setCancelButtonText(QCoreApplication::translate("zelmar::TForm1", "Остановить"));
         progress_->reset();
     }
     progress_->setMaximum(pages);
@@ -56,19 +60,21 @@ bool ReportPart::ShowPageProgress(int done, int pages) {
     return !stopped;
 }
 
-void ReportPart::ReportStopped() { form_.ShowStatusNote(TForm1::tr("Отчет остановлен, файл не записан")); }
+void ReportPart::ReportStopped() {
+    frame_.ShowStatusNote(QCoreApplication::translate("zelmar::TForm1", "Отчет остановлен, файл не записан"));
+}
 
-// The program's rows as the boxes show them, after the bench took them.
+// The program's rows as the boxes show them, once each is a number; the
+// run on screen stays as it is.
 void ReportPart::WriteReport() {
-    form_.RunCommand([this] {
-        const std::optional<QString> name = form_.dialogs_->Choose(FileRole::ReportToSave);
+    frame_.RunCommand([this] {
+        const std::optional<QString> name = frame_.Dialogs().Choose(FileRole::ReportToSave);
         if (!name) return;
         reportFileName_ = *name;
-        form_.LoadScreenIfChanged();
+        const Screen screen = frame_.CurrentScreen();
+        ProgramOnScreen(frame_, screen);
         std::array<std::string, kProgramBytes> cellTexts;
-        for (std::size_t k = 0; k < cellTexts.size(); ++k) {
-            cellTexts[k] = form_.controls_.ProgMemEdits[k]->text().toStdString();
-        }
+        for (std::size_t k = 0; k < cellTexts.size(); ++k) cellTexts[k] = TextOf(screen, static_cast<int>(k));
         OnFile(reportFileName_, [&](const std::string& path) { WriteReportFile(path, cellTexts); });
     });
 }
@@ -79,7 +85,7 @@ std::optional<StudentDetails> ReportPart::AskStudentDetails() {
     const StudentDetails offered{settings.value(QStringLiteral("report/name")).toString().toStdString(),
                                  settings.value(QStringLiteral("report/group")).toString().toStdString(),
                                  settings.value(QStringLiteral("report/title")).toString().toStdString()};
-    std::optional<StudentDetails> student = form_.dialogs_->AskStudent(offered);
+    std::optional<StudentDetails> student = frame_.Dialogs().AskStudent(offered);
     if (student) {
         settings.setValue(QStringLiteral("report/name"), ToQString(student->Name));
         settings.setValue(QStringLiteral("report/group"), ToQString(student->Group));
@@ -88,30 +94,34 @@ std::optional<StudentDetails> ReportPart::AskStudentDetails() {
     return student;
 }
 
-// The program as the screen shows it, as every save takes it; the picture
-// is the window as it is at that moment.
+// The program as the screen shows it, as every save takes it, and the run
+// on screen, which stays as it is; the picture is the window as it is at
+// that moment.
 QString ReportPart::CurrentLabReportHtml(const StudentDetails& student) {
-    form_.LoadScreenIfChanged();
-    const CheckRun* check = form_.checking_->lastCheck();
-    ReportFacts facts{student, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(),
-                      form_.documents_->document().FileName, form_.documents_->document().NameChosen,
+    const Screen screen = frame_.CurrentScreen();
+    ProgramOnScreen(frame_, screen);
+    const CheckRun* check = checks_.lastCheck();
+    ReportFacts facts{student,
+                      QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(),
+                      {},
+                      false,
                       check != nullptr && !check->Results.empty() ? check : nullptr};
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    form_.grab().save(&buffer, "PNG");
+    frame_.Window().grab().save(&buffer, "PNG");
     const std::string html =
-        LabReportHtml(BuildLabReport(facts, form_.session_.Run()),
+        LabReportHtml(frame_.Bench().Report(screen, facts),
                       {reinterpret_cast<const std::uint8_t*>(png.constData()), static_cast<std::size_t>(png.size())});
     return ToQString(html);
 }
 
 // Who hands it in, then where it goes; nothing is made before both answers.
 void ReportPart::SaveLabReport(FileRole role, const ReportRenderer& toBytes) {
-    form_.RunCommand([&] {
+    frame_.RunCommand([&] {
         const std::optional<StudentDetails> student = AskStudentDetails();
         if (!student) return;
-        const std::optional<QString> name = form_.dialogs_->Choose(role);
+        const std::optional<QString> name = frame_.Dialogs().Choose(role);
         if (!name) return;
         const std::optional<QByteArray> bytes = toBytes(CurrentLabReportHtml(*student), *student);
         if (!bytes) return ReportStopped();
@@ -134,19 +144,21 @@ void ReportPart::SaveLabReportHtml() {
 }
 
 void ReportPart::PrintLabReport() {
-    form_.RunCommand([this] {
+    frame_.RunCommand([this] {
         const std::optional<StudentDetails> student = AskStudentDetails();
         if (!student) return;
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setDocName(DocumentTitle(*student));
-        if (!form_.dialogs_->ChoosePrinter(printer)) return;
+        if (!frame_.Dialogs().ChoosePrinter(printer)) return;
         if (!PrintLabReportHtml(CurrentLabReportHtml(*student), printer, pageProgress_)) {
             printer.abort();
             return ReportStopped();
         }
         if (printer.printerState() == QPrinter::Error) {
-            throw std::runtime_error(TForm1::tr("Печать не удалась: принтер не принял отчет").toStdString());
+            throw std::runtime_error(
+                QCoreApplication::translate("zelmar::TForm1", "Печать не удалась: принтер не принял отчет")
+                    .toStdString());
         }
     });
 }

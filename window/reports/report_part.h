@@ -6,14 +6,15 @@
 #include <optional>
 
 #include "session/lab_report.h"
-#include "window/documents/document_dialogs.h"
+#include "window/common/document_dialogs.h"
 #include "window/reports/lab_report_pages.h"
 
 class QProgressDialog;
 
 namespace zelmar {
 
-class TForm1;
+class BenchFrame;
+class CheckPart;
 
 // The reports: the old "Отчет" file of the program's rows, and the lab
 // report a student hands in, made from the program, the run and the last
@@ -22,7 +23,8 @@ class ReportPart : public QObject {
     Q_OBJECT
 
 public:
-    explicit ReportPart(TForm1& form);
+    // The lab report shows the last check of `checks`.
+    ReportPart(BenchFrame& frame, const CheckPart& checks);
 
     void WriteReport();  // "Отчет"
     void SaveLabReportPdf();
@@ -45,7 +47,8 @@ private:
     bool ShowPageProgress(int done, int pages);
     void ReportStopped();
 
-    TForm1& form_;
+    BenchFrame& frame_;
+    const CheckPart& checks_;
     QString reportFileName_;
     PageProgress pageProgress_;
     QProgressDialog* progress_ = nullptr;

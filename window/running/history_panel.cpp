@@ -10,7 +10,7 @@
 
 #include "session/history_rows.h"
 #include "window/language/language.h"
-#include "window/main/qt_text.h"
+#include "window/common/qt_text.h"
 
 namespace zelmar {
 namespace {

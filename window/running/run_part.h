@@ -3,8 +3,9 @@
 #include <QObject>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
-#include "core/long_run.h"
+#include "session/bench/screen_bench.h"
 
 class QMenu;
 class QProgressBar;
@@ -14,9 +15,8 @@ class QStatusBar;
 
 namespace zelmar {
 
+class BenchFrame;
 class HistoryPanel;
-class RunSession;
-class TForm1;
 
 // The "Выполнение" menu: steps back and forth through the run's history,
 // runs of many cycles with their progress and a way to stop them,
@@ -27,17 +27,13 @@ class RunPart : public QObject {
 
 public:
     // Runs longer than this go in slices between which the window answers.
-    static constexpr std::uint64_t kCyclesAtOnce = 5'000;
+    static constexpr std::uint64_t kCyclesAtOnce = ScreenBench::kCyclesAtOnce;
 
-    RunPart(TForm1& form, RunSession& session);
+    explicit RunPart(BenchFrame& frame);
 
-    void StepBackClick();
-    void RunStepsClick();
-    void RunToRowClick();
-    void RunUntilStopClick();
-    void ToStartClick();
-    void GoToCycleClick();
-    void RestartClick();  // "Начать заново"
+    // A run command of the command table, which the bench carries out with
+    // the screen and the number it asks for first, if any.
+    void Give(std::string_view id);
     void GoToCycle(std::uint64_t cycle);
     void HistoryClick();  // shows or hides the history panel
     void SaveHistoryClick();
@@ -52,16 +48,19 @@ public:
     // The progress of a long run and its stop button, in the status bar.
     void CreateProgress(QStatusBar* bar);
 
+protected:
+    // A click on a row number marks or unmarks the row as a stop.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateMenu();
-    void StartLongRun(const StopRule& rule);
+    // A run that did not end at once goes on in slices, with its progress.
+    void GoOnRunning(const Outcome& started);
     void ContinueLongRun();
-    void FinishLongRun(const StopResult& result);
+    void FinishLongRun(const Outcome& outcome);
 
-    TForm1& form_;
-    RunSession& session_;
-    qint64 stepsAsked_ = 100;
-    qint64 rowAsked_ = 0;
+    BenchFrame& frame_;
+    ScreenBench& bench_;
     QProgressBar* progress_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     QShortcut* stopKey_ = nullptr;

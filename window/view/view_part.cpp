@@ -1,9 +1,11 @@
 // The "Вид" menu: the window's size for projectors and small screens.
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QActionGroup>
 #include <QDockWidget>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -12,9 +14,10 @@
 
 #include "window/view/view_part.h"
 
-#include "window/main/main_window.h"
-#include "window/main/settings.h"
-#include "window/main/side_dock.h"
+#include "window/bench/window_layout.h"
+#include "window/common/bench_frame.h"
+#include "window/common/settings.h"
+#include "window/common/side_dock.h"
 #include "window/view/zoom.h"
 
 namespace zelmar {
@@ -24,33 +27,22 @@ const QString kZoomKey = QStringLiteral("view/zoom");
 
 }  // namespace
 
-ViewPart::ViewPart(TForm1& form, QWidget* client)
-    : QObject(&form), form_(form), zoom_(std::make_unique<ClientZoom>(client)) {}
+ViewPart::ViewPart(BenchFrame& frame, QWidget* client)
+    : QObject(&frame.Window()), frame_(frame), zoom_(std::make_unique<ClientZoom>(client)) {}
 
 void ViewPart::CreateMenu() {
-    QMenu* menu = form_.menuBar()->addMenu(QString());
+    QMenu* menu = frame_.Window().menuBar()->addMenu(QString());
     menu->setObjectName(QStringLiteral("mnuView"));
-    form_.SetTexts([menu] { menu->setTitle(TForm1::tr("Ви&д")); });
-    const auto add = [&](const char* name, const char* caption, const QList<QKeySequence>& keys, auto command) {
-        QAction* action = menu->addAction(QString());
-        if (name != nullptr) action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, command);
-        if (caption != nullptr) form_.SetTexts([action, caption] { action->setText(TForm1::tr(caption)); });
-        return action;
-    };
-    add("mnuZoomIn", QT_TRANSLATE_NOOP("zelmar::TForm1", "&Крупнее"),
-        {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
-        [this] { SetZoom(ZoomedIn(zoom_->Percent())); });
-    add("mnuZoomOut", QT_TRANSLATE_NOOP("zelmar::TForm1", "&Мельче"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-        [this] { SetZoom(ZoomedOut(zoom_->Percent())); });
-    add("mnuZoomNormal", QT_TRANSLATE_NOOP("zelmar::TForm1", "&Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-        [this] { SetZoom(kNormalZoom); });
+    frame_.SetTexts([menu] { menu->setTitle(QCoreApplication::translate("zelmar::TForm1", "Ви&д")); });
+    frame_.AddCommand(menu, "zoomIn", [this] { SetZoom(ZoomedIn(zoom_->Percent())); });
+    frame_.AddCommand(menu, "zoomOut", [this] { SetZoom(ZoomedOut(zoom_->Percent())); });
+    frame_.AddCommand(menu, "zoomNormal", [this] { SetZoom(kNormalZoom); });
     menu->addSeparator();
     auto* steps = new QActionGroup(menu);
     QString underlined;
     for (int percent : kZoomSteps) {
-        QAction* step = add(nullptr, nullptr, {}, [this, percent] { SetZoom(percent); });
+        QAction* step = menu->addAction(QString());
+        connect(step, &QAction::triggered, this, [this, percent] { SetZoom(percent); });
         // Each step underlines the first of its digits that no step before
         // it did: 1 of 100, 2 of 125, 5 of 150, 0 of 200.
         QString caption = QStringLiteral("%1 %").arg(percent);
@@ -81,7 +73,7 @@ void ViewPart::SetZoom(int percent) {
     QFont applicationFont = desktopFont;
     applicationFont.setPointSizeF(desktopFont.pointSizeF() * percent / kNormalZoom);
     QApplication::setFont(applicationFont);
-    form_.setFont(font);
+    frame_.Window().setFont(font);
     zoom_->Apply(percent);
     for (QAction* step : steps_) step->setChecked(step->data().toInt() == percent);
     BenchSettings().setValue(kZoomKey, percent);
@@ -96,13 +88,15 @@ void ViewPart::ApplyRememberedZoom() { SetZoom(BenchSettings().value(kZoomKey, k
 // the screen allows; the scroll bars show the rest. A maximised window stays
 // so.
 void ViewPart::FitToClient() {
-    if (form_.isMaximized() || form_.isFullScreen()) return;
-    const QWidget* client = form_.clientScroll_->widget();
-    const int frame = 2 * form_.clientScroll_->frameWidth();
-    QSize wanted(client->width() + frame, client->height() + frame + form_.menuBar()->sizeHint().height() +
-                                              form_.statusBar()->sizeHint().height());
-    wanted.rwidth() += SidePanelsWidth(form_);
-    form_.resize(WithinScreen(form_, wanted));
+    QMainWindow& window = frame_.Window();
+    if (window.isMaximized() || window.isFullScreen()) return;
+    const auto* scroll = qobject_cast<const QScrollArea*>(window.centralWidget());
+    const QWidget* client = scroll->widget();
+    const int frame = 2 * scroll->frameWidth();
+    QSize wanted(client->width() + frame, client->height() + frame + window.menuBar()->sizeHint().height() +
+                                              window.statusBar()->sizeHint().height());
+    wanted.rwidth() += SidePanelsWidth(window);
+    window.resize(WithinScreen(window, wanted));
 }
 
 }  // namespace zelmar

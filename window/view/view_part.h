@@ -10,7 +10,7 @@ class QWidget;
 namespace zelmar {
 
 class ClientZoom;
-class TForm1;
+class BenchFrame;
 
 // The "Вид" menu: the whole window at 100 to 200 % for projectors and small
 // screens, remembered for the next start, and the window fitted to the
@@ -20,7 +20,7 @@ class ViewPart : public QObject {
 
 public:
     // `client` is the bench as built, at 100 %.
-    ViewPart(TForm1& form, QWidget* client);
+    ViewPart(BenchFrame& frame, QWidget* client);
     ~ViewPart() override;
     // Its place on the menu bar comes after the others'.
     void CreateMenu();
@@ -32,7 +32,7 @@ public:
     void FitToClient();
 
 private:
-    TForm1& form_;
+    BenchFrame& frame_;
     std::unique_ptr<ClientZoom> zoom_;
     QList<QAction*> steps_;
 };

@@ -1,4 +1,4 @@
-#include "window/main/error_report.h"
+#include "window/common/error_report.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "window/documents/document_dialogs.h"
+#include "window/common/document_dialogs.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "window/main/settings.h"
+#include "window/common/settings.h"
 
 namespace zelmar {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/main/side_dock.h"
+#include "window/common/side_dock.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
