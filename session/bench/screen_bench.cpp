@@ -288,7 +288,7 @@ void ScreenBench::MakeNew() {
 
 std::optional<ProgramMemory> ScreenBench::ScreenProgram(const Screen& screen, Outcome& outcome) const {
     BenchState read = session_.Current();
-    if (const std::optional<BoxProblem> problem = ReadBoxes(screen, kProgramBytes, read)) {
+    if (const std::optional<BoxProblem> problem = ReadBoxes(screen, kBoxCount, read)) {
         outcome = BoxRefused(*problem);
         return std::nullopt;
     }

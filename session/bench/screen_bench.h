@@ -138,7 +138,9 @@ public:
     Outcome UseProgramText(std::string_view text);
     void MakeNew();
     // The program the boxes show, to save, export or check: the run on
-    // screen stays as it is.
+    // screen stays as it is. A box of any kind that holds no number refuses
+    // it, as a load would, so that no file is written from a screen the
+    // bench could not load.
     std::optional<ProgramMemory> ScreenProgram(const Screen& screen, Outcome& outcome) const;
     // A save of `screen` was made to `name`: a Save as, or Save to the
     // document's own file.

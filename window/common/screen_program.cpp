@@ -6,9 +6,10 @@
 namespace zelmar {
 
 ProgramMemory ProgramOnScreen(BenchFrame& frame, const Screen& screen) {
-    BenchState read = frame.Bench().Current();
-    if (const std::optional<BoxProblem> problem = ReadBoxes(screen, kBoxCount, read)) frame.Show(BoxRefused(*problem));
-    return read.Program;
+    Outcome refused;
+    const std::optional<ProgramMemory> program = frame.Bench().ScreenProgram(screen, refused);
+    if (!program) frame.Show(refused);
+    return program.value_or(frame.Bench().Current().Program);
 }
 
 }  // namespace zelmar
