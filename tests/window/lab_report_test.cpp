@@ -175,8 +175,9 @@ class LabReportTest : public QObject {
 
 private slots:
     void initTestCase() {
-        // The remembered details go to a test folder, empty at the start.
-        QStandardPaths::setTestModeEnabled(true);
+        // The remembered details go to the run's own settings folder
+        // (window_test_main.cpp), empty at the start; Qt's test mode would
+        // share one folder with every other run of these tests.
         QSettings(QStringLiteral("ZELMAR"), QStringLiteral("zelmar")).clear();
         QVERIFY(folder_.isValid());
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
