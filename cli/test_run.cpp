@@ -27,8 +27,22 @@ std::string CaseJson(const std::string& file, const std::string& name, const Cas
                        ",\"cycles\":" + std::to_string(result.CyclesRun);
     if (const auto& failure = result.Failure) {
         line += ",\"cycle\":" + std::to_string(FailureCycle(*failure));
+        if (!result.Input.empty()) {
+            std::string input;
+            for (const RegisterValue& value : result.Input) {
+                input += (input.empty() ? "" : ",") +
+                         JsonString(kRegisterNames[static_cast<std::size_t>(value.Register)]) + ":" +
+                         std::to_string(value.Value);
+            }
+            line += ",\"input\":{" + input + "}";
+            if (result.Drawn)
+                line += ",\"draws\":" + std::to_string(result.Inputs) + ",\"seed\":" + std::to_string(result.Seed);
+        }
         if (failure->Kind == FailureKind::DidNotStop) {
             line += ",\"reason\":\"did_not_stop\"";
+        } else if (failure->Kind == FailureKind::Loops) {
+            line += ",\"reason\":\"loops\",\"loop_start\":" + std::to_string(failure->LoopStart) +
+                    ",\"period\":" + std::to_string(failure->Period);
         } else {
             line += ",\"register\":" + JsonString(kRegisterNames[static_cast<std::size_t>(failure->Register)]) +
                     ",\"expected\":" + std::to_string(failure->Expected) +
