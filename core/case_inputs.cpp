@@ -38,21 +38,22 @@ void SortSmallestFirst(CaseInputs& inputs) {
 
 }  // namespace
 
-std::uint64_t CombinationCount(const std::vector<RangedRegister>& ranges) {
+std::uint64_t CombinationCount(const std::vector<RangedRegister>& ranges, std::uint64_t most) {
     std::uint64_t count = 1;
     for (const RangedRegister& range : ranges) {
         count *= range.Values.size();
-        if (count > kMostCombinations) return kMostCombinations + 1;
+        if (count > most) return most + 1;
     }
     return count;
 }
 
-CaseInputs InputsOf(const std::vector<RangedRegister>& ranges, std::uint64_t draws, std::uint64_t seed) {
+CaseInputs InputsOf(const std::vector<RangedRegister>& ranges, std::uint64_t draws, std::uint64_t seed,
+                    std::uint64_t most) {
     CaseInputs inputs;
     inputs.Width = ranges.size();
     if (ranges.empty()) return inputs;
-    const std::uint64_t combinations = CombinationCount(ranges);
-    if (combinations <= kMostCombinations) {
+    const std::uint64_t combinations = CombinationCount(ranges, most);
+    if (combinations <= most) {
         // Counting in a mixed radix, the first range the slowest digit.
         std::vector<std::size_t> digit(ranges.size(), 0);
         inputs.Values.reserve(static_cast<std::size_t>(combinations) * ranges.size());

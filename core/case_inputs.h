@@ -30,11 +30,13 @@ struct CaseInputs {
     const std::uint8_t* Input(std::size_t index) const { return Values.data() + index * Width; }
 };
 
-// How many combinations the ranges make, at most kMostCombinations + 1.
-std::uint64_t CombinationCount(const std::vector<RangedRegister>& ranges);
+// How many combinations the ranges make, at most `most` + 1.
+std::uint64_t CombinationCount(const std::vector<RangedRegister>& ranges, std::uint64_t most = kMostCombinations);
 
 // Every combination, or `draws` draws from `seed` when there are more than
-// kMostCombinations: the same seed gives the same draws on every machine.
-CaseInputs InputsOf(const std::vector<RangedRegister>& ranges, std::uint64_t draws, std::uint64_t seed);
+// `most`: the same seed gives the same draws on every machine, and more
+// draws from it begin with the same ones.
+CaseInputs InputsOf(const std::vector<RangedRegister>& ranges, std::uint64_t draws, std::uint64_t seed,
+                    std::uint64_t most = kMostCombinations);
 
 }  // namespace zelmar

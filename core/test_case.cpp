@@ -29,8 +29,20 @@ struct InputRun {
     BenchState End{};
 };
 
+// Most programs of a course come to rest within this many cycles; a run
+// that has not by then is looked at whole, for its loop.
+constexpr std::uint64_t kQuickRest = 4096;
+
 // Where a run until it stops ends: at rest, at a loop, or at its limit.
-InputRun RunUntilRest(const BenchState& start, std::uint64_t limit) {
+InputRun RunUntilRest(const DecodedProgram& decoded, const BenchState& start, std::uint64_t limit) {
+    InputRun quick{0, std::nullopt, start};
+    CycleWatch rest;
+    rest.Rest = true;
+    const WatchedRun ran = RunCyclesWatching(decoded, quick.End, std::min(limit, kQuickRest), rest);
+    if (ran.Hit == WatchHit::Rest) {
+        quick.EndCycle = ran.Cycles;
+        return quick;
+    }
     BenchRun run(start);
     StopRule rule;
     rule.Cycles = limit;
@@ -49,7 +61,7 @@ InputRun RunUntilRest(const BenchState& start, std::uint64_t limit) {
 // The checks along the run go in cycle order, each from the state of the
 // one before with whole turns of a loop skipped, so that no count of
 // cycles takes longer than the run up to its loop.
-InputRun RunInput(const TestCase& testCase, const BenchState& start) {
+InputRun RunInput(const DecodedProgram& decoded, const TestCase& testCase, const BenchState& start) {
     std::vector<const Check*> alongTheRun;
     for (const Check& check : testCase.Checks) {
         if (check.Cycle) alongTheRun.push_back(&check);
@@ -57,11 +69,12 @@ InputRun RunInput(const TestCase& testCase, const BenchState& start) {
     std::stable_sort(alongTheRun.begin(), alongTheRun.end(),
                      [](const Check* a, const Check* b) { return *a->Cycle < *b->Cycle; });
 
-    InputRun ended = testCase.UntilStop ? RunUntilRest(start, testCase.Cycles) : InputRun{testCase.Cycles, {}, {}};
+    InputRun ended =
+        testCase.UntilStop ? RunUntilRest(decoded, start, testCase.Cycles) : InputRun{testCase.Cycles, {}, {}};
     BenchState state = start;
     std::uint64_t cycle = 0;
     for (const Check* check : alongTheRun) {
-        RunCyclesSkippingLoops(state, *check->Cycle - cycle);
+        RunCyclesSkippingLoops(decoded, state, *check->Cycle - cycle);
         cycle = *check->Cycle;
         if (std::optional<CheckFailure> failure = Compare(state, *check, ended.EndCycle)) {
             ended.Failure = failure;
@@ -69,7 +82,7 @@ InputRun RunInput(const TestCase& testCase, const BenchState& start) {
         }
     }
     if (!testCase.UntilStop) {
-        RunCyclesSkippingLoops(state, testCase.Cycles - cycle);
+        RunCyclesSkippingLoops(decoded, state, testCase.Cycles - cycle);
         ended.End = state;
     }
     return ended;
@@ -93,6 +106,16 @@ std::optional<CheckFailure> FailureOf(const PreparedCase& prepared, std::size_t 
     return std::nullopt;
 }
 
+// The start of input `index` on the bench of the case without its ranges.
+BenchState InputStart(const BenchState& base, const PreparedCase& prepared, std::size_t index) {
+    BenchState start = base;
+    const std::uint8_t* values = prepared.Inputs.Input(index);
+    for (std::size_t r = 0; r < prepared.Inputs.Width; ++r) {
+        RegisterAt(start, prepared.Case.ForAll[r].Register) = values[r];
+    }
+    return start;
+}
+
 std::vector<RegisterValue> InputValues(const PreparedCase& prepared, std::size_t index) {
     std::vector<RegisterValue> input;
     const std::uint8_t* values = prepared.Inputs.Input(index);
@@ -113,16 +136,18 @@ BenchState CaseStart(const ProgramMemory& program, const TestCase& testCase, con
     return state;
 }
 
-PreparedCase PrepareCase(const TestCase& testCase) {
-    PreparedCase prepared{testCase, InputsOf(testCase.ForAll, testCase.Draws, testCase.Seed), {}, {}};
+PreparedCase PrepareCase(const TestCase& testCase, std::uint64_t mostCombinations) {
+    PreparedCase prepared{testCase, InputsOf(testCase.ForAll, testCase.Draws, testCase.Seed, mostCombinations), {}, {}};
     if (!testCase.Reference) return prepared;
     TestCase reference = testCase;
     reference.Checks.clear();
     const std::size_t count = prepared.Inputs.Count();
+    const DecodedProgram decoded = DecodeProgram(*testCase.Reference);
+    const BenchState base = CaseStart(*testCase.Reference, testCase);
     prepared.Usable.assign(count, true);
     prepared.Wanted.resize(count * testCase.Compare.size());
     for (std::size_t i = 0; i < count; ++i) {
-        const InputRun run = RunInput(reference, CaseStart(*testCase.Reference, testCase, InputValues(prepared, i)));
+        const InputRun run = RunInput(decoded, reference, InputStart(base, prepared, i));
         prepared.Usable[i] = !run.Failure;
         for (std::size_t r = 0; r < testCase.Compare.size(); ++r) {
             prepared.Wanted[i * testCase.Compare.size() + r] = RegisterAt(run.End, testCase.Compare[r]);
@@ -133,6 +158,8 @@ PreparedCase PrepareCase(const TestCase& testCase) {
 
 CaseResult RunCase(const ProgramMemory& program, const PreparedCase& prepared) {
     CaseResult result;
+    const DecodedProgram decoded = DecodeProgram(program);
+    const BenchState base = CaseStart(program, prepared.Case);
     const std::size_t count = prepared.Inputs.Count();
     result.Inputs = static_cast<std::uint64_t>(
         prepared.Usable.empty() ? count : std::count(prepared.Usable.begin(), prepared.Usable.end(), true));
@@ -140,11 +167,10 @@ CaseResult RunCase(const ProgramMemory& program, const PreparedCase& prepared) {
     if (result.Drawn) result.Seed = prepared.Case.Seed;
     for (std::size_t i = 0; i < count; ++i) {
         if (!prepared.Usable.empty() && !prepared.Usable[i]) continue;
-        const std::vector<RegisterValue> input = InputValues(prepared, i);
-        const InputRun run = RunInput(prepared.Case, CaseStart(program, prepared.Case, input));
+        const InputRun run = RunInput(decoded, prepared.Case, InputStart(base, prepared, i));
         if (std::optional<CheckFailure> failure = FailureOf(prepared, i, run)) {
             result.Failure = failure;
-            result.Input = input;
+            result.Input = InputValues(prepared, i);
             result.CyclesRun = run.EndCycle;
             return result;
         }

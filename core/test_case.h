@@ -96,7 +96,7 @@ struct PreparedCase {
     std::vector<bool> Usable;          // an input; empty: all are
 };
 
-PreparedCase PrepareCase(const TestCase& testCase);
+PreparedCase PrepareCase(const TestCase& testCase, std::uint64_t mostCombinations = kMostCombinations);
 
 // Runs the case on the program and checks it, checks at given cycles in
 // cycle order before those at the end; a case over a range stops at the
