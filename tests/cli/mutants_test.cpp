@@ -76,8 +76,7 @@ TEST_F(Mutants, ListWrongChangesThatPassWithAnInputThatShowsThem) {
 }
 
 TEST_F(Mutants, AnAssignmentChecksItsFilesItsSolutionItsTemplateAndItsGradingTests) {
-    const auto assignment = [&](const std::string& name, const char* solution, const char* start,
-                                const char* grading) {
+    const auto assignment = [&](const std::string& name, const char* solution, const char* start, const char* grading) {
         Write(name + "/assignment.toml", "title.ru = \"Копия\"\n[goal]\nru = \"РОН0 := РОН1\"\n");
         Write(name + "/solution.zmt", solution);
         Write(name + "/template.zmt", start);
@@ -109,9 +108,8 @@ TEST_F(Mutants, AnAssignmentChecksItsFilesItsSolutionItsTemplateAndItsGradingTes
         {"unreadable", kCopy, "row 0: what\n", every.c_str(), "PROBLEM: template.zmt cannot be used: "},
     };
     for (const auto& row : broken) {
-        const ProcessResult checked =
-            Runner({"--check-assignment", assignment("course/02-" + std::string(row.name), row.solution, row.start,
-                                                     row.grading)});
+        const ProcessResult checked = Runner({"--check-assignment", assignment("course/02-" + std::string(row.name),
+                                                                               row.solution, row.start, row.grading)});
         EXPECT_EQ(checked.exitCode, 3) << row.name;
         EXPECT_NE(checked.out.find(row.problem), std::string::npos) << checked.out;
     }
