@@ -11,9 +11,10 @@
 namespace zelmar {
 namespace {
 
-// Enough for every row of a course program to show; a run that has not come
-// to rest by then is a loop that runs no other rows.
-constexpr std::uint64_t kMostCyclesWatched = 100'000;
+// A run that has shown no new row for this many cycles is taken to show no
+// more: enough for the loops of a course program, and no wait on a case
+// of a billion cycles over many inputs.
+constexpr std::uint64_t kCyclesWithoutANewRow = 4096;
 
 void AddOnce(std::vector<int>& registers, int index) {
     if (std::find(registers.begin(), registers.end(), index) == registers.end()) registers.push_back(index);
@@ -42,9 +43,11 @@ std::uint16_t RowsRun(const ProgramMemory& program, const std::vector<PreparedCa
                 input.push_back({prepared.Case.ForAll[r].Register, prepared.Inputs.Input(i)[r]});
             }
             BenchState state = CaseStart(program, prepared.Case, input);
-            const std::uint64_t cycles = std::min(prepared.Case.Cycles, kMostCyclesWatched);
-            for (std::uint64_t c = 0; c < cycles; ++c) {
-                rows = static_cast<std::uint16_t>(rows | (1u << (state.PC & 15)));
+            std::uint64_t sinceNewRow = 0;
+            for (std::uint64_t c = 0; c < prepared.Case.Cycles && sinceNewRow < kCyclesWithoutANewRow; ++c) {
+                const auto seen = static_cast<std::uint16_t>(rows | (1u << (state.PC & 15)));
+                sinceNewRow = seen == rows ? sinceNewRow + 1 : 0;
+                rows = seen;
                 const BenchState before = state;
                 StepCycle(state);
                 if (SameRegisters(before, state)) break;  // at rest
