@@ -58,7 +58,7 @@ int RunMutants(const std::string& testFile, const std::string& program, unsigned
         return exit_status::Usage;
     } catch (const FileError& error) {
         err << "zelmar-run: " << testFile << ": " << error.what() << "\n";
-        return exit_status::FileError;
+        return exit_status::Usage;
     }
     const LoadedProgram reference = LoadProgram(program, err);
     if (!reference.Program) return reference.Status;

@@ -58,7 +58,9 @@ TEST(RangedCases, ALoopAndTheSmallestFailingInputShowInEveryReport) {
         << text.out;
     std::ifstream in(folder / "feedback" / "adding.zmt.txt");
     const std::string feedback{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_NE(feedback.find("  на входе РОН2 = 0, РОН1 = 1\n"), std::string::npos) << feedback;
+    EXPECT_NE(feedback.find("  на входе РОН2 = 0, РОН1 = 1: в конце, на цикле 4: РОН0 = 1, ожидалось 0\n"),
+              std::string::npos)
+        << feedback;
 
     const testing::ProcessResult json =
         testing::RunProcess(ZELMAR_RUN_PATH, {"--test", tests, "--json", looping, adding});
