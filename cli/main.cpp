@@ -2,14 +2,18 @@
 // bench state, and grades programs for the teacher.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/assignment_check.h"
+#include "cli/mutants_run.h"
 #include "cli/program_conversion.h"
 #include "cli/runner.h"
+#include "core/parallel.h"
 #include "core/registers.h"
 #include "files/csv.h"
 #include "packaging/release.h"
@@ -147,10 +151,35 @@ int main(int argc, char** argv) {
                                             "text OUT (- for standard output) and run nothing")
                                  ->type_name("OUT")
                                  ->excludes(writeRom);
-    app.add_option("PROGRAM", options.programs,
-                   "Program files, run one after the other: a name ending in .zmt is a program "
-                   "text, any other a 128-byte program file")
-        ->required();
+    std::string mutantTests;
+    CLI::Option* mutants =
+        app.add_option("--mutants", mutantTests,
+                       "Change each field of each row the one PROGRAM runs on the cases of the test file TESTS, "
+                       "one at a time, to every other value, run each change against TESTS, and list the "
+                       "changes that pass though they differ from PROGRAM on some input of the cases")
+            ->type_name("TESTS")
+            ->excludes(test);
+    std::string assignmentFolder;
+    CLI::Option* checkAssignment =
+        app.add_option("--check-assignment", assignmentFolder,
+                       "Check the assignment folder DIR (or every assignment of the course DIR): every file "
+                       "reads, the solution passes both test files, the template fails them, and the "
+                       "figures of --mutants for both; takes no PROGRAM")
+            ->type_name("DIR")
+            ->excludes(test)
+            ->excludes(mutants);
+    app.add_option("--jobs", options.jobs, "Threads for --test, --mutants and --check-assignment (default: every core)")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
+    CLI::Option* programs = app.add_option("PROGRAM", options.programs,
+                                           "Program files, run one after the other: a name ending in .zmt is a "
+                                           "program text, any other a 128-byte program file");
+    // A folder to check is all --check-assignment needs.
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    const bool checkingAssignment = std::any_of(words.begin(), words.end(), [](const std::string& word) {
+        return word == "--check-assignment" || word.rfind("--check-assignment=", 0) == 0;
+    });
+    if (!checkingAssignment) programs->required();
 
     try {
         app.parse(argc, argv);
@@ -161,6 +190,21 @@ int main(int argc, char** argv) {
         std::cerr << "zelmar-run: " << error.what() << "\n"
                   << "Run 'zelmar-run --help' for the options.\n";
         return zelmar::exit_status::Usage;
+    }
+    const unsigned threads = options.jobs == 0 ? zelmar::MachineCores() : options.jobs;
+    if (checkAssignment->count() > 0) {
+        if (!options.programs.empty()) {
+            std::cerr << "zelmar-run: --check-assignment takes no PROGRAM\n";
+            return zelmar::exit_status::Usage;
+        }
+        return zelmar::CheckAssignments(assignmentFolder, threads, std::cout, std::cerr);
+    }
+    if (mutants->count() > 0) {
+        if (options.programs.size() != 1) {
+            std::cerr << "zelmar-run: --mutants measures TESTS by one PROGRAM, the reference; give exactly one\n";
+            return zelmar::exit_status::Usage;
+        }
+        return zelmar::RunMutants(mutantTests, options.programs.front(), threads, std::cout, std::cerr);
     }
     if (writeRom->count() + writeText->count() > 0) {
         const CLI::Option* conversion = writeRom->count() > 0 ? writeRom : writeText;

@@ -45,7 +45,7 @@ std::string SheetFailure(const GradedTestFile& tests, const ProgramResults& prog
     for (std::size_t i = 0; i < program.Cases.size(); ++i) {
         if (!program.Cases[i].Passed()) {
             return Fill(Said(language, words::kCaseInSheet), {std::string(InLanguage(tests.Terms[i].Name, language)),
-                                                              DescribeFailure(*program.Cases[i].Failure, language)});
+                                                              DescribeCaseFailure(program.Cases[i], language)});
         }
     }
     return {};
@@ -74,9 +74,10 @@ std::uint64_t MaxPoints(const GradedTestFile& tests) {
 std::string DescribeResult(const CaseResult& result) {
     if (!result.Failure) return "pass (" + Number(result.CyclesRun) + " cycles)";
     const CheckFailure& failure = *result.Failure;
-    if (failure.Kind == FailureKind::DidNotStop) return "FAIL: " + DidNotStop(failure);
-    return "FAIL " + Where(failure) + ": " + RegisterName(failure.Register) + " expected " + Number(failure.Expected) +
-           ", got " + Number(failure.Actual);
+    const std::string input = result.Input.empty() ? "" : " " + InputOf(result, Language::English);
+    if (failure.Kind != FailureKind::RegisterDiffers) return "FAIL" + input + ": " + DidNotStop(failure);
+    return "FAIL" + input + " " + Where(failure) + ": " + RegisterName(failure.Register) + " expected " +
+           Number(failure.Expected) + ", got " + Number(failure.Actual);
 }
 
 std::string CaseName(const GradedTestFile& tests, std::size_t index) {
@@ -148,7 +149,8 @@ CaseFeedback FeedbackOnCase(const GradedTestFile& tests, std::size_t index, cons
         return feedback;
     }
     feedback.Verdict = Said(language, words::kFailed);
-    feedback.Details.push_back(DescribeFailure(*result.Failure, language));
+    feedback.Details.push_back(view.HideInputs ? DescribeFailure(*result.Failure, language)
+                                               : DescribeCaseFailure(result, language));
     if (!view.HideInputs && !testCase.Start.empty()) {
         feedback.Details.push_back(Fill(Said(language, words::kStartValues), {StartValues(testCase, language)}));
     }

@@ -4,6 +4,7 @@
 #include <map>
 #include <ostream>
 #include <span>
+#include <sstream>
 #include <system_error>
 
 #include "cli/assignment.h"
@@ -11,6 +12,7 @@
 #include "cli/program_input.h"
 #include "cli/state_output.h"
 #include "cli/test_report.h"
+#include "core/parallel.h"
 #include "core/registers.h"
 #include "files/file_error.h"
 #include "files/posix_file.h"
@@ -27,8 +29,22 @@ std::string CaseJson(const std::string& file, const std::string& name, const Cas
                        ",\"cycles\":" + std::to_string(result.CyclesRun);
     if (const auto& failure = result.Failure) {
         line += ",\"cycle\":" + std::to_string(FailureCycle(*failure));
+        if (!result.Input.empty()) {
+            std::string input;
+            for (const RegisterValue& value : result.Input) {
+                input += (input.empty() ? "" : ",") +
+                         JsonString(kRegisterNames[static_cast<std::size_t>(value.Register)]) + ":" +
+                         std::to_string(value.Value);
+            }
+            line += ",\"input\":{" + input + "}";
+            if (result.Drawn)
+                line += ",\"draws\":" + std::to_string(result.Inputs) + ",\"seed\":" + std::to_string(result.Seed);
+        }
         if (failure->Kind == FailureKind::DidNotStop) {
             line += ",\"reason\":\"did_not_stop\"";
+        } else if (failure->Kind == FailureKind::Loops) {
+            line += ",\"reason\":\"loops\",\"loop_start\":" + std::to_string(failure->LoopStart) +
+                    ",\"period\":" + std::to_string(failure->Period);
         } else {
             line += ",\"register\":" + JsonString(kRegisterNames[static_cast<std::size_t>(failure->Register)]) +
                     ",\"expected\":" + std::to_string(failure->Expected) +
@@ -121,22 +137,36 @@ int RunTestFile(const RunOptions& options, std::ostream& out, std::ostream& err)
 
     // With --vpl, standard output is what VPL reads: its lines and no other.
     const bool console = !options.vpl;
-    std::vector<ProgramResults> programs;
-    int status = exit_status::Ok;
-    for (const std::string& file : files) {
-        ProgramResults results{file, std::nullopt, "", "", {}, ""};
-        const LoadedProgram loaded = LoadProgram(file, err);
+    // Every program on its own thread, the reports in the order given.
+    std::vector<PreparedCase> cases;
+    for (const TestCase& testCase : tests.Suite.Cases) cases.push_back(PrepareCase(testCase));
+    std::vector<ProgramResults> programs(files.size());
+    std::vector<std::string> problems(files.size());
+    std::vector<int> statuses(files.size(), exit_status::Ok);
+    ForEachIndex(files.size(), options.jobs == 0 ? MachineCores() : options.jobs, [&](std::size_t i) {
+        const std::string& file = files[i];
+        ProgramResults& results = programs[i];
+        results = ProgramResults{file, std::nullopt, "", "", {}, ""};
+        std::ostringstream said;
+        const LoadedProgram loaded = LoadProgram(file, said);
+        problems[i] = said.str();
         if (loaded.Program) {
             results.Sha256 = ProgramSha256(*loaded.Program);
-            for (const TestCase& testCase : tests.Suite.Cases) {
-                results.Cases.push_back(RunCase(*loaded.Program, testCase));
-            }
+            for (const PreparedCase& prepared : cases) results.Cases.push_back(RunCase(*loaded.Program, prepared));
         } else {
             results.Error = loaded.Problem;
             results.ErrorInRussian = loaded.ProblemInRussian;
             results.ErrorInEnglish = loaded.ProblemInEnglish;
-            status = WorseStatus(status, loaded.Status);
+            statuses[i] = loaded.Status;
         }
+    });
+
+    int status = exit_status::Ok;
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        const std::string& file = files[p];
+        const ProgramResults& results = programs[p];
+        err << problems[p];
+        status = WorseStatus(status, statuses[p]);
         if (console && !options.json) out << "== " << file << "\n";
         for (std::size_t i = 0; console && i < results.Cases.size(); ++i) {
             if (options.json) {
@@ -151,7 +181,6 @@ int RunTestFile(const RunOptions& options, std::ostream& out, std::ostream& err)
         if (!results.Error && results.Passed() < static_cast<int>(tests.Suite.Cases.size())) {
             status = WorseStatus(status, exit_status::Differs);
         }
-        programs.push_back(std::move(results));
     }
 
     if (options.vpl) {

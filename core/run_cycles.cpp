@@ -170,7 +170,26 @@ WatchedRun Execute(const DecodedProgram& decoded, BenchState& state, std::uint64
     unsigned stReg = state.StReg;
     unsigned y = state.VS1Out;
 
+    // With Rest: what the cycle began with, to tell a cycle that changed nothing.
+    std::uint8_t before[bank::PQ + 1 + kStackEntries] = {};
+    unsigned pcBefore = 0;
+    unsigned spBefore = 0;
+    unsigned flagsBefore = 0;
+    unsigned stRegBefore = 0;
+    unsigned yBefore = 0;
+
     while (run.Cycles < cycles) {
+        if constexpr (kWatch) {
+            if (watch.Rest) {
+                std::memcpy(before, registers, bank::PQ + 1);
+                std::memcpy(before + bank::PQ + 1, stack, kStackEntries);
+                pcBefore = pc;
+                spBefore = sp;
+                flagsBefore = flags;
+                stRegBefore = stReg;
+                yBefore = y;
+            }
+        }
         const DecodedRow& row = rows[pc & 15];
         unsigned next = row.Next;
         switch (static_cast<SequencerAction>(row.Action[stReg & 15])) {
@@ -217,6 +236,12 @@ WatchedRun Execute(const DecodedProgram& decoded, BenchState& state, std::uint64
                 run.Hit = WatchHit::Repeat;
                 break;
             }
+            if (watch.Rest && pc == pcBefore && sp == spBefore && flags == flagsBefore && stReg == stRegBefore &&
+                y == yBefore && std::memcmp(before, registers, bank::PQ + 1) == 0 &&
+                std::memcmp(before + bank::PQ + 1, stack, kStackEntries) == 0) {
+                run.Hit = WatchHit::Rest;
+                break;
+            }
         }
     }
 
@@ -247,7 +272,7 @@ void RunCycles(const DecodedProgram& decoded, BenchState& state, std::uint64_t c
 
 WatchedRun RunCyclesWatching(const DecodedProgram& decoded, BenchState& state, std::uint64_t cycles,
                              const CycleWatch& watch) {
-    if (watch.Rows == 0 && !watch.Repeat) return Execute<false>(decoded, state, cycles, watch);
+    if (watch.Rows == 0 && !watch.Repeat && !watch.Rest) return Execute<false>(decoded, state, cycles, watch);
     return Execute<true>(decoded, state, cycles, watch);
 }
 
@@ -261,8 +286,11 @@ void RunCycles(BenchState& state, std::uint64_t cycles) {
 // number of blocks later is inside the loop, and that many blocks are a
 // whole number of its periods, though not always the shortest.
 void RunCyclesSkippingLoops(BenchState& state, std::uint64_t cycles) {
+    RunCyclesSkippingLoops(DecodeProgram(state.Program), state, cycles);
+}
+
+void RunCyclesSkippingLoops(const DecodedProgram& decoded, BenchState& state, std::uint64_t cycles) {
     constexpr std::uint64_t kBlock = 64;
-    const DecodedProgram decoded = DecodeProgram(state.Program);
     BenchState tortoise = state;
     std::uint64_t power = 1;
     std::uint64_t leg = 0;

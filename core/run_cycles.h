@@ -38,14 +38,16 @@ void RunCycles(const DecodedProgram& decoded, BenchState& state, std::uint64_t c
 void RunCycles(BenchState& state, std::uint64_t cycles);
 
 // What a watched run stops at, checked after every cycle in this order: the
-// next row is one of `Rows` (bit r for row r), or every register and stack
-// entry equals those of `Repeat`.
+// next row is one of `Rows` (bit r for row r), every register and stack
+// entry equals those of `Repeat`, or, with `Rest`, the cycle left every
+// register and stack entry as it found them.
 struct CycleWatch {
     std::uint16_t Rows = 0;
     const BenchState* Repeat = nullptr;
+    bool Rest = false;
 };
 
-enum class WatchHit : std::uint8_t { None, Row, Repeat };
+enum class WatchHit : std::uint8_t { None, Row, Repeat, Rest };
 
 struct WatchedRun {
     std::uint64_t Cycles = 0;  // executed, the one that met the watch included
@@ -60,5 +62,6 @@ WatchedRun RunCyclesWatching(const DecodedProgram& decoded, BenchState& state, s
 // the loop are skipped: every program repeats within a few thousand cycles,
 // so a run of a billion costs no more than the run up to the loop.
 void RunCyclesSkippingLoops(BenchState& state, std::uint64_t cycles);
+void RunCyclesSkippingLoops(const DecodedProgram& decoded, BenchState& state, std::uint64_t cycles);
 
 }  // namespace zelmar

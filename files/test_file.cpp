@@ -2,19 +2,22 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <limits>
 
 #include "core/cell_entry.h"
 #include "core/registers.h"
 #include "files/posix_file.h"
+#include "files/program_source.h"
 #include "files/toml_reading.h"
 
 namespace zelmar {
 namespace {
 
 constexpr std::size_t kLargestTestFile = 1 << 20;
-constexpr std::array<std::string_view, 8> kCaseKeys{"name",  "start",  "cycles", "until_stop",
-                                                    "limit", "expect", "at",     "message"};
+constexpr std::array<std::string_view, 13> kCaseKeys{"name",   "start",   "cycles",  "until_stop", "limit",
+                                                     "expect", "at",      "message", "for_all",    "draws",
+                                                     "seed",   "same_as", "compare"};
 constexpr std::array<std::string_view, 2> kCheckKeys{"cycle", "expect"};
 // What a case says and is worth rather than what it runs.
 constexpr std::array<std::string_view, 1> kTermKeys{"points"};
@@ -99,14 +102,8 @@ private:
         });
         std::vector<RegisterValue> values;
         for (const auto& [keyOf, valueOf] : written) {
-            const toml::node& value = *valueOf;
             const std::string name(keyOf->str());
-            const std::optional<int> index = RegisterIndex(name);
-            if (!index) {
-                Fail(value, translate("TestFile", "неизвестный регистр %1 (%2)"),
-                     {Quoted(name), RegisterNameSummary(", ")});
-            }
-            values.push_back({*index, Byte(value, name)});
+            values.push_back({Register(*valueOf, name), Byte(*valueOf, name)});
         }
         return values;
     }
@@ -141,6 +138,107 @@ private:
         return terms;
     }
 
+    int Register(const toml::node& at, const std::string& name) const {
+        const std::optional<int> index = RegisterIndex(name);
+        if (!index)
+            Fail(at, translate("TestFile", "неизвестный регистр %1 (%2)"), {Quoted(name), RegisterNameSummary(", ")});
+        return *index;
+    }
+
+    // "0..15" (either end as a box takes it), or a list [1, 2, 4, 8].
+    std::vector<std::uint8_t> Values(const toml::node& node, const std::string& name) const {
+        std::vector<std::uint8_t> values;
+        if (const toml::array* list = node.as_array()) {
+            if (list->empty()) Fail(node, translate("TestFile", "список значений %1 пуст"), {name});
+            for (const toml::node& item : *list) values.push_back(Byte(item, name));
+            return values;
+        }
+        const std::optional<std::string> text = node.value_exact<std::string>();
+        const std::size_t dots = text ? text->find("..") : std::string::npos;
+        const std::optional<std::uint8_t> first =
+            dots == std::string::npos ? std::nullopt : ParseCellByte(text->substr(0, dots));
+        const std::optional<std::uint8_t> last =
+            dots == std::string::npos ? std::nullopt : ParseCellByte(text->substr(dots + 2));
+        if (!first || !last)
+            Fail(node, translate("TestFile", "неверный диапазон у %1: пишите \"0..15\" или список [1, 2, 4, 8]"),
+                 {name});
+        if (*first > *last)
+            Fail(node, translate("TestFile", "диапазон %1 у %2 пуст: начало больше конца"), {Quoted(*text), name});
+        for (unsigned v = *first; v <= *last; ++v) values.push_back(static_cast<std::uint8_t>(v));
+        return values;
+    }
+
+    void Ranges(const toml::table& table, TestCase& testCase) const {
+        const toml::node* forAll = table.get("for_all");
+        const toml::node* draws = table.get("draws");
+        const toml::node* seed = table.get("seed");
+        if (forAll == nullptr) {
+            if (draws != nullptr || seed != nullptr)
+                Fail(draws != nullptr ? *draws : *seed,
+                     translate("TestFile", "draws и seed задаются только вместе с for_all"));
+            return;
+        }
+        const toml::table* ranges = forAll->as_table();
+        if (ranges == nullptr || ranges->empty())
+            Fail(*forAll,
+                 translate("TestFile",
+                           "for_all должно быть таблицей регистров, например { RON1 = \"0..15\", RON2 = [1, 2, "
+                           "4, 8] }"));
+        for (const auto& [key, value] : *ranges) {
+            const std::string name(key.str());
+            const int index = Register(value, name);
+            for (const RegisterValue& start : testCase.Start) {
+                if (start.Register == index)
+                    Fail(value, translate("TestFile", "%1 задан и в start, и в for_all"), {name});
+            }
+            testCase.ForAll.push_back({index, Values(value, name)});
+        }
+        // In the order written, as the smallest input is told.
+        std::stable_sort(testCase.ForAll.begin(), testCase.ForAll.end(), [&](const auto& a, const auto& b) {
+            return LineColumn(*ranges, a.Register) < LineColumn(*ranges, b.Register);
+        });
+        if (draws != nullptr) {
+            testCase.Draws = Count(*draws, "draws", 1);
+            if (testCase.Draws > kMostDraws)
+                Fail(*draws, translate("TestFile", "%1 должно быть не больше %2"),
+                     {"draws", std::to_string(kMostDraws)});
+        }
+        if (seed != nullptr) testCase.Seed = Count(*seed, "seed", 0);
+    }
+
+    static std::pair<std::uint32_t, std::uint32_t> LineColumn(const toml::table& ranges, int index) {
+        const toml::node* node = ranges.get(kRegisterNames[static_cast<std::size_t>(index)]);
+        return {node->source().begin.line, node->source().begin.column};
+    }
+
+    // same_as = "solution.zmt" beside the test file, and the registers to
+    // compare with it.
+    void Reference(const toml::table& table, TestCase& testCase) const {
+        const toml::node* sameAs = table.get("same_as");
+        const toml::node* compare = table.get("compare");
+        if ((sameAs != nullptr) != (compare != nullptr))
+            Fail(sameAs != nullptr ? *sameAs : *compare,
+                 translate("TestFile", "same_as и compare задаются только вместе"));
+        if (sameAs == nullptr) return;
+        if (!sameAs->is_string()) Fail(*sameAs, translate("TestFile", "%1 должно быть строкой"), {"same_as"});
+        const toml::array* names = compare->as_array();
+        if (names == nullptr || names->empty())
+            Fail(*compare, translate("TestFile", "compare должно быть списком регистров, например [\"RON0\", \"PQ\"]"));
+        for (const toml::node& name : *names) {
+            if (!name.is_string())
+                Fail(name, translate("TestFile", "compare должно быть списком регистров, например [\"RON0\", \"PQ\"]"));
+            testCase.Compare.push_back(Register(name, *name.value<std::string>()));
+        }
+        testCase.ReferenceName = *sameAs->value<std::string>();
+        const std::string path = (std::filesystem::path(file_).parent_path() / testCase.ReferenceName).string();
+        try {
+            testCase.Reference = ReadProgram(path);
+        } catch (const std::exception& error) {
+            Fail(*sameAs, translate("TestFile", "программа %1 из same_as не читается: %2"),
+                 {Quoted(testCase.ReferenceName), error.what()});
+        }
+    }
+
     TestCase Case(const toml::table& table, const CaseTerms& terms) const {
         OnlyKeys(table, kCaseKeys, "[[case]]", kTermKeys);
         TestCase testCase;
@@ -166,12 +264,15 @@ private:
             testCase.Cycles = limit != nullptr ? Count(*limit, "limit", 1) : kDefaultStopLimit;
         }
 
+        Ranges(table, testCase);
+        Reference(table, testCase);
         if (const toml::node* expect = table.get("expect")) {
             testCase.Checks.push_back({std::nullopt, Registers(*expect, "expect")});
         }
         if (const toml::node* at = table.get("at")) Along(*at, testCase);
-        const bool checksSomething = std::any_of(testCase.Checks.begin(), testCase.Checks.end(),
-                                                 [](const Check& check) { return !check.Expected.empty(); });
+        const bool checksSomething =
+            testCase.Reference || std::any_of(testCase.Checks.begin(), testCase.Checks.end(),
+                                              [](const Check& check) { return !check.Expected.empty(); });
         if (!checksSomething)
             Fail(table, translate("TestFile", "случай %1 ничего не проверяет: добавьте expect = { … }"),
                  {Quoted(testCase.Name)});

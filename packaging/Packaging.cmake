@@ -5,9 +5,10 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/zelmar.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zelmar/examples)
 # The course for the students' machines: the reference solutions stay with
-# the teachers, in the source tree.
+# the teachers, in the source tree, and so do the grading tests, which
+# compare a program with its solution.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/course/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zelmar/course
-        PATTERN solution.zmt EXCLUDE)
+        PATTERN solution.zmt EXCLUDE PATTERN grading.tests.toml EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/teaching.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(packaging_out ${PROJECT_BINARY_DIR}/packaging)

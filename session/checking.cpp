@@ -27,9 +27,24 @@ Text DidNotStopText(std::uint64_t cycles) {
     return translate("Checking", "не остановилась за %1 циклов");
 }
 
+// "каждый 21 цикл", "каждые 2 цикла", "каждые 16 циклов".
+Text LoopsText(std::uint64_t period) {
+    switch (RussianCountOf(period)) {
+        case RussianCount::One:
+            return translate("Checking", "зациклилась: состояние повторяется каждый %1 цикл, начиная с цикла %2");
+        case RussianCount::Few:
+            return translate("Checking", "зациклилась: состояние повторяется каждые %1 цикла, начиная с цикла %2");
+        case RussianCount::Many: break;
+    }
+    return translate("Checking", "зациклилась: состояние повторяется каждые %1 циклов, начиная с цикла %2");
+}
+
 std::string DescribeFailure(const CheckFailure& failure, Language language) {
     if (failure.Kind == FailureKind::DidNotStop) {
         return Fill(Say(language, DidNotStopText(failure.EndCycle)), {Number(failure.EndCycle)});
+    }
+    if (failure.Kind == FailureKind::Loops) {
+        return Fill(Say(language, LoopsText(failure.Period)), {Number(failure.Period), Number(failure.LoopStart)});
     }
     const std::string where =
         failure.Cycle ? Fill(Say(language, translate("Checking", "на цикле %1")), {Number(*failure.Cycle)})
@@ -37,6 +52,27 @@ std::string DescribeFailure(const CheckFailure& failure, Language language) {
     return InLettersOf(language, Fill(Say(language, translate("Checking", "%1: %2 = %3, ожидалось %4")),
                                       {where, kRegisterNames[static_cast<std::size_t>(failure.Register)],
                                        Number(failure.Actual), Number(failure.Expected)}));
+}
+
+std::string InputOf(const CaseResult& result, Language language) {
+    if (result.Input.empty()) return {};
+    std::string values;
+    for (const RegisterValue& value : result.Input) {
+        if (!values.empty()) values += ", ";
+        values += std::string(kRegisterNames[static_cast<std::size_t>(value.Register)]) + " = " + Number(value.Value);
+    }
+    if (result.Drawn) {
+        return InLettersOf(language,
+                           Fill(Say(language, translate("Checking", "на входе %1 (из %2 случайных, seed %3)")),
+                                {values, Number(result.Inputs), Number(result.Seed)}));
+    }
+    return InLettersOf(language, Fill(Say(language, translate("Checking", "на входе %1")), {values}));
+}
+
+std::string DescribeCaseFailure(const CaseResult& result, Language language) {
+    const std::string failure = DescribeFailure(*result.Failure, language);
+    if (result.Input.empty()) return failure;
+    return InputOf(result, language) + ": " + failure;
 }
 
 std::vector<CheckRow> CheckRows(const CheckRun& check, Language language, std::string_view separator) {
@@ -50,7 +86,7 @@ std::vector<CheckRow> CheckRows(const CheckRun& check, Language language, std::s
             row.Detail = Fill(Say(language, translate("Checking", "циклов: %1")), {Number(result.CyclesRun)});
         } else {
             row.Verdict = Say(language, translate("Checking", "НЕ пройден"));
-            row.Detail = DescribeFailure(*result.Failure, language);
+            row.Detail = DescribeCaseFailure(result, language);
             if (!testCase.Message.empty()) row.Detail += std::string(separator) + testCase.Message;
         }
         rows.push_back(std::move(row));
@@ -73,7 +109,11 @@ std::string CheckHeading(int column, Language language) {
 
 std::string FailedCaseNote(const CheckRun& check, std::size_t index, Language language) {
     return Fill(Say(language, translate("Checking", "Случай «%1»: %2")),
-                {check.Suite.Cases[index].Name, DescribeFailure(*check.Results[index].Failure, language)});
+                {check.Suite.Cases[index].Name, DescribeCaseFailure(check.Results[index], language)});
+}
+
+BenchState FailedCaseStart(const CheckRun& check, std::size_t index) {
+    return CaseStart(check.Program, check.Suite.Cases[index], check.Results[index].Input);
 }
 
 }  // namespace zelmar

@@ -40,11 +40,24 @@ std::string CheckHeading(int column, Language language);  // 0 case, 1 verdict, 
 // state repeats that reached its limit.
 std::string DescribeFailure(const CheckFailure& failure, Language language);
 
+// "на входе RON1 = 1, RON2 = 3" of a failed case over a range, with the
+// number of draws and their seed when they were drawn; empty for a case
+// of one input.
+std::string InputOf(const CaseResult& result, Language language);
+// The failure of a case with the input it failed on.
+std::string DescribeCaseFailure(const CaseResult& result, Language language);
+
+// The words of a program whose state repeats every `period` cycles, in
+// the form the number asks for.
+Text LoopsText(std::uint64_t period);
+
 // The words of a run that did not stop within `cycles`, in the form the
 // number asks for.
 Text DidNotStopText(std::uint64_t cycles);
 
 // The note when the student asks to see a failed case in the run.
 std::string FailedCaseNote(const CheckRun& check, std::size_t index, Language language);
+// The bench a failed case started from, on the input it failed on.
+BenchState FailedCaseStart(const CheckRun& check, std::size_t index);
 
 }  // namespace zelmar

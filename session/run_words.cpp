@@ -1,6 +1,7 @@
 #include "session/run_words.h"
 
 #include "core/explain.h"
+#include "session/checking.h"
 
 namespace zelmar {
 
@@ -59,6 +60,13 @@ std::string DescribeOutcome(const StopResult& result, const BenchState& now, std
         case StopReason::Breakpoint:
             return Fill(Say(language, translate("Run", "Точка останова в строке %1: цикл %2")), {row, cycle});
         case StopReason::StateRepeats:
+            // A cycle that changed nothing is a program at rest; a longer
+            // period is a loop that never ends.
+            if (result.Period > 1) {
+                return Fill(Say(language, translate("Run", "Цикл %1, программа %2")),
+                            {cycle, Fill(Say(language, LoopsText(result.Period)),
+                                         {Number(result.Period), Number(result.LoopStart)})});
+            }
             return Fill(Say(language, translate("Run", "Останов: состояние на цикле %1 повторяет цикл %2, период %3")),
                         {cycle, Number(result.LoopStart), Number(result.Period)});
         case StopReason::Limit:

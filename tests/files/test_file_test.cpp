@@ -164,8 +164,70 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NegativePoints", "[[case]]\npoints = -1\ncycles = 3\nexpect = { PC = 1 }\n", 2,
                 "points must be at least 0"},
         BadFile{"FractionalPoints", "[[case]]\npoints = 1.5\ncycles = 3\nexpect = { PC = 1 }\n", 2,
-                "points must be a whole number"}),
+                "points must be a whole number"},
+        BadFile{"RangeNotTable", "[[case]]\ncycles = 3\nexpect = { PC = 1 }\nfor_all = 5\n", 4,
+                "for_all must be a table"},
+        BadFile{"RangeEmpty", "[[case]]\ncycles = 3\nexpect = { PC = 1 }\nfor_all = {}\n", 4,
+                "for_all must be a table"},
+        BadFile{"RangeUnknownRegister", "[[case]]\ncycles = 3\nexpect = { PC = 1 }\nfor_all = { RON16 = \"0..3\" }\n",
+                4, "unknown register 'RON16'"},
+        BadFile{"RangeText", "[[case]]\ncycles = 3\nexpect = { PC = 1 }\nfor_all = { RON1 = \"0-15\" }\n", 4,
+                "bad range for RON1"},
+        BadFile{"RangeEndText", "[[case]]\ncycles = 3\nexpect = { PC = 1 }\nfor_all = { RON1 = \"0..x\" }\n", 4,
+                "bad range for RON1"},
+        BadFile{"RangeBackwards", "[[case]]\ncycles = 3\nexpect = { PC = 1 }\nfor_all = { RON1 = \"9..2\" }\n", 4,
+                "the range '9..2' of RON1 is empty"},
+        BadFile{"RangeEmptyList", "[[case]]\ncycles = 3\nexpect = { PC = 1 }\nfor_all = { RON1 = [] }\n", 4,
+                "the list of values of RON1 is empty"},
+        BadFile{"RangeBadValue", "[[case]]\ncycles = 3\nexpect = { PC = 1 }\nfor_all = { RON1 = [1, 1.5] }\n", 4,
+                "bad value for RON1"},
+        BadFile{"RangeAndStart",
+                "[[case]]\ncycles = 3\nstart = { RON1 = 2 }\nexpect = { PC = 1 }\nfor_all = { RON1 = [1] }\n", 5,
+                "RON1 is given both in start and in for_all"},
+        BadFile{"DrawsWithoutRange", "[[case]]\ncycles = 3\nexpect = { PC = 1 }\ndraws = 10\n", 4,
+                "draws and seed go only with for_all"},
+        BadFile{"NoDraws", "[[case]]\ncycles = 3\nexpect = { PC = 1 }\nfor_all = { RON1 = [1] }\ndraws = 0\n", 5,
+                "draws must be at least 1"},
+        BadFile{"TooManyDraws",
+                "[[case]]\ncycles = 3\nexpect = { PC = 1 }\nfor_all = { RON1 = [1] }\ndraws = 1000001\n", 5,
+                "draws must be at most 1000000"},
+        BadFile{"SeedNotNumber", "[[case]]\ncycles = 3\nexpect = { PC = 1 }\nfor_all = { RON1 = [1] }\nseed = \"x\"\n",
+                5, "seed must be a whole number"},
+        BadFile{"ReferenceWithoutCompare", "[[case]]\ncycles = 3\nsame_as = \"solution.zmt\"\n", 3,
+                "same_as and compare go together"},
+        BadFile{"CompareNotRegisters", "[[case]]\ncycles = 3\nsame_as = \"solution.zmt\"\ncompare = [1]\n", 4,
+                "compare must be a list of registers"},
+        BadFile{"CompareUnknownRegister", "[[case]]\ncycles = 3\nsame_as = \"s.zmt\"\ncompare = [\"RON\"]\n", 4,
+                "unknown register 'RON'"},
+        BadFile{"ReferenceUnreadable", "[[case]]\ncycles = 3\nsame_as = \"/nonexistent/s.zmt\"\ncompare = [\"RON0\"]\n",
+                3, "the program '/nonexistent/s.zmt' of same_as cannot be read"}),
     [](const ::testing::TestParamInfo<BadFile>& row) { return std::string(row.param.name); });
+
+TEST(TestFile, ReadsRangesAndAReferenceBesideTheFile) {
+    const testing_support::TempFolder folder;
+    const std::string reference = "src=AB fn=add dest=B A=1 B=0\nend: Jmp end\n";
+    testing_support::WriteBytes(folder / "solution.zmt", testing_support::Bytes(reference.begin(), reference.end()));
+    const std::string text = R"([[case]]
+until_stop = true
+for_all = { RON2 = [1, 2, "$F"], RON1 = "0..3" }
+draws = 50
+seed = 9
+same_as = "solution.zmt"
+compare = ["RON0", "PQ"]
+)";
+    const TestSuite suite = ParseTestFile(text, folder / "grading.tests.toml");
+    const TestCase& ranged = suite.Cases[0];
+    ASSERT_EQ(ranged.ForAll.size(), 2u);
+    EXPECT_EQ(ranged.ForAll[0].Register, Index("RON2"));  // in the order written
+    EXPECT_EQ(ranged.ForAll[0].Values, (std::vector<std::uint8_t>{1, 2, 15}));
+    EXPECT_EQ(ranged.ForAll[1].Values, (std::vector<std::uint8_t>{0, 1, 2, 3}));
+    EXPECT_EQ(ranged.Draws, 50u);
+    EXPECT_EQ(ranged.Seed, 9u);
+    EXPECT_EQ(ranged.Compare, (std::vector<int>{Index("RON0"), Index("PQ")}));
+    ASSERT_TRUE(ranged.Reference.has_value());
+    EXPECT_EQ((*ranged.Reference)[0].SrcM0, 1);
+    EXPECT_EQ(ranged.ReferenceName, "solution.zmt");
+}
 
 TEST(TestFile, MissingFileIsAFileError) { EXPECT_THROW(ReadTestFile("/nonexistent/lab.toml"), std::runtime_error); }
 

@@ -91,10 +91,14 @@ for program in zelmar zelmar-run; do
 done
 
 "$root/usr/bin/zelmar-run" --steps 8 --expect PC=4 "$root/usr/share/zelmar/examples/count-and-call.rom" >/dev/null
-# The installed course grades: a reference solution from the source tree
-# passes the packaged grading tests of its assignment.
-"$root/usr/bin/zelmar-run" --test "$root/usr/share/zelmar/course/09-multi-digit-addition/grading.tests.toml" \
+# The installed runner grades with the teacher's files: a reference solution
+# passes the grading tests of its assignment, which the package leaves out
+# with the solutions.
+"$root/usr/bin/zelmar-run" --test "$source_dir/course/09-multi-digit-addition/grading.tests.toml" \
   "$source_dir/course/09-multi-digit-addition/solution.zmt" >/dev/null
+for kept in solution.zmt grading.tests.toml; do
+  [[ ! -e $root/usr/share/zelmar/course/09-multi-digit-addition/$kept ]] || fail "the package holds the teacher's $kept"
+done
 if [[ -x $root/usr/bin/zelmar ]]; then
   # The window has no way out but its close box: it must still be up when
   # the time runs out (timeout's status 124), not have failed at start.

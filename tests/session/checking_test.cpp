@@ -51,9 +51,12 @@ TEST(Checking, AFailureAtAGivenCycleNamesThatCycle) {
 
 // Every row adds 1 to RON0 and goes on: RON0 is the cycle modulo 16, and
 // the state first repeats at cycle 17.
-ProgramMemory CountOn() {
+// Counts RON0 up in rows 0 … 14, then row 15 jumps to itself and, from its
+// second turn, changes nothing: at rest from cycle 16, seen at cycle 17.
+ProgramMemory CountThenRest() {
     ProgramMemory program;
     program.fill({1, 0, 0, 0, 5, 3, 2, 0});
+    program[15] = {0, 0, 0, 4, 7, 1, 1, 15};
     return program;
 }
 
@@ -68,8 +71,8 @@ TestCase UntilItStops(const char* name, std::uint64_t limit, std::uint8_t ron0, 
 // there: the case fails and says so, and the failed case is shown at the
 // limit. Under a limit of 17 it stops and passes.
 TEST(Checking, ARunThatDoesNotStopFailsAndSaysSo) {
-    TestSuite suite{{UntilItStops("spins", 16, 0, "Программа должна остановиться"), UntilItStops("stops", 17, 1)}};
-    const CheckRun check = RunChecks("/labs/lab2.toml", suite, CountOn());
+    TestSuite suite{{UntilItStops("spins", 16, 15, "Программа должна остановиться"), UntilItStops("stops", 17, 15)}};
+    const CheckRun check = RunChecks("/labs/lab2.toml", suite, CountThenRest());
     EXPECT_EQ(check.Passed(), 1);
     ASSERT_FALSE(check.Results[0].Passed());
     const CheckFailure& failure = *check.Results[0].Failure;
@@ -108,6 +111,23 @@ TEST(Checking, ARunThatDoesNotStopFailsAndSaysSo) {
 
 namespace zelmar {
 namespace {
+
+TEST(Checking, ALoopSaysItsPeriodInTheRightForm) {
+    const std::pair<std::uint64_t, const char*> cases[] = {
+        {16, "зациклилась: состояние повторяется каждые 16 циклов, начиная с цикла 41"},
+        {21, "зациклилась: состояние повторяется каждый 21 цикл, начиная с цикла 41"},
+        {2, "зациклилась: состояние повторяется каждые 2 цикла, начиная с цикла 41"},
+    };
+    for (const auto& [period, said] : cases) {
+        CheckFailure failure;
+        failure.Kind = FailureKind::Loops;
+        failure.LoopStart = 41;
+        failure.Period = period;
+        EXPECT_EQ(DescribeFailure(failure, Language::Russian), said);
+        EXPECT_EQ(DescribeFailure(failure, Language::English),
+                  "loops: the state repeats every " + Number(period) + " cycles from cycle 41");
+    }
+}
 
 TEST(Checking, ARunThatDidNotStopSaysItsLimitInTheRightForm) {
     const std::pair<std::uint64_t, const char*> cases[] = {

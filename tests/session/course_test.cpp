@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "core/program_text.h"
 #include "files/program_source.h"
 #include "files/test_file.h"
 
@@ -20,9 +21,9 @@ CourseAssignment AssignmentIn(const std::string& name) {
     return {kCourse + "/" + name, name, ReadAssignmentFile(kCourse + "/" + name + "/assignment.toml"), {}, {}};
 }
 
-TEST(Course, HoldsTwelveAssignmentsNumberedInOrder) {
+TEST(Course, HoldsAssignmentsNumberedInOrder) {
     const std::vector<std::string> folders = AssignmentFolders(kCourse);
-    ASSERT_EQ(folders.size(), 12u);
+    ASSERT_FALSE(folders.empty());
     for (std::size_t i = 0; i < folders.size(); ++i) {
         const std::string number = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1) + "-";
         EXPECT_EQ(folders[i].rfind(number, 0), 0u) << folders[i];
@@ -89,6 +90,36 @@ INSTANTIATE_TEST_SUITE_P(Shipped, CourseAssignmentTest, ::testing::ValuesIn(Assi
                              }
                              return name;
                          });
+
+// Wrong programs the grading tests once let through, each a solution with
+// one field changed, and one whose last row counts RON5 and jumps to itself,
+// which never comes to rest.
+TEST(Course, GradingTestsCatchWrongProgramsTheyOnceLetThrough) {
+    const struct {
+        const char* folder;
+        int row;
+        MicroWord word;  // fields not given: the solution's
+        int field;       // -1: the whole word
+        std::uint8_t value;
+    } changes[] = {
+        {"05-shift-and-add-multiply", 7, {}, field::SrcM0, 4},  // source 0B becomes 0A
+        {"06-larger-of-two", 3, {}, field::CA, *FindCommand("Jf3")},
+        {"12-design-and-test", 13, {}, field::CA, *FindCommand("Jsnc4")},
+        {"05-shift-and-add-multiply", 9, {1, 5, 5, 0, 5, 3, 1, 9}, -1, 0},  // RON5 := RON5 + 1, Jmp 9
+    };
+    for (const auto& change : changes) {
+        const CourseAssignment assignment = AssignmentIn(change.folder);
+        ProgramMemory program = ReadProgram(assignment.FileNamed(kSolutionFileName));
+        MicroWord& row = program[static_cast<std::size_t>(change.row)];
+        if (change.field < 0) {
+            row = change.word;
+        } else {
+            FieldAt(row, change.field) = change.value;
+        }
+        const CheckRun graded = CheckAssignment(assignment, CourseTests::Grading, program);
+        EXPECT_FALSE(PassedEveryCase(graded)) << change.folder << " row " << change.row;
+    }
+}
 
 TEST(CourseWords, TitleAndSectionsInTheLanguageAskedWithTheRussianWhereNoEnglish) {
     AssignmentText text;

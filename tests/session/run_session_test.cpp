@@ -64,6 +64,33 @@ TEST(RunSession, RunsStopByTheirRuleAndSayWhy) {
     }
 }
 
+// "Выполнить до останова" ends at rest or at a loop, and says which: a
+// program whose last row counts RON5 and jumps to itself loops with the
+// period 16 and never comes to rest.
+TEST(RunSession, UntilItStopsTellsRestFromALoop) {
+    BenchState looping = Countdown(1);
+    looping.Program[2] = {1, 5, 5, 0, 5, 3, 1, 2};  // RON5 := RON5 + 1, Jmp 2
+    const struct {
+        BenchState start;
+        const char* russian;
+        const char* english;
+    } cases[] = {
+        {Countdown(1), "Останов: состояние на цикле 4 повторяет цикл 3, период 1",
+         "Stopped: the state at cycle 4 repeats cycle 3, period 1"},
+        {looping, "Цикл 19, программа зациклилась: состояние повторяется каждые 16 циклов, начиная с цикла 3",
+         "Cycle 19, the program loops: the state repeats every 16 cycles from cycle 3"},
+    };
+    for (const auto& c : cases) {
+        RunSession session;
+        session.Load(c.start);
+        session.StartLongRun(session.UntilStopRule());
+        const std::optional<StopResult> result = session.AdvanceLongRun(1000);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(DescribeOutcome(*result, session.Current(), RunSession::kRunLimit, Language::Russian), c.russian);
+        EXPECT_EQ(DescribeOutcome(*result, session.Current(), RunSession::kRunLimit, Language::English), c.english);
+    }
+}
+
 TEST(RunSession, BreakpointsBelongToTheirRowsAndStopTheRunCommands) {
     RunSession session;
     session.ToggleBreakpoint(4);

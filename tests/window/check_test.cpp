@@ -150,6 +150,24 @@ private slots:
         QCOMPARE(bench.edit(140)->text(), QStringLiteral("4"));
     }
 
+    // A case over a range fails on its smallest failing input, which the
+    // verdict names and a double click opens as the run.
+    void aFailedRangeIsShownOnItsInput() {
+        const QString ranged = folder_.filePath(QStringLiteral("ranged.toml"));
+        WriteBytes(ranged, QByteArray("[[case]]\nname = \"ranged\"\nfor_all = { RON7 = [0, 9, 3] }\ncycles = 8\n"
+                                      "expect = { RON7 = 0 }\n"));
+        BenchWindow bench;
+        for (const ProgramRow& row : kCountAndCallRows) bench.typeRow(row.Row, row.Fields);
+        bench.dialogs().NamesFor(FileRole::TestFile).push_back(ranged);
+        bench.trigger("mnuCheckByTests");
+        CheckPanel* panel = bench.form().checkPanel();
+        QCOMPARE(Cell(panel, 0, 2), QStringLiteral("на входе РОН7 = 3: в конце, на цикле 8: РОН7 = 3, ожидалось 0"));
+        emit panel->table()->cellActivated(0, 0);
+        QTRY_COMPARE(bench.form().run().Cycle(), 8u);
+        QCOMPARE(bench.form().run().Start().RON[7], 3);
+        QCOMPARE(bench.edit(140)->text(), QStringLiteral("3"));
+    }
+
     void errorsGoToTheErrorBox() {
         BenchWindow bench;
         bench.type(bench.programBox(2, 3), QStringLiteral("x"));

@@ -72,8 +72,7 @@ void CheckPart::ShowFailedCase(int index) {
     frame_.RunCommand([this, index] {
         const auto i = static_cast<std::size_t>(index);
         if (!lastCheck_ || i >= lastCheck_->Results.size() || lastCheck_->Results[i].Passed()) return;
-        frame_.Bench().LoadRun(CaseStart(lastCheck_->Program, lastCheck_->Suite.Cases[i]),
-                               FailureCycle(*lastCheck_->Results[i].Failure));
+        frame_.Bench().LoadRun(FailedCaseStart(*lastCheck_, i), FailureCycle(*lastCheck_->Results[i].Failure));
         Outcome shown;
         shown.ShowFrom = kShowAllBoxes;
         shown.Note = FailedCaseNote(*lastCheck_, i, CurrentLanguage());

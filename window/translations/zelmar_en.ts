@@ -258,6 +258,26 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
 <context>
     <name>Checking</name>
     <message>
+        <source>зациклилась: состояние повторяется каждый %1 цикл, начиная с цикла %2</source>
+        <translation>loops: the state repeats every %1 cycles from cycle %2</translation>
+    </message>
+    <message>
+        <source>зациклилась: состояние повторяется каждые %1 цикла, начиная с цикла %2</source>
+        <translation>loops: the state repeats every %1 cycles from cycle %2</translation>
+    </message>
+    <message>
+        <source>зациклилась: состояние повторяется каждые %1 циклов, начиная с цикла %2</source>
+        <translation>loops: the state repeats every %1 cycles from cycle %2</translation>
+    </message>
+    <message>
+        <source>на входе %1 (из %2 случайных, seed %3)</source>
+        <translation>on the input %1 (of %2 random ones, seed %3)</translation>
+    </message>
+    <message>
+        <source>на входе %1</source>
+        <translation>on the input %1</translation>
+    </message>
+    <message>
         <source>на цикле %1</source>
         <translation>at cycle %1</translation>
     </message>
@@ -1361,6 +1381,10 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
 <context>
     <name>Run</name>
     <message>
+        <source>Цикл %1, программа %2</source>
+        <translation>Cycle %1, the program %2</translation>
+    </message>
+    <message>
         <source>Цикл %1</source>
         <translation>Cycle %1</translation>
     </message>
@@ -1414,6 +1438,46 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     <message>
         <source>у %1 нет русского текста: добавьте %1.ru = &quot;…&quot;</source>
         <translation>%1 has no Russian text: add %1.ru = &quot;…&quot;</translation>
+    </message>
+    <message>
+        <source>список значений %1 пуст</source>
+        <translation>the list of values of %1 is empty</translation>
+    </message>
+    <message>
+        <source>неверный диапазон у %1: пишите "0..15" или список [1, 2, 4, 8]</source>
+        <translation>bad range for %1: write "0..15" or a list [1, 2, 4, 8]</translation>
+    </message>
+    <message>
+        <source>диапазон %1 у %2 пуст: начало больше конца</source>
+        <translation>the range %1 of %2 is empty: its start is past its end</translation>
+    </message>
+    <message>
+        <source>draws и seed задаются только вместе с for_all</source>
+        <translation>draws and seed go only with for_all</translation>
+    </message>
+    <message>
+        <source>for_all должно быть таблицей регистров, например { RON1 = "0..15", RON2 = [1, 2, 4, 8] }</source>
+        <translation>for_all must be a table of registers, such as { RON1 = "0..15", RON2 = [1, 2, 4, 8] }</translation>
+    </message>
+    <message>
+        <source>%1 задан и в start, и в for_all</source>
+        <translation>%1 is given both in start and in for_all</translation>
+    </message>
+    <message>
+        <source>%1 должно быть не больше %2</source>
+        <translation>%1 must be at most %2</translation>
+    </message>
+    <message>
+        <source>same_as и compare задаются только вместе</source>
+        <translation>same_as and compare go together</translation>
+    </message>
+    <message>
+        <source>compare должно быть списком регистров, например ["RON0", "PQ"]</source>
+        <translation>compare must be a list of registers, such as ["RON0", "PQ"]</translation>
+    </message>
+    <message>
+        <source>программа %1 из same_as не читается: %2</source>
+        <translation>the program %1 of same_as cannot be read: %2</translation>
     </message>
     <message>
         <source>неизвестный ключ %1: в файле бывают только таблицы [[case]]</source>
