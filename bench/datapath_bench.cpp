@@ -5,8 +5,8 @@
 
 #include "bench/counter_program.h"
 #include "core/bench_run.h"
-#include "session/datapath_svg.h"
-#include "session/run_words.h"
+#include "session/picture/datapath_svg.h"
+#include "session/run/run_words.h"
 
 namespace zelmar {
 namespace {

@@ -11,8 +11,8 @@
 #include "files/course_folder.h"
 #include "files/program_source.h"
 #include "files/test_file.h"
-#include "session/checking.h"
-#include "session/error_words.h"
+#include "session/checking/checking.h"
+#include "session/words/error_words.h"
 
 namespace zelmar {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "cli/state_output.h"
-#include "session/grading_words.h"
-#include "session/xml_text.h"
+#include "session/checking/grading_words.h"
+#include "session/words/xml_text.h"
 
 namespace zelmar {
 namespace {

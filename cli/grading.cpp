@@ -7,7 +7,7 @@
 #include "core/registers.h"
 #include "core/run_cycles.h"
 #include "files/csv.h"
-#include "session/grading_words.h"
+#include "session/checking/grading_words.h"
 
 namespace zelmar {
 

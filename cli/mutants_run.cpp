@@ -7,8 +7,8 @@
 #include "cli/runner.h"
 #include "files/file_error.h"
 #include "files/test_file.h"
-#include "session/checking.h"
-#include "session/error_words.h"
+#include "session/checking/checking.h"
+#include "session/words/error_words.h"
 
 namespace zelmar {
 namespace {

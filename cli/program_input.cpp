@@ -10,7 +10,7 @@
 #include "cli/runner.h"
 #include "files/file_error.h"
 #include "files/program_source.h"
-#include "session/grading_words.h"
+#include "session/checking/grading_words.h"
 
 namespace zelmar {
 namespace {

@@ -16,8 +16,8 @@
 #include "core/run_cycles.h"
 #include "files/file_error.h"
 #include "files/posix_file.h"
-#include "session/datapath_svg.h"
-#include "session/lab_report.h"
+#include "session/picture/datapath_svg.h"
+#include "session/report/lab_report.h"
 
 namespace zelmar {
 namespace {

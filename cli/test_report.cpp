@@ -6,9 +6,9 @@
 #include "cli/state_output.h"
 #include "core/listing.h"
 #include "core/registers.h"
-#include "session/checking.h"
-#include "session/course.h"
-#include "session/grading_words.h"
+#include "session/checking/checking.h"
+#include "session/checking/course.h"
+#include "session/checking/grading_words.h"
 
 namespace zelmar {
 namespace {

@@ -17,8 +17,8 @@
 #include "files/file_error.h"
 #include "files/posix_file.h"
 #include "files/test_file.h"
-#include "session/error_words.h"
-#include "session/lab_report.h"
+#include "session/words/error_words.h"
+#include "session/report/lab_report.h"
 
 namespace zelmar {
 namespace {

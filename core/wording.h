@@ -2,7 +2,7 @@
 
 // The words of a message for a person: a pattern written in Russian with
 // %1 … %9 for what fills it, marked with translate() so that Qt Linguist's
-// lupdate finds it. A face says it in its own language (session/words.h);
+// lupdate finds it. A face says it in its own language (session/words/words.h);
 // the Russian is the message of the errors that carry one.
 
 #include <initializer_list>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/bench_state.h"
-#include "session/register_box.h"
+#include "session/bench/register_box.h"
 
 namespace zelmar {
 

@@ -4,9 +4,9 @@
 
 #include "core/cell_entry.h"
 #include "core/listing.h"
-#include "session/box_values.h"
-#include "session/opened_program.h"
-#include "session/run_words.h"
+#include "session/bench/box_values.h"
+#include "session/document/opened_program.h"
+#include "session/run/run_words.h"
 
 namespace zelmar {
 namespace {

@@ -15,12 +15,12 @@
 
 #include "files/recovery_file.h"
 #include "session/bench/screen.h"
-#include "session/checking.h"
+#include "session/checking/checking.h"
 #include "session/commands/command_table.h"
-#include "session/document.h"
-#include "session/lab_report.h"
-#include "session/run_session.h"
-#include "session/words.h"
+#include "session/document/document.h"
+#include "session/report/lab_report.h"
+#include "session/run/run_session.h"
+#include "session/words/words.h"
 
 namespace zelmar {
 

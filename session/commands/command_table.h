@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/words.h"
+#include "session/words/words.h"
 
 namespace zelmar {
 

@@ -7,8 +7,8 @@
 
 #include "core/bench_state.h"
 #include "core/listing.h"
-#include "session/field_meanings.h"
-#include "session/lab_report_html.h"
+#include "session/bench/field_meanings.h"
+#include "session/report/lab_report_html.h"
 
 namespace zelmar {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "session/register_box.h"
-#include "session/words.h"
+#include "session/bench/register_box.h"
+#include "session/words/words.h"
 
 namespace zelmar {
 

@@ -14,7 +14,7 @@
 #include "core/cycle.h"
 #include "core/registers.h"
 #include "run_process.h"
-#include "session/sha256.h"
+#include "session/report/sha256.h"
 #include "tests/core/bench_test_support.h"
 
 namespace zelmar {

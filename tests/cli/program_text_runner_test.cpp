@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "run_process.h"
-#include "session/sha256.h"
+#include "session/report/sha256.h"
 
 namespace zelmar {
 namespace {

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "session/sha256.h"
+#include "session/report/sha256.h"
 
 namespace zelmar::testing {
 

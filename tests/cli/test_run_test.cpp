@@ -14,7 +14,7 @@
 #include "core/registers.h"
 #include "run_process.h"
 #include "scratch_files.h"
-#include "session/sha256.h"
+#include "session/report/sha256.h"
 
 namespace zelmar {
 namespace {

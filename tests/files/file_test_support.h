@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "session/words.h"
+#include "session/words/words.h"
 
 namespace zelmar::testing_support {
 

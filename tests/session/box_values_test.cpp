@@ -1,9 +1,9 @@
-#include "session/box_values.h"
+#include "session/bench/box_values.h"
 
 #include <gtest/gtest.h>
 
 #include "core/bench_state.h"
-#include "session/field_help.h"
+#include "session/bench/field_help.h"
 
 namespace zelmar {
 namespace {

@@ -1,4 +1,4 @@
-#include "session/checking.h"
+#include "session/checking/checking.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The course as it ships: every reference solution passes its public and
 // grading tests and every template fails them, checked as the window's
 // "Проверить" checks; and how a face names and describes an assignment.
-#include "session/course.h"
+#include "session/checking/course.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/datapath_svg.h"
+#include "session/picture/datapath_svg.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "core/explain.h"
 #include "core/registers.h"
 #include "core/sequencer_commands.h"
-#include "session/run_words.h"
+#include "session/run/run_words.h"
 #include "tests/support/bench_programs.h"
 #include "tests/support/svg_reader.h"
 

@@ -1,12 +1,12 @@
-#include "session/lab_report.h"
+#include "session/report/lab_report.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "session/datapath_svg.h"
-#include "session/lab_report_html.h"
-#include "session/sha256.h"
+#include "session/picture/datapath_svg.h"
+#include "session/report/lab_report_html.h"
+#include "session/report/sha256.h"
 
 namespace zelmar {
 namespace {

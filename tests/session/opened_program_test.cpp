@@ -1,4 +1,4 @@
-#include "session/opened_program.h"
+#include "session/document/opened_program.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "core/program_text.h"
 #include "files/program_file.h"
-#include "session/control_names.h"
+#include "session/bench/control_names.h"
 
 namespace zelmar {
 namespace {

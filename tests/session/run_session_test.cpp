@@ -1,9 +1,9 @@
-#include "session/run_session.h"
+#include "session/run/run_session.h"
 
 #include <gtest/gtest.h>
 
-#include "session/history_rows.h"
-#include "session/run_words.h"
+#include "session/run/history_rows.h"
+#include "session/run/run_words.h"
 
 namespace zelmar {
 namespace {

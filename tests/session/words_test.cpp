@@ -1,11 +1,11 @@
-#include "session/words.h"
+#include "session/words/words.h"
 
 #include <gtest/gtest.h>
 
 #include "core/bench_state.h"
-#include "session/run_words.h"
-#include "session/field_help.h"
-#include "session/typed_row.h"
+#include "session/run/run_words.h"
+#include "session/bench/field_help.h"
+#include "session/bench/typed_row.h"
 
 namespace zelmar {
 namespace {

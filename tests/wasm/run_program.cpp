@@ -25,8 +25,8 @@
 #include "core/bench_run.h"
 #include "files/program_source.h"
 #include "files/test_file.h"
-#include "session/checking.h"
-#include "session/run_words.h"
+#include "session/checking/checking.h"
+#include "session/run/run_words.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <QToolTip>
 
 #include "core/bench_run.h"
-#include "session/datapath_svg.h"
-#include "session/run_words.h"
+#include "session/picture/datapath_svg.h"
+#include "session/run/run_words.h"
 #include "tests/support/svg_reader.h"
 #include "tests/window/window_test_support.h"
 #include "window/common/side_dock.h"

@@ -14,7 +14,7 @@
 
 #include "core/bench_run.h"
 #include "core/listing.h"
-#include "session/lab_report.h"
+#include "session/report/lab_report.h"
 #include "window/common/qt_text.h"
 #include "tests/window/window_test_support.h"
 #include "window/reports/lab_report_pages.h"

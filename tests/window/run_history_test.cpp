@@ -17,7 +17,7 @@
 #include "core/cycle.h"
 #include "core/explain.h"
 #include "window/running/history_panel.h"
-#include "session/words.h"
+#include "session/words/words.h"
 #include "tests/window/window_test_support.h"
 #include "window/running/run_part.h"
 

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "tests/window/window_test_support.h"
-#include "session/field_help.h"
+#include "session/bench/field_help.h"
 #include "window/language/language.h"
 
 namespace zelmar::test {

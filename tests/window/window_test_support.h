@@ -16,7 +16,7 @@
 #include <string>
 
 #include "core/bench_state.h"
-#include "session/document.h"
+#include "session/document/document.h"
 #include "window/common/document_dialogs.h"
 #include "window/common/error_report.h"
 #include "window/main/main_window.h"

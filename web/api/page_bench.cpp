@@ -2,9 +2,9 @@
 
 #include "files/program_source.h"
 #include "files/test_file.h"
-#include "session/error_words.h"
-#include "session/lab_report_html.h"
-#include "session/opened_program.h"
+#include "session/words/error_words.h"
+#include "session/report/lab_report_html.h"
+#include "session/document/opened_program.h"
 #include "web/api/page_course.h"
 
 namespace zelmar::page {

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "session/bench/screen_bench.h"
-#include "session/checking.h"
-#include "session/lab_report.h"
+#include "session/checking/checking.h"
+#include "session/report/lab_report.h"
 
 namespace zelmar::page {
 

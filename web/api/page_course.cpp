@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "files/assignment_file.h"
-#include "session/error_words.h"
+#include "session/words/error_words.h"
 
 namespace zelmar::page {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "session/course.h"
+#include "session/checking/course.h"
 
 namespace zelmar::page {
 

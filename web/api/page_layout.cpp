@@ -7,7 +7,7 @@
 #include "session/bench/screen_bench.h"
 #include "session/bench/shown_layout.h"
 #include "session/commands/command_table.h"
-#include "session/field_meanings.h"
+#include "session/bench/field_meanings.h"
 #include "web/api/page_views.h"
 
 namespace zelmar::page {

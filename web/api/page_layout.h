@@ -9,7 +9,7 @@
 
 #include <emscripten/val.h>
 
-#include "session/words.h"
+#include "session/words/words.h"
 
 namespace zelmar::page {
 

@@ -2,10 +2,10 @@
 
 #include "core/registers.h"
 #include "files/history_csv.h"
-#include "session/box_values.h"
-#include "session/datapath_svg.h"
+#include "session/bench/box_values.h"
+#include "session/picture/datapath_svg.h"
 #include "session/help/help_page.h"
-#include "session/history_rows.h"
+#include "session/run/history_rows.h"
 
 namespace zelmar::page {
 

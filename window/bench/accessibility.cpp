@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <array>
 
-#include "session/control_names.h"
+#include "session/bench/control_names.h"
 #include "window/language/language.h"
 #include "window/common/qt_text.h"
 

@@ -5,7 +5,7 @@
 #include <QMainWindow>
 
 #include "session/bench/screen_bench.h"
-#include "session/field_help.h"
+#include "session/bench/field_help.h"
 #include "window/bench/box_marks.h"
 #include "window/bench/register_help.h"
 #include "window/language/language.h"

@@ -9,8 +9,8 @@
 
 #include "core/cell_entry.h"
 #include "core/registers.h"
-#include "session/box_values.h"
-#include "session/field_help.h"
+#include "session/bench/box_values.h"
+#include "session/bench/field_help.h"
 #include "session/bench/screen_bench.h"
 #include "window/bench/accessibility.h"
 #include "window/bench/beyond_mark.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/cycle_record.h"
-#include "session/register_box.h"
-#include "session/row_markers.h"
+#include "session/bench/register_box.h"
+#include "session/run/row_markers.h"
 #include "window/bench/window_layout.h"
 
 class QLineEdit;

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "session/row_markers.h"
+#include "session/run/row_markers.h"
 
 namespace zelmar {
 

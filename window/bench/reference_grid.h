@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/reference_tables.h"
+#include "session/help/reference_tables.h"
 #include "window/bench/place.h"
 
 class QTableWidget;

@@ -8,7 +8,7 @@
 
 #include <QtGlobal>
 
-#include "session/register_box.h"
+#include "session/bench/register_box.h"
 
 class QLineEdit;
 class QString;

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "session/checking.h"
+#include "session/checking/checking.h"
 
 class QLabel;
 class QTableWidget;

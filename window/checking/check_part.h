@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "session/checking.h"
+#include "session/checking/checking.h"
 
 namespace zelmar {
 

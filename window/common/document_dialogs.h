@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "session/lab_report.h"
+#include "session/report/lab_report.h"
 
 class QPrinter;
 

@@ -3,7 +3,7 @@
 #include <QDockWidget>
 #include <optional>
 
-#include "session/course.h"
+#include "session/checking/course.h"
 
 class QLabel;
 class QPushButton;

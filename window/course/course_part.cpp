@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include <exception>
 
-#include "session/course.h"
+#include "session/checking/course.h"
 #include "window/checking/check_part.h"
 #include "window/course/course_location.h"
 #include "window/course/course_panel.h"

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <string>
 
-#include "session/datapath_svg.h"
+#include "session/picture/datapath_svg.h"
 
 class QAction;
 class QCheckBox;
@@ -16,7 +16,7 @@ class DatapathView;
 class BenchFrame;
 
 // "Вид → Схема": a panel with the picture of the bench at the current cycle
-// (session/datapath_svg.h), hidden at start, redrawn after every command
+// (session/picture/datapath_svg.h), hidden at start, redrawn after every command
 // that moves the run while it shows; simple or detailed, light or dark with
 // the window's palette, in the interface's language. A click on a register
 // or a field puts the cursor in its box; "Сохранить схему…" writes the SVG.

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "session/datapath_svg.h"
+#include "session/picture/datapath_svg.h"
 
 class QSvgRenderer;
 

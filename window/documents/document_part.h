@@ -7,7 +7,7 @@
 
 #include "core/bench_state.h"
 #include "session/bench/screen.h"
-#include "session/document.h"
+#include "session/document/document.h"
 #include "window/common/document_dialogs.h"
 
 class QMenu;

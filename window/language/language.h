@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/words.h"
+#include "session/words/words.h"
 
 class QString;
 

@@ -14,8 +14,8 @@
 #include <QStatusBar>
 #include <map>
 
-#include "session/error_words.h"
-#include "session/reference_tables.h"
+#include "session/words/error_words.h"
+#include "session/help/reference_tables.h"
 #include "window/bench/accessibility.h"
 #include "window/bench/box_display.h"
 #include "window/bench/box_marks.h"

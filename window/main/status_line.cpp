@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <array>
 
-#include "session/run_words.h"
-#include "session/typed_row.h"
+#include "session/run/run_words.h"
+#include "session/bench/typed_row.h"
 #include "window/language/language.h"
 #include "window/common/qt_text.h"
 #include "window/common/settings.h"

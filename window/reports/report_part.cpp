@@ -15,7 +15,7 @@
 
 #include "files/posix_file.h"
 #include "files/report_file.h"
-#include "session/lab_report_html.h"
+#include "session/report/lab_report_html.h"
 #include "window/checking/check_part.h"
 #include "session/bench/screen_bench.h"
 #include "window/common/bench_frame.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "session/lab_report.h"
+#include "session/report/lab_report.h"
 #include "window/common/document_dialogs.h"
 #include "window/reports/lab_report_pages.h"
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "session/history_rows.h"
+#include "session/run/history_rows.h"
 #include "window/language/language.h"
 #include "window/common/qt_text.h"
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "core/bench_run.h"
+#include "core/explain.h"
+#include "core/long_run.h"
+#include "session/words/words.h"
+
+namespace zelmar {
+
+// The status line of a run: the cycle, and what the cycle that led there
+// did, in the words of `language`; empty at cycle 0.
+std::string CycleCaption(const BenchRun& run, Language language);
+std::string Explanation(const BenchRun& run, Language language);
+std::string ExplainCycleIn(Language language, const BenchState& before, const BenchState& after);
+// The same words part by part.
+CycleAccount AccountOfCycleIn(Language language, const BenchState& before, const BenchState& after);
+
+// Why a long run ended, with the cycle it ended on. `limit` is the limit
+// it was given.
+std::string DescribeOutcome(const StopResult& result, const BenchState& now, std::uint64_t limit, Language language);
+
+// The notes of the run commands.
+std::string AtFirstCycle(Language language);  // a step back from cycle 0
+std::string LongRunGoesOn(Language language);
+
+}  // namespace zelmar

@@ -1,0 +1,20 @@
+#pragma once
+
+// Words only the browser page shows; it looks them up by context and
+// Russian, like the window's own, so they are marked here for the
+// translation file.
+
+#include "session/words/words.h"
+
+namespace zelmar {
+
+inline constexpr Text kPageWords[] = {
+    translate("Page", "Текст программы"),
+    translate("Page", "Таблицы кодов"),
+    translate("Page", "Значения стенда"),
+    translate("Page", "Найдена работа, набранная на этой странице %1. Восстановить ее?"),
+    // Said after an assignment's title in the course's list, beside its ✓.
+    translate("Page", "выполнено"),
+};
+
+}  // namespace zelmar
