@@ -10,7 +10,8 @@ namespace zelmar {
 namespace {
 
 // The sheet's own words; a spreadsheet is read apart from the face, so they
-// are kept here in both languages rather than in the window's translations.
+// are kept here in both languages, as the translation file is read above
+// files/, in session/.
 struct SheetWord {
     std::string_view English;
     std::string_view Russian;

@@ -4,8 +4,9 @@
 // explanation of a cycle, check verdicts, report headings. They are written
 // here in Russian, marked with translate() so that Qt Linguist's lupdate
 // finds them as it finds the window's tr() texts; the English is read from
-// the window's translation file when the bench is built, so every face
-// speaks from that one file and no text is written twice.
+// the translation file beside this one (zelmar_en.ts) when the bench is
+// built, so every face speaks from that one file. A face that looks a text
+// up by name (the page) names it by its context and Russian.
 
 #include <cstdint>
 #include <string>
