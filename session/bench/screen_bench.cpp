@@ -190,6 +190,12 @@ std::optional<ScreenBench::NumberQuestion> ScreenBench::QuestionFor(std::string_
     return question;
 }
 
+Outcome ScreenBench::OpenFailedCase(const CheckRun& check, std::size_t index) {
+    if (index >= check.Results.size() || check.Results[index].Passed()) return {};
+    LoadRun(FailedCaseStart(check, index), FailureCycle(*check.Results[index].Failure));
+    return Moved(FailedCaseNote(check, index, language_));
+}
+
 BenchView ScreenBench::Show() const {
     const BenchState& state = session_.Current();
     BenchView view;

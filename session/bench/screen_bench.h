@@ -100,6 +100,10 @@ public:
     // A run from `start` that the face chose (a failed check's case), as
     // loaded.
     void LoadRun(const BenchState& start, std::uint64_t cycle);
+    // A failed case of `check` as a run: its start values, on the input it
+    // failed on, run to the cycle of the failure, with a note that says
+    // so; nothing happens for a case that passed.
+    Outcome OpenFailedCase(const CheckRun& check, std::size_t index);
     void ToggleBreakpoint(int row) { session_.ToggleBreakpoint(row); }
     // A program box typed into: a program worth a question before it is
     // dropped, as one run is.

@@ -15,6 +15,8 @@ inline constexpr Text kPageWords[] = {
     translate("Page", "Найдена работа, набранная на этой странице %1. Восстановить ее?"),
     // Said after an assignment's title in the course's list, beside its ✓.
     translate("Page", "выполнено"),
+    // A failed case in the results of a check, as a button.
+    translate("Page", "Загрузить начальные значения этого случая и выполнить до цикла ошибки"),
 };
 
 }  // namespace zelmar

@@ -545,6 +545,10 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
         <translation>in StReg</translation>
     </message>
     <message>
+        <source>Загрузить начальные значения этого случая и выполнить до цикла ошибки</source>
+        <translation>Load this case&apos;s start values and run to the cycle of the failure</translation>
+    </message>
+    <message>
         <source>выполнено</source>
         <translation>holds</translation>
     </message>

@@ -107,6 +107,9 @@ public:
         if (!object["problem"].as<std::string>().empty()) return object;
         return WithCheckResults(object);
     }
+    val openFailedCase(int index) {
+        return OutcomeObject(bench_.OpenFailedCase(static_cast<std::size_t>(std::max(index, 0))));
+    }
     // The results of the last check again, in the language now chosen.
     val shownCheck() const { return WithCheckResults(OutcomeObject({})); }
 
@@ -332,6 +335,7 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("assignment", &Bench::assignment)
         .function("checkAssignment", &Bench::checkAssignment)
         .function("shownCheck", &Bench::shownCheck)
+        .function("openFailedCase", &Bench::openFailedCase)
         .function("assignmentVerdict", &Bench::assignmentVerdict)
         .function("openProgram", &Bench::openProgram)
         .function("useProgramText", &Bench::useProgramText)

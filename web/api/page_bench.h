@@ -37,6 +37,8 @@ public:
     // for the verdict of its panel.
     Outcome CheckAssignment(const Screen& screen, const std::string& name, const std::string& testText);
     const std::optional<CheckRun>& LastAssignmentCheck() const { return assignmentCheck_; }
+    // A failed case of the check shown as a run.
+    Outcome OpenFailedCase(std::size_t index) { return check_ ? bench_.OpenFailedCase(*check_, index) : Outcome{}; }
 
     // Another program on screen; the check of the one before is no longer
     // shown. A bad file changes nothing.

@@ -112,6 +112,7 @@ export interface Bench {
   assignment(name: string, number: number, text: string): Assignment;
   checkAssignment(boxes: string[], name: string, testText: string): AssignmentCheck;
   shownCheck(): CheckOutcome;
+  openFailedCase(index: number): Outcome;
   assignmentVerdict(): string;
   openProgram(name: string, bytes: Uint8Array): Outcome;
   useProgramText(text: string): Outcome;

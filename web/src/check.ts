@@ -3,6 +3,22 @@
 import { CheckOutcome } from "./api.js";
 import { byId, el } from "./dom.js";
 
+// What a click on a failed case does, and how its button is described.
+let openFailedCase: (index: number) => void = () => undefined;
+let failedCaseHelp = "";
+
+export function onFailedCase(open: (index: number) => void, help: string): void {
+  openFailedCase = open;
+  failedCaseHelp = help;
+}
+
+function caseCell(name: string, passed: boolean, index: number): HTMLTableCellElement {
+  if (passed) return el("td", {}, name);
+  const button = el("button", { type: "button", class: "failed-case", title: failedCaseHelp }, name);
+  button.addEventListener("click", () => openFailedCase(index));
+  return el("td", {}, button);
+}
+
 export function showCheck(summary: HTMLElement, table: HTMLTableElement, check: CheckOutcome): void {
   summary.textContent = check.summary ?? "";
   const headings = check.headings ?? [];
@@ -11,11 +27,11 @@ export function showCheck(summary: HTMLElement, table: HTMLTableElement, check: 
     el(
       "tbody",
       {},
-      ...(check.rows ?? []).map((row) =>
+      ...(check.rows ?? []).map((row, index) =>
         el(
           "tr",
           { class: row.passed ? "passed" : "failed" },
-          el("td", {}, row.case),
+          caseCell(row.case, row.passed, index),
           el("td", {}, (row.passed ? "✓ " : "✗ ") + row.verdict),
           el("td", {}, row.detail),
         ),

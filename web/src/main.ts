@@ -15,7 +15,7 @@ import {
   showView,
   useLayout,
 } from "./boxes.js";
-import { showCheck, showCheckResults } from "./check.js";
+import { onFailedCase, showCheck, showCheckResults } from "./check.js";
 import { installCourse, showCourse } from "./course.js";
 import { followRun, installPicture, savePicture, togglePicture } from "./datapath.js";
 import { byId, download, pickFile } from "./dom.js";
@@ -413,6 +413,7 @@ function showWords(): void {
     W.tableNames.map((word) => say(word)),
   );
   showCourse();
+  onFailedCase((index) => run("openFailedCase", () => apply(bench.openFailedCase(index))), say(W.openFailedCase));
   if (byId("check-summary").textContent) showCheck(byId("check-summary"), byId("check"), bench.shownCheck());
 }
 

@@ -46,6 +46,7 @@ export const W = {
     ["Accessibility", "Таблица переходов, поле CA"],
   ] as Word[],
   programText: page("Текст программы"),
+  openFailedCase: page("Загрузить начальные значения этого случая и выполнить до цикла ошибки"),
   codeTables: page("Таблицы кодов"),
   benchValues: page("Значения стенда"),
   recover: page("Найдена работа, набранная на этой странице %1. Восстановить ее?"),

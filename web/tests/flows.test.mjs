@@ -461,7 +461,7 @@ const flows = [
     },
   })),
   {
-    name: "a check that passes and one that fails, with the test file the student picks",
+    name: "a check that passes and one that fails, with the test file the student picks; a failed case opens as a run",
     async run(page) {
       await chooseFile(page, "Открыть", example("multiply.zmt"));
       await chooseFile(page, "Проверить по тестам", example("multiply.tests.toml"));
@@ -470,6 +470,14 @@ const flows = [
       await chooseFile(page, "Проверить по тестам", example("max-of-two.tests.toml"));
       assert.doesNotMatch(await summary.textContent(), /^Пройдено (\d+) из \1 /);
       assert.ok((await page.locator("#check tr.failed").count()) > 0);
+      // A failed case opens as a run, to the cycle it failed on, as the
+      // window's double click does.
+      const failed = page.locator("#check button.failed-case").first();
+      const name = await failed.textContent();
+      await failed.click();
+      await page.waitForFunction(() => /^Цикл [1-9]/.test(document.querySelector("#cycle").textContent));
+      assert.ok((await page.locator("#explanation").textContent()).startsWith(`Случай «${name}»: `));
+      assert.equal(await page.locator("#problem").textContent(), "");
       await chooseFile(page, "Проверить по тестам", {
         name: "broken.toml",
         mimeType: "text/plain",

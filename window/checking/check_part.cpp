@@ -70,13 +70,7 @@ void CheckPart::RunCheck() {
 
 void CheckPart::ShowFailedCase(int index) {
     frame_.RunCommand([this, index] {
-        const auto i = static_cast<std::size_t>(index);
-        if (!lastCheck_ || i >= lastCheck_->Results.size() || lastCheck_->Results[i].Passed()) return;
-        frame_.Bench().LoadRun(FailedCaseStart(*lastCheck_, i), FailureCycle(*lastCheck_->Results[i].Failure));
-        Outcome shown;
-        shown.ShowFrom = kShowAllBoxes;
-        shown.Note = FailedCaseNote(*lastCheck_, i, CurrentLanguage());
-        frame_.Show(shown);
+        if (lastCheck_) frame_.Show(frame_.Bench().OpenFailedCase(*lastCheck_, static_cast<std::size_t>(index)));
     });
 }
 
