@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "core/wording.h"
 
 namespace zelmar {
 
@@ -10,5 +13,11 @@ struct TwoLanguageText {
     std::string Russian;
     std::string English;
 };
+
+// The text in `language`: the English where the teacher gave it, the
+// Russian otherwise.
+inline std::string_view InLanguage(const TwoLanguageText& text, Language language) {
+    return language == Language::English && !text.English.empty() ? text.English : text.Russian;
+}
 
 }  // namespace zelmar

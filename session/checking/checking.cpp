@@ -12,7 +12,7 @@ int CheckRun::Passed() const {
 }
 
 CheckRun RunChecks(std::string testFileName, TestSuite suite, const ProgramMemory& program) {
-    CheckRun check{std::move(testFileName), std::move(suite), program, {}};
+    CheckRun check{std::move(testFileName), std::move(suite), program, {}, {}};
     for (const TestCase& testCase : check.Suite.Cases) check.Results.push_back(RunCase(program, testCase));
     return check;
 }
@@ -75,19 +75,35 @@ std::string DescribeCaseFailure(const CaseResult& result, Language language) {
     return InputOf(result, language) + ": " + failure;
 }
 
+CheckRun RunChecks(std::string testFileName, GradedTestFile file, const ProgramMemory& program) {
+    CheckRun check = RunChecks(std::move(testFileName), std::move(file.Suite), program);
+    check.Terms = std::move(file.Terms);
+    return check;
+}
+
+std::string CaseName(const CheckRun& check, std::size_t index, Language language) {
+    if (index < check.Terms.size()) return std::string(InLanguage(check.Terms[index].Name, language));
+    return check.Suite.Cases[index].Name;
+}
+
+std::string CaseMessage(const CheckRun& check, std::size_t index, Language language) {
+    if (index < check.Terms.size()) return std::string(InLanguage(check.Terms[index].Message, language));
+    return check.Suite.Cases[index].Message;
+}
+
 std::vector<CheckRow> CheckRows(const CheckRun& check, Language language, std::string_view separator) {
     std::vector<CheckRow> rows;
     for (std::size_t i = 0; i < check.Results.size() && i < check.Suite.Cases.size(); ++i) {
         const CaseResult& result = check.Results[i];
-        const TestCase& testCase = check.Suite.Cases[i];
-        CheckRow row{testCase.Name, result.Passed(), {}, {}};
+        CheckRow row{CaseName(check, i, language), result.Passed(), {}, {}};
         if (result.Passed()) {
             row.Verdict = Say(language, translate("Checking", "пройден"));
             row.Detail = Fill(Say(language, translate("Checking", "циклов: %1")), {Number(result.CyclesRun)});
         } else {
             row.Verdict = Say(language, translate("Checking", "НЕ пройден"));
             row.Detail = DescribeCaseFailure(result, language);
-            if (!testCase.Message.empty()) row.Detail += std::string(separator) + testCase.Message;
+            const std::string message = CaseMessage(check, i, language);
+            if (!message.empty()) row.Detail += std::string(separator) + message;
         }
         rows.push_back(std::move(row));
     }
@@ -109,7 +125,7 @@ std::string CheckHeading(int column, Language language) {
 
 std::string FailedCaseNote(const CheckRun& check, std::size_t index, Language language) {
     return Fill(Say(language, translate("Checking", "Случай «%1»: %2")),
-                {check.Suite.Cases[index].Name, DescribeCaseFailure(check.Results[index], language)});
+                {CaseName(check, index, language), DescribeCaseFailure(check.Results[index], language)});
 }
 
 BenchState FailedCaseStart(const CheckRun& check, std::size_t index) {

@@ -5,6 +5,7 @@
 
 #include "core/registers.h"
 #include "core/test_case.h"
+#include "files/test_file.h"
 #include "session/words/words.h"
 
 namespace zelmar {
@@ -16,11 +17,19 @@ struct CheckRun {
     TestSuite Suite;
     ProgramMemory Program{};
     std::vector<CaseResult> Results;
+    // What each case says to the student in either language; none for a
+    // suite read without them.
+    std::vector<CaseTerms> Terms;
 
     int Passed() const;
 };
 
 CheckRun RunChecks(std::string testFileName, TestSuite suite, const ProgramMemory& program);
+CheckRun RunChecks(std::string testFileName, GradedTestFile file, const ProgramMemory& program);
+
+// A case's name and its message to the student, in `language`.
+std::string CaseName(const CheckRun& check, std::size_t index, Language language);
+std::string CaseMessage(const CheckRun& check, std::size_t index, Language language);
 
 // One line of the results: the case, its verdict, and the cycles it ran or
 // the check that failed with the case's message after `separator`.

@@ -4,10 +4,6 @@
 
 namespace zelmar {
 
-std::string_view InLanguage(const TwoLanguageText& text, Language language) {
-    return language == Language::English && !text.English.empty() ? text.English : text.Russian;
-}
-
 std::string AssignmentListTitle(const CourseAssignment& assignment, int number, Language language) {
     const std::string title =
         assignment.Text ? std::string(InLanguage(assignment.Text->Title, language))
@@ -36,7 +32,7 @@ std::vector<AssignmentSection> AssignmentSections(const AssignmentText& text, La
 CheckRun CheckAssignment(const CourseAssignment& assignment, CourseTests tests, const ProgramMemory& program) {
     const std::string file =
         assignment.FileNamed(tests == CourseTests::Public ? kPublicTestsFileName : kGradingTestsFileName);
-    return RunChecks(file, ReadTestFile(file), program);
+    return RunChecks(file, ReadGradedTestFile(file), program);
 }
 
 bool PassedEveryCase(const CheckRun& check) {

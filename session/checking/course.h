@@ -10,10 +10,6 @@
 
 namespace zelmar {
 
-// An assignment's text in `language`: the English where the teacher gave
-// it, the Russian otherwise.
-std::string_view InLanguage(const TwoLanguageText& text, Language language);
-
 // How the list of a course names an assignment: its number and title,
 // "3. Цикл со счётчиком"; one whose file has a mistake by its folder.
 std::string AssignmentListTitle(const CourseAssignment& assignment, int number, Language language);

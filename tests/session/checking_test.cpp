@@ -44,6 +44,38 @@ TEST(Checking, RowsTellEachCaseItsVerdictAndWhatFailed) {
     EXPECT_EQ(english[1].Detail.find("ожидалось"), std::string::npos) << english[1].Detail;
 }
 
+// A teacher's case names and messages reach the panel in the interface's
+// language, the Russian where the English is left out.
+TEST(Checking, SaysEachCaseInTheInterfaceLanguage) {
+    const GradedTestFile file = ParseGradedTestFile(R"(
+[[case]]
+name.ru = "шесть"
+name.en = "six"
+cycles = 4
+expect = { RON0 = 6 }
+message.ru = "РОН0 должен быть 6"
+message.en = "RON0 must be 6"
+
+[[case]]
+name = "только по-русски"
+cycles = 4
+expect = { RON0 = 7 }
+)",
+                                                    "lab1.toml");
+    const CheckRun check = RunChecks("lab1.toml", file, LoadFive());
+    const std::vector<CheckRow> english = CheckRows(check, Language::English);
+    ASSERT_EQ(english.size(), 2u);
+    EXPECT_EQ(english[0].Case, "six");
+    EXPECT_TRUE(english[0].Detail.ends_with(" — RON0 must be 6")) << english[0].Detail;
+    EXPECT_EQ(english[1].Case, "только по-русски");
+    const std::string note = FailedCaseNote(check, 0, Language::English);
+    EXPECT_NE(note.find("six"), std::string::npos) << note;
+    EXPECT_EQ(note.find("шесть"), std::string::npos) << note;
+    const std::vector<CheckRow> russian = CheckRows(check, Language::Russian);
+    EXPECT_EQ(russian[0].Case, "шесть");
+    EXPECT_TRUE(russian[0].Detail.ends_with(" — РОН0 должен быть 6")) << russian[0].Detail;
+}
+
 TEST(Checking, AFailureAtAGivenCycleNamesThatCycle) {
     const CheckFailure failure{std::uint64_t{2}, 9, kFirstRONRegister + 3, 7, 1};
     EXPECT_EQ(DescribeFailure(failure, Language::Russian), "на цикле 2: РОН3 = 1, ожидалось 7");

@@ -76,7 +76,7 @@ private slots:
         suite.Cases[1].Name = "fails";
         const std::vector<CaseResult> results{{1, std::nullopt}, {1, CheckFailure{std::nullopt, 1, 0, 1, 0}}};
         CheckPanel panel(nullptr);
-        panel.Show(CheckRun{"t.toml", suite, {}, results});
+        panel.Show(CheckRun{"t.toml", suite, {}, results, {}});
         for (int row = 0; row < 2; ++row) {
             const QTableWidgetItem* verdict = panel.table()->item(row, 1);
             CheckReadable(verdict->foreground().color(), panel.table()->palette().color(QPalette::Base),

@@ -14,7 +14,7 @@ Outcome PageBench::Check(const Screen& screen, const std::string& testName, cons
     const std::optional<ProgramMemory> program = bench_.ScreenProgram(screen, outcome);
     if (!program) return outcome;
     try {
-        check_ = RunChecks(testName, ParseTestFile(testText, testName), *program);
+        check_ = RunChecks(testName, ParseGradedTestFile(testText, testName), *program);
     } catch (const std::exception& bad) {
         outcome.Problem = DescribeError(bad, Words());
     }

@@ -54,7 +54,7 @@ bool CheckPart::CheckAgainst(const QString& testFileName) {
 }
 
 void CheckPart::RunCheck() {
-    TestSuite suite = OnFile(testFileName_, [](const std::string& path) { return ReadTestFile(path); });
+    GradedTestFile suite = OnFile(testFileName_, [](const std::string& path) { return ReadGradedTestFile(path); });
     // The program as the boxes show it, read without loading it: the run
     // on screen and its history stay as they are.
     lastCheck_ =
