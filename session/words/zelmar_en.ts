@@ -545,10 +545,6 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
         <translation>in StReg</translation>
     </message>
     <message>
-        <source>Загрузить начальные значения этого случая и выполнить до цикла ошибки</source>
-        <translation>Load this case&apos;s start values and run to the cycle of the failure</translation>
-    </message>
-    <message>
         <source>выполнено</source>
         <translation>holds</translation>
     </message>
@@ -1097,6 +1093,10 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
 </context>
 <context>
     <name>Page</name>
+    <message>
+        <source>Загрузить начальные значения этого случая и выполнить до цикла ошибки</source>
+        <translation>Load this case&apos;s start values and run to the cycle of the failure</translation>
+    </message>
     <message>
         <source>Текст программы</source>
         <translation>Program text</translation>
