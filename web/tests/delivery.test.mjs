@@ -67,6 +67,23 @@ test("each file comes compressed as the browser asks, as its own type, asked aga
   }
 });
 
+test("the bench is compiled while it downloads, not after", async () => {
+  const context = await browser.newContext({ serviceWorkers: "block" });
+  try {
+    const page = await context.newPage();
+    const said = [];
+    page.on("console", (message) => said.push(message.text()));
+    await page.goto(address);
+    await page.waitForSelector("body.ready");
+    assert.deepEqual(
+      said.filter((text) => /wasm|WebAssembly/i.test(text)),
+      [],
+    );
+  } finally {
+    await context.close();
+  }
+});
+
 test("the README gives a teacher the server configurations as they are kept and tested", () => {
   const readme = readFileSync(join(root, "README.md"), "utf8");
   for (const [server, language] of [
