@@ -57,6 +57,13 @@ function holdLock(name: string, waitMs: number): Promise<Release | undefined> {
 
 const locksAvailable = () => typeof navigator.locks?.request === "function";
 
+// A page served over plain HTTP has no crypto.randomUUID; a key only needs
+// to differ from the other tabs' there.
+const newId = () =>
+  typeof crypto.randomUUID === "function"
+    ? crypto.randomUUID()
+    : `${Date.now().toString(36)}-${Math.random().toString(36).slice(2)}`;
+
 function read(key: string): Work | undefined {
   try {
     const work = JSON.parse(localStorage.getItem(key) ?? "null") as Partial<Work> | null;
@@ -85,11 +92,11 @@ export async function claimTab(): Promise<void> {
   }
   if (locksAvailable()) {
     if (!id || !(await holdLock(`${PREFIX}.${id}`, RELOAD_WAIT_MS))) {
-      id = crypto.randomUUID();
+      id = newId();
       await holdLock(`${PREFIX}.${id}`, RELOAD_WAIT_MS);
     }
   } else if (!id) {
-    id = crypto.randomUUID();
+    id = newId();
   }
   try {
     sessionStorage.setItem(TAB_KEY, id);

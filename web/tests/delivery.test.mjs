@@ -12,6 +12,7 @@ import { createServer, connect } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
+import { chromium } from "playwright-core";
 import { address, browser, openPage, openTab, root, serveSite, site } from "./page_site.mjs";
 
 // A copy of the built site, so that a flow can put another build in its place.
@@ -129,6 +130,31 @@ test("a tab's work is never offered while the tab is open, and is offered once i
     for (const page of [third, fourth, fifth]) assert.deepEqual(page.problems, []);
   } finally {
     await context.close();
+  }
+});
+
+test("over plain HTTP from a server's own name, without a worker or Web Locks, the page runs and a reload offers the tab's work back", async () => {
+  // The name leads to this machine; an origin that is not localhost and not
+  // HTTPS is not a secure one.
+  const plain = await chromium.launch({
+    executablePath: process.env.ZELMAR_CHROMIUM ?? "/usr/bin/chromium",
+    args: [`--host-resolver-rules=MAP school.test 127.0.0.1`, ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
+  });
+  try {
+    const page = await plain.newPage();
+    const problems = [];
+    page.on("pageerror", (error) => problems.push(error.message));
+    await page.goto(address.replace("127.0.0.1", "school.test"));
+    await page.waitForSelector("body.ready");
+    assert.deepEqual(await page.evaluate(() => [isSecureContext, "locks" in navigator]), [false, false]);
+    await box(page, "Строка 3, поле CA").fill("5");
+    await page.reload();
+    await page.waitForSelector("body.ready");
+    await page.locator("#recovery-yes").click();
+    assert.equal(await box(page, "Строка 3, поле CA").inputValue(), "5");
+    assert.deepEqual(problems, []);
+  } finally {
+    await plain.close();
   }
 });
 
