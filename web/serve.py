@@ -1,5 +1,5 @@
 """Serves the built page on 127.0.0.1 until Ctrl+C: python3 serve.py FOLDER PORT.
-As web/nginx/zelmar.conf does: each file's compressed copy beside it to a
+As web/servers/nginx.conf does: each file's compressed copy beside it to a
 browser that takes it, and Cache-Control that never lets a browser keep a
 file of an older build."""
 import functools
