@@ -12,7 +12,7 @@ folder, port = sys.argv[1], int(sys.argv[2])
 
 # Files named by their content never change; every other file is asked
 # again each time.
-HASHED = re.compile(r"\.[0-9a-f]{16}\.[a-z]+$")
+HASHED = re.compile(r"\.[0-9a-f]{16}\.(js|wasm)$")
 ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
 
 
