@@ -482,10 +482,10 @@ function offerRecovery(orphans: Orphan[], updated: boolean): void {
   byId("recovery-no").onclick = () => answer(false);
 }
 
-// The offer of a new build, at the top of the page until taken.
+// The offer of a new build, at the top of the page until taken; its words
+// follow the language as every data-word does.
 function offerUpdate(take: () => void): void {
   const button = byId<HTMLButtonElement>("update");
-  button.textContent = say(W.newVersion);
   button.hidden = false;
   button.onclick = take;
 }
