@@ -23,6 +23,6 @@ echo "WebAssembly (node):    $best_wasm cycles/s"
 awk -v w="$best_wasm" -v n="$best_native" 'BEGIN { printf "ratio wasm/native:    %.2f\n", w / n }'
 
 site=build/web/site
-raw=$(find "$site" -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')
-gzipped=$(find "$site" -type f -exec sh -c 'gzip -9 -c "$1" | wc -c' _ {} \; | awk '{ s += $1 } END { print s }')
+raw=$(find "$site" -type f ! -name '*.gz' ! -name '*.br' -printf '%s\n' | awk '{ s += $1 } END { print s }')
+gzipped=$(find "$site" -type f ! -name '*.gz' ! -name '*.br' -exec sh -c 'gzip -9 -c "$1" | wc -c' _ {} \; | awk '{ s += $1 } END { print s }')
 echo "page: $raw bytes, $gzipped bytes gzip -9 (every file of $site)"

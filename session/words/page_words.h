@@ -13,6 +13,8 @@ inline constexpr Text kPageWords[] = {
     translate("Page", "Таблицы кодов"),
     translate("Page", "Значения стенда"),
     translate("Page", "Найдена работа, набранная на этой странице %1. Восстановить ее?"),
+    // A new build of the page is kept and waits; the button takes it.
+    translate("Page", "Доступна новая версия — обновить"),
     // Said after an assignment's title in the course's list, beside its ✓.
     translate("Page", "выполнено"),
     // A failed case in the results of a check, as a button.

@@ -1114,6 +1114,10 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <translation>Work typed on this page %1 was found. Restore it?</translation>
     </message>
     <message>
+        <source>Доступна новая версия — обновить</source>
+        <translation>A new version is available — update</translation>
+    </message>
+    <message>
         <source>выполнено</source>
         <translation>passed</translation>
     </message>

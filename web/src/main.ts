@@ -25,9 +25,10 @@ import { runLong } from "./long_run.js";
 import { installNavigation } from "./navigation.js";
 import { askName } from "./name_question.js";
 import { ask } from "./question.js";
-import { dropWork, keepWork, keptWork, remember, remembered } from "./recovery.js";
+import { Orphan, claimTab, dropWork, keepWork, orphanedWork, remember, remembered } from "./recovery.js";
 import { showReferenceTables } from "./tables.js";
 import { setText, showTextMistake } from "./text_panel.js";
+import { reloadedForUpdate, watchForUpdates } from "./update.js";
 import { W, Word, caption, fill } from "./words.js";
 
 type WordKey = keyof typeof W;
@@ -435,38 +436,63 @@ function setLanguage(code: string): void {
   apply(noChange());
 }
 
-// Work kept from before a reload or a crash, offered back: Yes puts its
-// boxes, document and text back, No drops it.
-function offerRecovery(): void {
-  const work = keptWork();
-  if (!work) {
+// Work of closed tabs, this one's before a reload among them, offered back
+// one at a time, newest first: Yes puts its boxes, document and text back
+// and leaves the rest for the next tab that starts, No drops it and offers
+// the next. After a reload for a new build the tab's own comes back unasked.
+function offerRecovery(orphans: Orphan[], updated: boolean): void {
+  const restore = (orphan: Orphan) => {
+    const restored = bench.restore(orphan.work.copy);
+    restored?.forEach((text, i) => (boxes.inputs[i].value = text));
+    if (restored) setText(orphan.work.text);
     keeping = true;
+    apply(noChange());
+    orphan.adopt();
+    for (const rest of orphans) rest.release();
+  };
+  const own = orphans.findIndex((orphan) => orphan.own);
+  if (updated && own >= 0) {
+    restore(orphans.splice(own, 1)[0]);
+    return;
+  }
+  const orphan = orphans.shift();
+  if (!orphan) {
+    keeping = true;
+    keep();
     return;
   }
   const dialog = byId("recovery");
-  byId("recovery-question").textContent = fill(say(W.recover), new Date(work.savedAt).toLocaleString(document.documentElement.lang));
+  byId("recovery-question").textContent = fill(
+    say(W.recover),
+    new Date(orphan.work.savedAt).toLocaleString(document.documentElement.lang),
+  );
   dialog.hidden = false;
   byId("recovery-yes").focus();
-  const close = () => {
+  const answer = (yes: boolean) => {
     dialog.hidden = true;
-    keeping = true;
-    keep();
+    byId("recovery-yes").onclick = byId("recovery-no").onclick = null;
+    if (yes) {
+      restore(orphan);
+    } else {
+      orphan.decline();
+      offerRecovery(orphans, false);
+    }
   };
-  byId("recovery-yes").addEventListener("click", () => {
-    const restored = bench.restore(work.copy);
-    restored?.forEach((text, i) => (boxes.inputs[i].value = text));
-    if (restored) setText(work.text);
-    close();
-    apply(noChange());
-  });
-  byId("recovery-no").addEventListener("click", () => {
-    dropWork();
-    close();
-  });
+  byId("recovery-yes").onclick = () => answer(true);
+  byId("recovery-no").onclick = () => answer(false);
+}
+
+// The offer of a new build, at the top of the page until taken; its words
+// follow the language as every data-word does.
+function offerUpdate(take: () => void): void {
+  const button = byId<HTMLButtonElement>("update");
+  button.hidden = false;
+  button.onclick = take;
 }
 
 async function start(): Promise<void> {
   byId("explanation").textContent = "Стенд загружается…";
+  const tab = claimTab();
   try {
     bench = await loadBench();
     useLayout(bench.layout());
@@ -492,11 +518,10 @@ async function start(): Promise<void> {
   // The boxes show the bench as it starts before anything is kept.
   showValues(boxes, bench.view(), 0);
   setLanguage(language);
-  offerRecovery();
+  await tab;
+  offerRecovery(await orphanedWork(), reloadedForUpdate());
   document.body.classList.add("ready");
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    navigator.serviceWorker.register("sw.js").catch(() => undefined);
-  }
+  watchForUpdates(offerUpdate, keep);
 }
 
 start();

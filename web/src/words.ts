@@ -50,6 +50,7 @@ export const W = {
   codeTables: page("Таблицы кодов"),
   benchValues: page("Значения стенда"),
   recover: page("Найдена работа, набранная на этой странице %1. Восстановить ее?"),
+  newVersion: page("Доступна новая версия — обновить"),
   view: form("Ви&д"),
   datapathTitle: form("Схема"),
   datapathName: form("Схема стенда"),

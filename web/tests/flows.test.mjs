@@ -607,7 +607,7 @@ const flows = [
   {
     name: "the site serves each assignment's description, template and public tests, never a solution or grading tests",
     async run(page) {
-      const listed = JSON.parse(await (await page.request.get(`${address}files.json`)).text());
+      const listed = Object.keys(JSON.parse(await (await page.request.get(`${address}files.json`)).text()).files);
       for (const name of assignments) {
         for (const file of ["assignment.toml", "template.zmt", "tests.toml"]) {
           const response = await page.request.get(`${address}course/${name}/${file}`);

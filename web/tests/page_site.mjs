@@ -1,39 +1,140 @@
 // The built page (build/web/site) served on a free port and Debian's
 // chromium driving it, for the browser tests; each test opens the page in a
-// fresh browser context, with its own storage.
+// fresh browser context, with its own storage. ZELMAR_WEB_SERVER=nginx
+// serves it with Debian's nginx and the configuration a teacher is given
+// (web/servers/nginx.conf), else web/serve.py serves it.
 import { after, before } from "node:test";
 import { spawn } from "node:child_process";
-import { existsSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
 export const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
-const site = join(root, "build", "web", "site");
+export const site = join(root, "build", "web", "site");
 // The native runner the page is held against.
 export const runner =
   process.env.ZELMAR_RUN ??
   ["build/release/cli/zelmar-run", "build/asan/cli/zelmar-run"].map((path) => join(root, path)).find(existsSync);
+export const nginxConfig = join(root, "web", "servers", "nginx.conf");
 
 let server;
 export let address;
-let browser;
+export let browser;
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = createServer();
+    probe.on("error", reject);
+    probe.listen(0, "127.0.0.1", () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// web/serve.py on `folder`; resolves to its address and a stop.
+function servePython(folder) {
+  const child = spawn("python3", [join(root, "web", "serve.py"), folder, "0"], {
+    stdio: ["ignore", "pipe", "inherit"],
+    env: { ...process.env, ZELMAR_WEB_QUIET: "1" },
+  });
+  return new Promise((resolve, reject) => {
+    child.stdout.on("data", (data) => {
+      const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(data));
+      if (found) resolve({ address: found[0], stop: () => child.kill() });
+    });
+    child.on("exit", () => reject(new Error("the page server ended")));
+  });
+}
+
+// The teacher's server block with its port and folder put in, once each.
+function placed(config, port, folder) {
+  let text = config;
+  for (const [line, put] of [
+    [/^ *listen 80;$/m, `    listen 127.0.0.1:${port};`],
+    [/^ *listen \[::\]:80;$/m, ""],
+    [/^ *root \/var\/www\/zelmar;$/m, `    root ${folder};`],
+  ]) {
+    if (!line.test(text)) throw new Error(`${nginxConfig} no longer has ${line}`);
+    text = text.replace(line, put);
+  }
+  return text;
+}
+
+// Debian's nginx, as the user the tests run as, on a free port, with the
+// teacher's configuration inside a frame of its own folders.
+async function serveNginx(folder) {
+  const port = await freePort();
+  // Run by root, its workers would be nobody, who may not enter the tree the
+  // site is in.
+  const asRoot = process.getuid?.() === 0;
+  const prefix = mkdtempSync(join(tmpdir(), "zelmar-nginx-"));
+  for (const name of ["logs", "temp"]) mkdirSync(join(prefix, name));
+  // Debian's modules-enabled/ name their modules from nginx's own prefix.
+  symlinkSync("/usr/share/nginx/modules", join(prefix, "modules"));
+  const temps = ["client_body", "proxy", "fastcgi", "uwsgi", "scgi"]
+    .map((kind) => `  ${kind}_temp_path ${join(prefix, "temp", kind)};`)
+    .join("\n");
+  writeFileSync(
+    join(prefix, "nginx.conf"),
+    `daemon off;
+${asRoot ? "user root;" : ""}
+worker_processes 1;
+pid ${join(prefix, "nginx.pid")};
+error_log ${join(prefix, "logs", "error.log")};
+include /etc/nginx/modules-enabled/*.conf;
+events { worker_connections 256; }
+http {
+  include /etc/nginx/mime.types;
+  default_type application/octet-stream;
+  access_log off;
+${temps}
+${placed(readFileSync(nginxConfig, "utf8"), port, folder)}
+}
+`,
+  );
+  const child = spawn(
+    "nginx",
+    ["-p", prefix, "-c", join(prefix, "nginx.conf"), "-e", join(prefix, "logs", "error.log")],
+    { stdio: ["ignore", "inherit", "inherit"] },
+  );
+  const address = `http://127.0.0.1:${port}/`;
+  const ended = new Promise((resolve) => child.on("exit", resolve));
+  for (let tries = 0; ; ++tries) {
+    const answered = await fetch(address).then(
+      () => true,
+      () => false,
+    );
+    if (answered) break;
+    if (tries > 100 || child.exitCode !== null) {
+      throw new Error(`nginx did not start: ${readFileSync(join(prefix, "logs", "error.log"), "utf8")}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  return {
+    address,
+    stop: async () => {
+      child.kill("SIGQUIT");
+      await ended;
+      rmSync(prefix, { recursive: true, force: true });
+    },
+  };
+}
+
+// The site in `folder` served as the tests ask.
+export function serveFolder(folder) {
+  return process.env.ZELMAR_WEB_SERVER === "nginx" ? serveNginx(folder) : servePython(folder);
+}
 
 // Registers the start and end of the site and the browser with the test
 // file that calls it.
-export function serveSite() {
+export function serveSite(folder = site) {
   before(async () => {
-    server = spawn("python3", [join(root, "web", "serve.py"), site, "0"], {
-      stdio: ["ignore", "pipe", "inherit"],
-      env: { ...process.env, ZELMAR_WEB_QUIET: "1" },
-    });
-    address = await new Promise((resolve, reject) => {
-      server.stdout.on("data", (data) => {
-        const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(data));
-        if (found) resolve(found[0]);
-      });
-      server.on("exit", () => reject(new Error("the page server ended")));
-    });
+    server = await serveFolder(folder);
+    address = server.address;
     browser = await chromium.launch({
       executablePath: process.env.ZELMAR_CHROMIUM ?? "/usr/bin/chromium",
       args: process.getuid?.() === 0 ? ["--no-sandbox"] : [],
@@ -41,7 +142,7 @@ export function serveSite() {
   });
   after(async () => {
     await browser?.close();
-    server?.kill();
+    await server?.stop();
   });
 }
 
@@ -49,6 +150,11 @@ export function serveSite() {
 // errors it throws.
 export async function openPage(options = {}) {
   const context = await browser.newContext({ serviceWorkers: "block", acceptDownloads: true, ...options });
+  return openTab(context);
+}
+
+// The page, ready, in another tab of `context`.
+export async function openTab(context) {
   const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(error.message));
