@@ -94,8 +94,10 @@ public:
     Outcome ContinueRun(std::uint64_t cycles);
     Outcome StopRun();
     double RunProgress() const { return session_.LongRunProgress(); }
-    // "Начать заново": the program boxes as they are now with the start
-    // values of the last load, a new history at cycle 0.
+    // "Начать заново": the program boxes as they are now, and of the start
+    // values those typed since the last load over the ones it started from
+    // (PC among them, so a run that ended elsewhere starts where it began);
+    // a new history at cycle 0, and a note that says what was taken.
     Outcome Restart(const Screen& screen);
     // A run from `start` that the face chose (a failed check's case), as
     // loaded.
@@ -187,7 +189,8 @@ private:
     std::optional<RecoveryCopy> safe_;
 };
 
-// A box's problem as the face shows it.
-Outcome BoxRefused(const BoxProblem& problem);
+// A box's problem as the face shows it: the message of the error box, and
+// the box's row and field (or register) for the status line.
+Outcome BoxRefused(const BoxProblem& problem, Language language);
 
 }  // namespace zelmar

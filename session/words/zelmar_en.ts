@@ -1421,6 +1421,22 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <translation>This is cycle 0: nothing ran before it</translation>
     </message>
     <message>
+        <source>%1: не число</source>
+        <translation>%1: not a number</translation>
+    </message>
+    <message>
+        <source>%1 полей</source>
+        <translation>%1 fields</translation>
+    </message>
+    <message>
+        <source>Начато заново с цикла 0: программа с экрана, начальные значения последней загрузки</source>
+        <translation>Restarted from cycle 0: the program on screen, the start values of the last load</translation>
+    </message>
+    <message>
+        <source>Начато заново с цикла 0: программа с экрана, набранные %1, остальные начальные значения последней загрузки</source>
+        <translation>Restarted from cycle 0: the program on screen, %1 as typed, the other start values from the last load</translation>
+    </message>
+    <message>
         <source>Выполняется… Esc — остановить</source>
         <translation>Running… Esc stops</translation>
     </message>
@@ -1876,6 +1892,10 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <translation>Typed, not loaded yet</translation>
     </message>
     <message>
+        <source>Не число: загрузка его не примет</source>
+        <translation>Not a number: a load will refuse it</translation>
+    </message>
+    <message>
         <source>Точка останова</source>
         <translation>Breakpoint</translation>
     </message>
@@ -1900,8 +1920,8 @@ Restore it?</translation>
         <translation>Rest&amp;art</translation>
     </message>
     <message>
-        <source>Загрузить программу с экрана с начальными значениями последней загрузки и начать с цикла 0</source>
-        <translation>Load the program on screen with the start values of the last load and start again at cycle 0</translation>
+        <source>Загрузить программу с экрана с начальными значениями последней загрузки и набранными после нее и начать с цикла 0</source>
+        <translation>Load the program on screen with the start values of the last load and those typed since, and start again at cycle 0</translation>
     </message>
     <message>
         <source>&amp;Справка</source>

@@ -77,6 +77,66 @@ TEST(ScreenBenchReport, KeepsTheRunWhenABoxTheProgramNeverReadsWasTyped) {
     EXPECT_TRUE(Mentions(mended, kNoCycleRun));
 }
 
+// "Начать заново" after a run that ended elsewhere: a typed start value is
+// taken, a box showing where the run ended is not, and the note says which
+// were typed; a typed box that is no number refuses it all.
+TEST(ScreenBenchRestart, TakesTypedStartValuesOverTheLoadsAndSaysWhich) {
+    for (const Language language : {Language::Russian, Language::English}) {
+        ScreenBench bench;
+        bench.SetLanguage(language);
+        Screen screen = CounterScreen();
+        screen[kRegisterBox + 1] = "5";
+        ASSERT_FALSE(bench.Load(screen).Failed());
+        for (int i = 0; i < 3; ++i) bench.Execute(screen);
+        screen = bench.Show().Values;
+        ASSERT_EQ(screen[kRegisterBox + 1], "8");
+        screen[kRegisterBox + 3] = "$A";
+        screen[kSingleBox + 2] = "7";  // PQ
+        screen[kRegisterBox + 2] = "bad";
+        const Outcome refused = bench.Restart(screen);
+        EXPECT_EQ(refused.ProblemBox, kRegisterBox + 2);
+        EXPECT_EQ(refused.Problem, "'bad' is not a valid integer value");
+        EXPECT_EQ(refused.Note, language == Language::Russian ? "РОН 2: не число" : "RON 2: not a number");
+        EXPECT_EQ(bench.Run().Cycle(), 3u);  // nothing taken
+
+        screen[kRegisterBox + 2] = "0";  // as the bench holds it: not typed
+        const Outcome restarted = bench.Restart(screen);
+        ASSERT_FALSE(restarted.Failed()) << restarted.Problem;
+        EXPECT_EQ(restarted.Note, language == Language::Russian
+                                      ? "Начато заново с цикла 0: программа с экрана, набранные РОН 3, PQ, остальные "
+                                        "начальные значения последней загрузки"
+                                      : "Restarted from cycle 0: the program on screen, RON 3, PQ as typed, the other "
+                                        "start values from the last load");
+        EXPECT_EQ(bench.Run().Cycle(), 0u);
+        EXPECT_EQ(bench.Current().RON[1], 5);
+        EXPECT_EQ(bench.Current().RON[3], 10);
+        EXPECT_EQ(bench.Current().PQ, 7);
+        EXPECT_EQ(bench.Current().PC, 0);
+    }
+}
+
+// A box a load refuses is named by its row and field, or its register.
+TEST(ScreenBenchLoad, NamesTheBoxItRefuses) {
+    const std::pair<int, std::string> cases[] = {
+        {ProgramBox(3, field::CA), "Строка 3, поле CA: не число"},
+        {ProgramBox(15, field::D), "Строка 15, поле D: не число"},
+        {kStackBox + 1, "Стек, ячейка 1: не число"},
+        {kSingleBox + 1, "PC, следующая строка: не число"},
+        {kSingleBox + 6, "StReg: не число"},
+    };
+    for (const auto& [box, note] : cases) {
+        for (const char* text : {"abc", "999999999999"}) {
+            ScreenBench bench;
+            Screen screen = StartScreen();
+            screen[static_cast<std::size_t>(box)] = text;
+            const Outcome outcome = bench.Load(screen);
+            EXPECT_EQ(outcome.ProblemBox, box);
+            EXPECT_EQ(outcome.Problem, "'" + std::string(text) + "' is not a valid integer value");
+            EXPECT_EQ(outcome.Note, note);
+        }
+    }
+}
+
 TEST(ScreenBenchRecovery, IsDueForWorkNotSafeElsewhere) {
     ScreenBench bench;
     Screen screen = StartScreen();
