@@ -350,13 +350,18 @@ RecoveryCopy ScreenBench::RecoveryCopyOf(const Screen& screen) const {
     for (std::size_t i = 0; i < copy.Stack.size(); ++i) copy.Stack[i] = startValue(kStackBox + static_cast<int>(i));
     for (std::size_t i = 0; i < copy.RON.size(); ++i) copy.RON[i] = startValue(kRegisterBox + static_cast<int>(i));
     for (std::size_t i = 0; i < copy.Sign.size(); ++i) copy.Sign[i] = startValue(kSingleBox + static_cast<int>(i));
+    for (int row = 0; row < kProgramRows; ++row)
+        copy.Breakpoints[static_cast<std::size_t>(row)] = session_.IsBreakpoint(row);
+    copy.Assignment = assignment_;
     return copy;
 }
 
 namespace {
 
-bool SameBoxes(const RecoveryCopy& a, const RecoveryCopy& b) {
-    return a.Program == b.Program && a.Stack == b.Stack && a.RON == b.RON && a.Sign == b.Sign;
+// The assignment is no work of its own: choosing one opens its template.
+bool SameWork(const RecoveryCopy& a, const RecoveryCopy& b) {
+    return a.Program == b.Program && a.Stack == b.Stack && a.RON == b.RON && a.Sign == b.Sign &&
+           a.Breakpoints == b.Breakpoints;
 }
 
 Screen ScreenOfCopy(const RecoveryCopy& copy) {
@@ -372,7 +377,7 @@ Screen ScreenOfCopy(const RecoveryCopy& copy) {
 }  // namespace
 
 bool ScreenBench::RecoveryDue(const Screen& screen) const {
-    return !safe_ || !SameBoxes(RecoveryCopyOf(screen), *safe_);
+    return !safe_ || !SameWork(RecoveryCopyOf(screen), *safe_);
 }
 
 void ScreenBench::KeepBaseline(const Screen& screen) { safe_ = RecoveryCopyOf(screen); }
@@ -388,6 +393,10 @@ Screen ScreenBench::Restore(const RecoveryCopy& copy) {
     // A half-typed box: the listing shows the default rows until a load.
     if (ReadBoxes(screen, kBoxCount, start)) start = ResetState();
     StartAnotherProgram(start);
+    for (int row = 0; row < kProgramRows; ++row) {
+        if (copy.Breakpoints[static_cast<std::size_t>(row)]) session_.ToggleBreakpoint(row);
+    }
+    assignment_ = copy.Assignment;
     safe_.reset();
     return screen;
 }

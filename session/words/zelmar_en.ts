@@ -1602,6 +1602,10 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <translation>Check</translation>
     </message>
     <message>
+        <source>Задание не выбрано. Выберите его в меню «Задания»: его шаблон откроется на стенде, а «Проверить» проверит программу по тестам задания.</source>
+        <translation>No assignment is chosen. Choose one in the Assignments menu: its template opens on the bench, and Check checks the program against the assignment’s tests.</translation>
+    </message>
+    <message>
         <source>Проверить программу на экране по открытым тестам задания</source>
         <translation>Check the program on screen against the assignment&apos;s public tests</translation>
     </message>
@@ -1914,6 +1918,10 @@ It was kept as %2.</translation>
 Восстановить ее?</source>
         <translation>The program ended abnormally. Unsaved work was left: %1, %2.
 Restore it?</translation>
+    </message>
+    <message>
+        <source>задание %1</source>
+        <translation>assignment %1</translation>
     </message>
     <message>
         <source>Начать &amp;заново</source>

@@ -2,10 +2,15 @@
 // of each box, the report of the run on screen, and when a recovery copy is
 // due.
 #include "session/bench/screen_bench.h"
+#include "session/bench/recovery_schedule.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace zelmar {
 namespace {
@@ -162,6 +167,69 @@ TEST(ScreenBenchRecovery, IsDueForWorkNotSafeElsewhere) {
     EXPECT_EQ(shown[kRegisterBox + 2], "4");
     EXPECT_EQ(restored.Doc().State, DocumentState::TiedToFile);
     EXPECT_TRUE(restored.RecoveryDue(shown));
+}
+
+// A face's timer under the schedule: keys at the given moments, and the
+// moments a copy is written, each holding every key before it.
+std::vector<std::int64_t> CopiesOf(const std::vector<std::int64_t>& keys) {
+    RecoverySchedule schedule;
+    std::vector<std::int64_t> copies;
+    std::optional<std::int64_t> due;
+    for (std::size_t i = 0; i <= keys.size(); ++i) {
+        const std::int64_t next = i < keys.size() ? keys[i] : std::numeric_limits<std::int64_t>::max();
+        if (due && *due <= next) {
+            copies.push_back(*due);
+            schedule.Written();
+            due.reset();
+        }
+        if (i < keys.size()) due = keys[i] + schedule.Changed(keys[i]);
+    }
+    return copies;
+}
+
+TEST(RecoverySchedule, KeepsSteadyTypingAtMostTwoSecondsBehind) {
+    struct Case {
+        const char* Name;
+        std::int64_t Every;
+        int Keys;
+    } const cases[] = {{"a box every 1.9 s for a minute", 1'900, 32},
+                       {"fast typing", 90, 700},
+                       {"one key", 1, 1},
+                       {"a key every 2 s exactly", 2'000, 10}};
+    for (const Case& c : cases) {
+        std::vector<std::int64_t> keys;
+        for (int i = 0; i < c.Keys; ++i) keys.push_back(1'000 + i * c.Every);
+        const std::vector<std::int64_t> copies = CopiesOf(keys);
+        ASSERT_FALSE(copies.empty()) << c.Name;
+        for (const std::int64_t key : keys) {
+            const auto copy = std::upper_bound(copies.begin(), copies.end(), key);
+            ASSERT_NE(copy, copies.end()) << c.Name << ": the key at " << key << " is in no copy";
+            EXPECT_LE(*copy - key, RecoverySchedule::kDelayMilliseconds) << c.Name << ": key at " << key;
+        }
+        for (std::size_t i = 1; i < copies.size(); ++i) EXPECT_LE(copies[i] - copies[i - 1], 5'000) << c.Name;
+    }
+    // A burst within the delay is one copy, at the delay after its first key.
+    EXPECT_EQ(CopiesOf({100, 600, 1'500, 2'099}), std::vector<std::int64_t>{2'100});
+}
+
+// The breakpoints are work too, and the assignment is where it belongs.
+TEST(ScreenBenchRecovery, BringsBackTheBreakpointsAndTheAssignment) {
+    ScreenBench bench;
+    const Screen screen = CounterScreen();
+    bench.SavedAs(screen, "/tmp/counter.rom");
+    bench.SetAssignment("02-subtract-and-flags");
+    EXPECT_FALSE(bench.RecoveryDue(screen));
+    bench.ToggleBreakpoint(3);
+    bench.ToggleBreakpoint(15);
+    EXPECT_TRUE(bench.RecoveryDue(screen));
+
+    ScreenBench restored;
+    restored.Restore(ParseRecovery(FormatRecovery(bench.RecoveryCopyOf(screen))));
+    for (int row = 0; row < kProgramRows; ++row) {
+        EXPECT_EQ(restored.Session().IsBreakpoint(row), row == 3 || row == 15) << row;
+        EXPECT_EQ(restored.Show().Breakpoints[static_cast<std::size_t>(row)], row == 3 || row == 15) << row;
+    }
+    EXPECT_EQ(restored.Assignment(), "02-subtract-and-flags");
 }
 
 TEST(ScreenBenchCommands, AskForTheirNumberInTheLanguageAndOfferTheLastOne) {

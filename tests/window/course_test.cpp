@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -64,6 +65,21 @@ private slots:
             QVERIFY(!bench.action(QStringLiteral("mnuAssignment%1").arg(number).toLatin1().constData())->isChecked());
         }
         QVERIFY(!Panel(bench)->isVisible());
+    }
+
+    // Shown from the menu before any assignment is chosen, the panel says
+    // where to choose one and has nothing to check.
+    void thePanelWithNoAssignmentSaysWhereToChooseOne() {
+        BenchWindow bench;
+        Panel(bench)->toggleViewAction()->trigger();
+        QVERIFY(Panel(bench)->isVisible());
+        QVERIFY2(Panel(bench)->description()->toPlainText().startsWith(QStringLiteral("Задание не выбрано")),
+                 qPrintable(Panel(bench)->description()->toPlainText()));
+        auto* check = Panel(bench)->findChild<QPushButton*>(QStringLiteral("CheckAssignment"));
+        QVERIFY(!check->isEnabled());
+        bench.trigger("mnuAssignment3");
+        QVERIFY(check->isEnabled());
+        QVERIFY(Panel(bench)->description()->toPlainText().startsWith(QStringLiteral("3. ")));
     }
 
     void choosingOneLoadsItsTemplateAndShowsItsDescription() {

@@ -301,7 +301,11 @@ void TForm1::ShowRunStatus() {
 
 void TForm1::ShowStatusNote(const QString& note) { status_->ShowNote(note); }
 
-void TForm1::ShowBreakpoints() { display_->marks().ShowRowNumbers(); }
+// A breakpoint is work the recovery copy keeps.
+void TForm1::ShowBreakpoints() {
+    display_->marks().ShowRowNumbers();
+    if (documents_) documents_->RecoveryWorkChanged();
+}
 
 void TForm1::ShowError(const std::exception& error) {
     errors_->ShowError(ToQString(DescribeError(error, CurrentLanguage())));
