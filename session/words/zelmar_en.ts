@@ -522,16 +522,14 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
 <byte value="xd"/>Сохранить его 
 <byte value="xd"/>перед созданием другого файла?</source>
         <translation>A new file is open.
-<byte value="xd"/>Save it
-<byte value="xd"/>before creating another file?</translation>
+<byte value="xd"/>Save it before creating another file?</translation>
     </message>
     <message>
         <source>Открыт файл %1 !
 <byte value="xd"/>Сохранить его 
 <byte value="xd"/>перед созданием другого файла ?</source>
         <translation>File %1 is open.
-<byte value="xd"/>Save it
-<byte value="xd"/>before creating another file?</translation>
+<byte value="xd"/>Save it before creating another file?</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,36 @@ private slots:
         QCOMPARE(Panel(bench)->windowTitle(), QStringLiteral("Задание"));
     }
 
+    // The course's own cases are named, and their messages said, in the
+    // interface's language.
+    void theChecksOfTheCourseSpeakTheInterfaceLanguage() {
+        BenchWindow bench;
+        bench.trigger("mnuAssignment2");
+        const auto shown = [&bench] {
+            QStringList cells;
+            const QTableWidget* table = bench.form().checkPanel()->table();
+            for (int row = 0; row < table->rowCount(); ++row) {
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    if (const QTableWidgetItem* item = table->item(row, column)) {
+                        cells << item->text() << item->toolTip();
+                    }
+                }
+            }
+            return cells.join(u'\n');
+        };
+        bench.click("CheckAssignment");
+        const QString russian = shown();
+        bench.trigger("mnuEnglish");
+        bench.click("CheckAssignment");
+        const QString english = shown();
+        bench.trigger("mnuRussian");
+        QVERIFY2(russian.contains(QStringLiteral("3 − 5 = −2, то есть 14, с заёмом")), qPrintable(russian));
+        QVERIFY2(russian.contains(QStringLiteral("Разность по модулю 16")), qPrintable(russian));
+        QVERIFY2(english.contains(QStringLiteral("3 − 5 = −2, that is 14, with a borrow")), qPrintable(english));
+        QVERIFY2(english.contains(QStringLiteral("The difference modulo 16")), qPrintable(english));
+        QVERIFY2(!english.contains(QStringLiteral("заём")), qPrintable(english));
+    }
+
     // A teacher's own course, named by ZELMAR_COURSE; an assignment whose
     // file has a mistake is listed, and choosing it says what is wrong, in
     // the interface's language.
