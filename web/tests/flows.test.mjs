@@ -352,6 +352,7 @@ const flows = [
       await box(page, "Строка 2, поле A").fill("x");
       await page.keyboard.press("Shift+F5");
       assert.equal(await page.locator("#problem").textContent(), "'x' is not a valid integer value.");
+      assert.equal(await page.locator("#explanation").textContent(), "Строка 2, поле A: не число");
       assert.equal(await focusedName(page), "Строка 2, поле A");
       assert.equal(await page.locator("#cycle").textContent(), "Цикл 3");
     },
