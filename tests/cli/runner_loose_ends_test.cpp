@@ -114,6 +114,14 @@ TEST_F(RunnerLooseEnds, JsonNamesAFileThatIsNotUtf8WithReplacementCharacters) {
     EXPECT_TRUE(result.out.starts_with("{\"file\":\"" + shown + "\"}\n")) << result.out;
     EXPECT_NE(result.out.find("{\"file\":\"" + shown + "\",\"verdict\":\"FAIL\""), std::string::npos) << result.out;
     EXPECT_EQ(result.out.find('\xE9'), std::string::npos);
+
+    // And so in the JUnit report, which says it is UTF-8.
+    const std::string tests = Write("lab.toml", "[[case]]\ncycles = 2\nexpect = { PC = 2 }\n");
+    const std::string junit = (folder_ / "junit.xml").string();
+    EXPECT_EQ(RunProcess(ZELMAR_RUN_PATH, {"--test", tests, "--junit", junit, latin1}).exitCode, 0);
+    const ProcessResult lint = RunProcess(ZELMAR_XMLLINT, {"--noout", junit});
+    EXPECT_EQ(lint.exitCode, 0) << lint.err;
+    EXPECT_NE(Read(junit).find("\xEF\xBF\xBDt\xEF\xBF\xBD.rom"), std::string::npos) << Read(junit);
 }
 
 TEST_F(RunnerLooseEnds, AConversionRefusesToWriteOverItsOwnProgram) {
