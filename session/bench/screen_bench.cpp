@@ -350,8 +350,9 @@ RecoveryCopy ScreenBench::RecoveryCopyOf(const Screen& screen) const {
     for (std::size_t i = 0; i < copy.Stack.size(); ++i) copy.Stack[i] = startValue(kStackBox + static_cast<int>(i));
     for (std::size_t i = 0; i < copy.RON.size(); ++i) copy.RON[i] = startValue(kRegisterBox + static_cast<int>(i));
     for (std::size_t i = 0; i < copy.Sign.size(); ++i) copy.Sign[i] = startValue(kSingleBox + static_cast<int>(i));
-    for (int row = 0; row < kProgramRows; ++row)
+    for (int row = 0; row < kProgramRows; ++row) {
         copy.Breakpoints[static_cast<std::size_t>(row)] = session_.IsBreakpoint(row);
+    }
     copy.Assignment = assignment_;
     return copy;
 }
