@@ -113,7 +113,7 @@ int CheckAssignments(const std::string& folder, unsigned threads, std::ostream& 
         out << "\n" << folders.size() << " assignments, " << problems << " problem(s)\n";
     }
     out.flush();
-    if (!out) return exit_status::FileError;
+    if (!out) return exit_status::OutputLost;
     return problems == 0 ? exit_status::Ok : exit_status::Differs;
 }
 

@@ -13,6 +13,7 @@
 #include "cli/mutants_run.h"
 #include "cli/program_conversion.h"
 #include "cli/runner.h"
+#include "cli/standard_output.h"
 #include "core/parallel.h"
 #include "core/registers.h"
 #include "files/csv.h"
@@ -46,9 +47,7 @@ CLI::Validator CsvSeparator() {
         "");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     zelmar::RunOptions options;
     CLI::App app{
         "Runs ZELMAR microprogram files (128 bytes each, as the bench window saves them, or "
@@ -63,7 +62,9 @@ int main(int argc, char** argv) {
         "  2  usage error, or a test file or reference that cannot be used: nothing was run\n"
         "  3  every program was read and some differs from what was expected\n"
         "  4  some program could not be read (a missing or short file, a text with a mistake);\n"
-        "     the others were run all the same");
+        "     the others were run all the same\n"
+        "  5  the standard output could not be written (a full disk, > /dev/full, a closed output):\n"
+        "     what the run printed is lost; standard error says so");
     app.set_version_flag("--version", zelmar::release::VersionText("zelmar-run"),
                          "Print the version and the licence and exit");
     app.add_option("--steps", options.steps, "Cycles to execute (default 16; 0 allowed)")
@@ -128,7 +129,8 @@ int main(int argc, char** argv) {
     app.add_flag("--trace", options.trace, "Print the state after every cycle, not only after the last");
     app.add_flag("--json", options.json,
                  "Print each state as one JSON object a line: cycle, row (the PC the cycle "
-                 "started with), PC, SP, PQ, Flags, StReg, VS1Out, VU1Out, Stack, RON");
+                 "started with), PC, SP, PQ, Flags, StReg, VS1Out, VU1Out, Stack, RON; a file name that is not "
+                 "UTF-8 has each byte that breaks it written as U+FFFD");
     app.add_flag("--listing", options.listing, "Print the sixteen rows with their decoded text first");
     app.add_flag("--explain", options.explain,
                  "Print a one-line account of every cycle: command and condition, push or pop, "
@@ -148,7 +150,8 @@ int main(int argc, char** argv) {
                                 ->type_name("OUT");
     CLI::Option* writeText = app.add_option("--write-text", converted,
                                             "Convert the one PROGRAM, of either form, into the program "
-                                            "text OUT (- for standard output) and run nothing")
+                                            "text OUT (- for standard output) and run nothing; OUT may not be "
+                                            "PROGRAM itself, whose comments and labels it would lose")
                                  ->type_name("OUT")
                                  ->excludes(writeRom);
     std::string mutantTests;
@@ -218,4 +221,11 @@ int main(int argc, char** argv) {
                                       std::cerr);
     }
     return zelmar::RunPrograms(options, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    zelmar::HoldClosedStandardStreams();
+    return zelmar::StatusAfterOutput(Run(argc, argv), std::cout, std::cerr);
 }

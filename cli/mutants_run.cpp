@@ -65,7 +65,7 @@ int RunMutants(const std::string& testFile, const std::string& program, unsigned
     const MutantFigures figures = MeasureTests(suite, *reference.Program, threads);
     out << "== " << testFile << ", reference " << program << "\n" << FormatMutantFigures(figures);
     out.flush();
-    if (!out) return exit_status::FileError;
+    if (!out) return exit_status::OutputLost;
     return figures.ReferencePasses && figures.FalsePasses.empty() ? exit_status::Ok : exit_status::Differs;
 }
 

@@ -1,6 +1,8 @@
 #include "cli/program_conversion.h"
 
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
 #include "cli/program_input.h"
 #include "cli/runner.h"
@@ -24,6 +26,12 @@ bool WriteToOutput(const std::string& option, const ProgramMemory& program, std:
     return static_cast<bool>(out);
 }
 
+// Whether OUT names the file PROGRAM is read from, by another name too.
+bool SameFile(const std::string& output, const std::string& program) {
+    std::error_code error;
+    return std::filesystem::equivalent(output, program, error) && !error;
+}
+
 }  // namespace
 
 int ConvertProgram(const Conversion& conversion, const std::vector<std::string>& programs, std::ostream& out,
@@ -37,12 +45,20 @@ int ConvertProgram(const Conversion& conversion, const std::vector<std::string>&
         err << "zelmar-run: " << conversion.Option << " converts one PROGRAM; " << programs.size() << " given\n";
         return exit_status::Usage;
     }
+    // A program text's comments, labels and layout are the teacher's work,
+    // and a conversion keeps only its fields; one over its own input would
+    // throw them away.
+    if (conversion.Output != "-" && SameFile(conversion.Output, programs.front())) {
+        err << "zelmar-run: " << conversion.Option << " " << conversion.Output << " would write over its own PROGRAM "
+            << programs.front()
+            << ", and what a converted program does not keep (the comments, labels and layout of a program "
+               "text) would be lost; give another OUT\n";
+        return exit_status::Usage;
+    }
     const LoadedProgram loaded = LoadProgram(programs.front(), err);
     if (!loaded.Program) return loaded.Status;
     if (conversion.Output == "-") {
-        if (WriteToOutput(conversion.Option, *loaded.Program, out)) return exit_status::Ok;
-        err << "zelmar-run: standard output could not be written\n";
-        return exit_status::FileError;
+        return WriteToOutput(conversion.Option, *loaded.Program, out) ? exit_status::Ok : exit_status::OutputLost;
     }
     try {
         if (conversion.Option == "--write-text") {

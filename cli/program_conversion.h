@@ -17,7 +17,7 @@ struct Conversion {
 // Reads the one PROGRAM and saves it as OUT, atomically, or writes it on
 // `out` for "-", running nothing; returns the exit status. A conversion
 // takes no option of a run. Nothing is written when the program cannot be
-// read.
+// read, nor over the PROGRAM file itself.
 int ConvertProgram(const Conversion& conversion, const std::vector<std::string>& programs, std::ostream& out,
                    std::ostream& err);
 

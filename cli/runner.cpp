@@ -244,7 +244,7 @@ int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err)
         }
     }
     out.flush();
-    return out ? status : exit_status::FileError;
+    return out ? status : exit_status::OutputLost;
 }
 
 }  // namespace zelmar

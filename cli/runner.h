@@ -39,13 +39,15 @@ struct RunOptions {
 // 0 every program passed (or ran, when nothing grades it); 1 an output
 // file could not be written; 2 a usage or test-file mistake, nothing run;
 // 3 every program was read and some differs or fails a case; 4 some
-// program could not be read, the others were run all the same.
+// program could not be read, the others were run all the same; 5 the
+// standard output could not be written, so what was printed is lost.
 namespace exit_status {
 inline constexpr int Ok = 0;
 inline constexpr int FileError = 1;
 inline constexpr int Usage = 2;
 inline constexpr int Differs = 3;
 inline constexpr int Unreadable = 4;
+inline constexpr int OutputLost = 5;
 }  // namespace exit_status
 
 // The language of what the student reads (--language, Russian when not

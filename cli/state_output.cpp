@@ -7,6 +7,7 @@
 
 #include "core/listing.h"
 #include "core/registers.h"
+#include "session/words/utf8_text.h"
 
 namespace zelmar {
 namespace {
@@ -45,7 +46,7 @@ std::string PaddedRight(const std::string& text, std::size_t width) {
 
 std::string JsonString(std::string_view text) {
     std::string out = "\"";
-    for (char c : text) {
+    for (const char c : WellFormedUtf8(text)) {
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;

@@ -24,7 +24,9 @@ std::string FormatStateText(const BenchState& state, const TraceStep& step);
 // column of a summary table.
 std::string PaddedRight(const std::string& text, std::size_t width);
 
-// A JSON string literal of a UTF-8 text, control characters escaped.
+// A JSON string literal of a text, control characters escaped. The text is
+// meant to be UTF-8; a file name may not be, and each byte that breaks the
+// UTF-8 becomes U+FFFD, so the literal is always valid JSON.
 std::string JsonString(std::string_view text);
 
 std::string FormatListingJson(const ProgramMemory& program);

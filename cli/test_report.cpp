@@ -21,10 +21,6 @@ std::string Where(const CheckFailure& failure) {
     return failure.Cycle ? "at cycle " + Number(*failure.Cycle) : "at cycle " + Number(failure.EndCycle) + " (the end)";
 }
 
-// What a student reads of a run that did not stop, in the runner's output
-// and the feedback alike.
-std::string DidNotStop(const CheckFailure& failure) { return DescribeFailure(failure, Language::Russian); }
-
 std::string Said(Language language, Text text) { return std::string(Say(language, text)); }
 
 // A file's own name, without the folders it was found in.
@@ -39,8 +35,9 @@ std::string StartValues(const TestCase& testCase, Language language) {
     return values;
 }
 
-std::string SheetFailure(const GradedTestFile& tests, const ProgramResults& program, Language language) {
-    if (language == Language::English) return FirstFailure(tests, program);
+std::string SheetFailure(const GradedTestFile& tests, const ProgramResults& program, Language language,
+                         Language stopWords) {
+    if (language == Language::English) return FirstFailure(tests, program, stopWords);
     if (program.Error) return program.ErrorInRussian;
     for (std::size_t i = 0; i < program.Cases.size(); ++i) {
         if (!program.Cases[i].Passed()) {
@@ -71,11 +68,13 @@ std::uint64_t MaxPoints(const GradedTestFile& tests) {
     return points;
 }
 
-std::string DescribeResult(const CaseResult& result) {
+std::string DescribeResult(const CaseResult& result, Language stopWords) {
     if (!result.Failure) return "pass (" + Number(result.CyclesRun) + " cycles)";
     const CheckFailure& failure = *result.Failure;
     const std::string input = result.Input.empty() ? "" : " " + InputOf(result, Language::English);
-    if (failure.Kind != FailureKind::RegisterDiffers) return "FAIL" + input + ": " + DidNotStop(failure);
+    if (failure.Kind != FailureKind::RegisterDiffers) {
+        return "FAIL" + input + ": " + DescribeFailure(failure, stopWords);
+    }
     return "FAIL" + input + " " + Where(failure) + ": " + RegisterName(failure.Register) + " expected " +
            Number(failure.Expected) + ", got " + Number(failure.Actual);
 }
@@ -84,15 +83,18 @@ std::string CaseName(const GradedTestFile& tests, std::size_t index) {
     return std::string(InLanguage(tests.Terms[index].Name, Language::English));
 }
 
-std::string FirstFailure(const GradedTestFile& tests, const ProgramResults& program) {
+std::string FirstFailure(const GradedTestFile& tests, const ProgramResults& program, Language stopWords) {
     if (program.Error) return *program.Error;
     for (std::size_t i = 0; i < program.Cases.size(); ++i) {
-        if (!program.Cases[i].Passed()) return "case '" + CaseName(tests, i) + "': " + DescribeResult(program.Cases[i]);
+        if (!program.Cases[i].Passed()) {
+            return "case '" + CaseName(tests, i) + "': " + DescribeResult(program.Cases[i], stopWords);
+        }
     }
     return {};
 }
 
-std::string FormatTestSummaryTable(const GradedTestFile& tests, const std::vector<ProgramResults>& programs) {
+std::string FormatTestSummaryTable(const GradedTestFile& tests, const std::vector<ProgramResults>& programs,
+                                   Language stopWords) {
     std::size_t fileWidth = 4;
     for (const ProgramResults& program : programs) fileWidth = std::max(fileWidth, CountCharacters(program.File));
     std::string out = PaddedRight("file", fileWidth) + "  passed  total  first failure\n";
@@ -100,13 +102,14 @@ std::string FormatTestSummaryTable(const GradedTestFile& tests, const std::vecto
         const bool ran = !program.Error;
         out += PaddedRight(program.File, fileWidth) + "  " +
                PaddedRight(ran ? Number(static_cast<std::uint64_t>(program.Passed())) : "error", 6) + "  " +
-               PaddedRight(ran ? Number(tests.Suite.Cases.size()) : "", 5) + "  " + FirstFailure(tests, program) + "\n";
+               PaddedRight(ran ? Number(tests.Suite.Cases.size()) : "", 5) + "  " +
+               FirstFailure(tests, program, stopWords) + "\n";
     }
     return out;
 }
 
 std::string FormatTestSummaryCsv(const GradedTestFile& tests, const std::vector<ProgramResults>& programs,
-                                 const CsvFormat& format) {
+                                 const CsvFormat& format, Language stopWords) {
     const Language language = format.Headings;
     std::vector<std::string> header{Said(language, words::kFile),
                                     Said(language, words::kPassed),
@@ -125,7 +128,7 @@ std::string FormatTestSummaryCsv(const GradedTestFile& tests, const std::vector<
                                       ifRan(tests.Suite.Cases.size()),
                                       ifRan(program.Points(tests)),
                                       ifRan(MaxPoints(tests)),
-                                      SheetFailure(tests, program, language),
+                                      SheetFailure(tests, program, language, stopWords),
                                       ran ? program.Sha256 : ""};
         for (std::size_t i = 0; i < tests.Suite.Cases.size(); ++i) {
             line.push_back(!ran ? "" : Said(language, program.Cases[i].Passed() ? words::kPass : words::kFail));

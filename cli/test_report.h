@@ -30,22 +30,24 @@ std::uint64_t MaxPoints(const GradedTestFile& tests);
 
 // "pass (30 cycles)", "FAIL at cycle 30 (the end): RON0 expected 8, got 6",
 // or for a run until the state repeats that reached its limit
-// "FAIL: не остановилась за 200 циклов".
-std::string DescribeResult(const CaseResult& result);
+// "FAIL: не остановилась за 200 циклов", that in `stopWords`: the
+// student's language, so that --language en says "did not stop".
+std::string DescribeResult(const CaseResult& result, Language stopWords);
 // A case's name in the runner's own output: the English, else the Russian.
 std::string CaseName(const GradedTestFile& tests, std::size_t index);
 // The first failing case of a program, "case '15 x 15': " and its
 // description; empty when all pass.
-std::string FirstFailure(const GradedTestFile& tests, const ProgramResults& program);
+std::string FirstFailure(const GradedTestFile& tests, const ProgramResults& program, Language stopWords);
 
 // One line a program: file, cases passed, total, the first failure.
-std::string FormatTestSummaryTable(const GradedTestFile& tests, const std::vector<ProgramResults>& programs);
+std::string FormatTestSummaryTable(const GradedTestFile& tests, const std::vector<ProgramResults>& programs,
+                                   Language stopWords);
 // The grade sheet (files/csv.h): the table with each program's points, its
 // SHA-256 and a column a case, named by the case, "pass" or "FAIL"; a
 // program that could not be read has them empty. In English, the first
 // failure is the runner's; in Russian, the student's.
 std::string FormatTestSummaryCsv(const GradedTestFile& tests, const std::vector<ProgramResults>& programs,
-                                 const CsvFormat& format);
+                                 const CsvFormat& format, Language stopWords);
 
 // How what a student reads speaks: its language, and whether it leaves out
 // the start values of the cases, naming them by number, for grading tests

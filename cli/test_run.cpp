@@ -54,7 +54,7 @@ std::string CaseJson(const std::string& file, const std::string& name, const Cas
     return line + "}\n";
 }
 
-std::string SummaryJson(const GradedTestFile& tests, const ProgramResults& program) {
+std::string SummaryJson(const GradedTestFile& tests, const ProgramResults& program, Language stopWords) {
     std::string line = "{\"file\":" + JsonString(program.File);
     if (program.Error) {
         return line + ",\"error\":" + JsonString(*program.Error) +
@@ -62,7 +62,7 @@ std::string SummaryJson(const GradedTestFile& tests, const ProgramResults& progr
     }
     return line + ",\"passed\":" + std::to_string(program.Passed()) +
            ",\"total\":" + std::to_string(tests.Suite.Cases.size()) +
-           ",\"first_failure\":" + JsonString(FirstFailure(tests, program)) +
+           ",\"first_failure\":" + JsonString(FirstFailure(tests, program, stopWords)) +
            ",\"points\":" + std::to_string(program.Points(tests)) +
            ",\"max_points\":" + std::to_string(MaxPoints(tests)) + "}\n";
 }
@@ -91,7 +91,7 @@ void WriteReports(const RunOptions& options, const GradedTestFile& tests, const 
     if (!options.csv.empty()) {
         writing = options.csv;
         const CsvFormat format{options.csvSeparator, SheetLanguage(options)};
-        ReplaceFileAtomically(options.csv, FormatTestSummaryCsv(tests, programs, format));
+        ReplaceFileAtomically(options.csv, FormatTestSummaryCsv(tests, programs, format, StudentLanguage(options)));
     }
     if (!options.junit.empty()) {
         writing = options.junit;
@@ -172,7 +172,8 @@ int RunTestFile(const RunOptions& options, std::ostream& out, std::ostream& err)
             if (options.json) {
                 out << CaseJson(file, CaseName(tests, i), results.Cases[i]);
             } else {
-                out << "case '" << CaseName(tests, i) << "': " << DescribeResult(results.Cases[i]) << "\n";
+                out << "case '" << CaseName(tests, i)
+                    << "': " << DescribeResult(results.Cases[i], StudentLanguage(options)) << "\n";
             }
         }
         if (console && !results.Error && !options.json) {
@@ -186,9 +187,9 @@ int RunTestFile(const RunOptions& options, std::ostream& out, std::ostream& err)
     if (options.vpl) {
         out << FormatVpl(tests, options.testFile, programs.front(), {StudentLanguage(options), options.hideInputs});
     } else if (options.json) {
-        for (const ProgramResults& program : programs) out << SummaryJson(tests, program);
+        for (const ProgramResults& program : programs) out << SummaryJson(tests, program, StudentLanguage(options));
     } else {
-        out << "\n" << FormatTestSummaryTable(tests, programs);
+        out << "\n" << FormatTestSummaryTable(tests, programs, StudentLanguage(options));
     }
 
     std::string writing;
@@ -199,7 +200,7 @@ int RunTestFile(const RunOptions& options, std::ostream& out, std::ostream& err)
         return exit_status::FileError;
     }
     out.flush();
-    return out ? status : exit_status::FileError;
+    return out ? status : exit_status::OutputLost;
 }
 
 }  // namespace zelmar

@@ -9,7 +9,8 @@
 namespace zelmar {
 namespace {
 
-constexpr std::string_view kVersionLine = "ZELMAR recovery 1\n";
+constexpr std::string_view kVersionLine = "ZELMAR recovery 2\n";
+constexpr std::string_view kFirstVersionLine = "ZELMAR recovery 1\n";
 constexpr std::string_view kChecksumKey = "crc32 ";
 constexpr std::size_t kMaxFile = (kProgramBytes + 64) * (kMaxRecoveryText + 32);
 
@@ -103,12 +104,17 @@ std::string FormatRecovery(const RecoveryCopy& copy) {
     PutTexts(out, "stack", copy.Stack);
     PutTexts(out, "ron", copy.RON);
     PutTexts(out, "sign", copy.Sign);
+    std::string breaks;
+    for (const bool stop : copy.Breakpoints) breaks += stop ? '1' : '0';
+    PutValue(out, "breaks", breaks);
+    PutValue(out, "assignment", copy.Assignment);
     out += ChecksumLine(out);
     return out;
 }
 
 RecoveryCopy ParseRecovery(std::string_view text) {
-    if (!text.starts_with(kVersionLine)) throw RecoveryError("not a recovery file of version 1");
+    const bool first = text.starts_with(kFirstVersionLine);
+    if (!first && !text.starts_with(kVersionLine)) throw RecoveryError("not a recovery file of version 1 or 2");
     const std::size_t checksumLength = kChecksumKey.size() + 9;
     const std::size_t checksumAt = text.size() - checksumLength;
     if (text.size() < kVersionLine.size() + checksumLength ||
@@ -128,6 +134,14 @@ RecoveryCopy ParseRecovery(std::string_view text) {
     reader.Texts("stack", copy.Stack);
     reader.Texts("ron", copy.RON);
     reader.Texts("sign", copy.Sign);
+    if (!first) {
+        const std::string_view breaks = reader.Value("breaks");
+        if (breaks.size() != copy.Breakpoints.size()) reader.Fail("bad breakpoints");
+        for (std::size_t row = 0; row < breaks.size(); ++row) {
+            copy.Breakpoints[row] = Digit(breaks.substr(row, 1), 1, reader, "breakpoint") == 1;
+        }
+        copy.Assignment = std::string(reader.Value("assignment"));
+    }
     if (!reader.AtEnd()) reader.Fail("more than one copy holds");
     return copy;
 }

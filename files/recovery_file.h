@@ -13,7 +13,8 @@ namespace zelmar {
 
 // What the window needs to put a student's unsaved work back after a crash:
 // every box the student types, as text (a box may hold a half-typed value
-// that is not a number yet), and the program's document.
+// that is not a number yet), the program's document, the rows that stop a
+// run, and the course's assignment being worked on.
 struct RecoveryCopy {
     int DocumentState = 0;  // 0 new, 1 loaded, 2 tied to FileName
     bool NameChosen = false;
@@ -23,6 +24,8 @@ struct RecoveryCopy {
     std::array<std::string, kRegisters> RON;
     // SP, PC, PQ, Flags, VS1Out, VU1Out, StReg.
     std::array<std::string, 7> Sign;
+    std::array<bool, kProgramRows> Breakpoints{};
+    std::string Assignment;  // the assignment's folder name; empty for none
 
     friend bool operator==(const RecoveryCopy&, const RecoveryCopy&) = default;
 };
@@ -40,7 +43,8 @@ inline constexpr std::size_t kMaxRecoveryText = std::size_t{1} << 17;
 // ("<key> <length>:<bytes>"), each value's bytes taken as they are, so any
 // text survives, and a last line with the CRC-32 of everything before it.
 std::string FormatRecovery(const RecoveryCopy& copy);
-// Strict: anything but a whole file of this version in this order, with a
+// Strict: anything but a whole file of this version (or of version 1,
+// which had no breakpoints and no assignment) in this order, with a
 // matching checksum, throws RecoveryError naming what is wrong.
 RecoveryCopy ParseRecovery(std::string_view text);
 

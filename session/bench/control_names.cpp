@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/bench_state.h"
+#include "session/bench/screen.h"
 
 namespace zelmar {
 namespace {
@@ -43,6 +44,21 @@ std::string StackPointerBoxName(Language language) {
 
 std::string NextRowBoxName(Language language) {
     return std::string(Say(language, translate("Accessibility", "PC, следующая строка")));
+}
+
+std::string BoxName(int box, Language language) {
+    if (box < kStackBox) return ProgramBoxName(box / kFieldsPerRow, box % kFieldsPerRow, language);
+    if (box < kRegisterBox) return StackBoxName(box - kStackBox, language);
+    if (box < kSingleBox) return RegisterBoxName(box - kRegisterBox, language);
+    switch (RegisterBoxOf(box)) {
+        case RegisterBox::SP: return StackPointerBoxName(language);
+        case RegisterBox::PC: return NextRowBoxName(language);
+        case RegisterBox::PQ: return std::string(kPQBoxName);
+        case RegisterBox::Flags: return "Flags";
+        case RegisterBox::VS1Out: return "VS1Out";
+        case RegisterBox::VU1Out: return "VU1Out";
+        default: return "StReg";
+    }
 }
 
 }  // namespace zelmar

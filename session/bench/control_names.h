@@ -18,4 +18,8 @@ std::string StackPointerBoxName(Language language);
 std::string NextRowBoxName(Language language);
 inline constexpr std::string_view kPQBoxName = "PQ";
 
+// The name of any box of the screen (session/bench/screen.h), as above; the
+// single registers beside SP and PC by their own names.
+std::string BoxName(int box, Language language);
+
 }  // namespace zelmar

@@ -5,6 +5,7 @@
 #include "core/cell_entry.h"
 #include "core/listing.h"
 #include "session/bench/box_values.h"
+#include "session/bench/control_names.h"
 #include "session/document/opened_program.h"
 #include "session/run/run_words.h"
 
@@ -25,10 +26,11 @@ BenchState ResetState() {
 
 }  // namespace
 
-Outcome BoxRefused(const BoxProblem& problem) {
+Outcome BoxRefused(const BoxProblem& problem, Language language) {
     Outcome outcome;
     outcome.Problem = problem.Message;
     outcome.ProblemBox = problem.Box;
+    outcome.Note = Fill(Say(language, translate("Run", "%1: не число")), {BoxName(problem.Box, language)});
     return outcome;
 }
 
@@ -47,7 +49,9 @@ Outcome ScreenBench::Moved(std::string note) const {
 // A load starts a new run, and with it a new history, at cycle 0.
 Outcome ScreenBench::Loaded(const Screen& screen) {
     BenchState loaded = session_.Current();
-    if (const std::optional<BoxProblem> problem = ReadBoxes(screen, kBoxCount, loaded)) return BoxRefused(*problem);
+    if (const std::optional<BoxProblem> problem = ReadBoxes(screen, kBoxCount, loaded)) {
+        return BoxRefused(*problem, language_);
+    }
     session_.Load(loaded);
     session_.SetCommandsLoaded(true);
     listingShown_ = true;
@@ -123,15 +127,27 @@ Outcome ScreenBench::Finished(const StopResult& result) {
     return Moved(DescribeOutcome(result, session_.Current(), RunSession::kRunLimit, language_));
 }
 
-// The program boxes only, all or nothing.
+// All or nothing. A box beside the program that shows the bench's value
+// was not typed: it shows where the last run ended, not where it began.
 Outcome ScreenBench::Restart(const Screen& screen) {
+    const std::vector<int> marks = Marks(screen);
     BenchState start = session_.Run().Start();
-    if (const std::optional<BoxProblem> problem = ReadBoxes(screen, kProgramBytes, start)) return BoxRefused(*problem);
+    if (const std::optional<BoxProblem> problem = ReadBoxes(screen, kProgramBytes, start)) {
+        return BoxRefused(*problem, language_);
+    }
+    std::vector<std::string> typed;
+    for (int box = kStackBox; box < kBoxCount; ++box) {
+        if ((marks[static_cast<std::size_t>(box)] & box_mark::Typed) == 0) continue;
+        const std::optional<std::uint8_t> value = ParseCellByte(TextOf(screen, box));
+        if (!value) return BoxRefused({box, InvalidIntegerMessage(TextOf(screen, box))}, language_);
+        BoxByte(start, box) = *value;
+        typed.push_back(BoxName(box, language_));
+    }
     session_.Load(start);
     session_.SetCommandsLoaded(true);
     listingShown_ = true;
     if (document_.State == DocumentState::New) ProgramLoaded(document_);
-    return Moved();
+    return Moved(RestartedNote(typed, language_));
 }
 
 void ScreenBench::ProgramTyped() {
@@ -295,7 +311,7 @@ void ScreenBench::MakeNew() {
 std::optional<ProgramMemory> ScreenBench::ScreenProgram(const Screen& screen, Outcome& outcome) const {
     BenchState read = session_.Current();
     if (const std::optional<BoxProblem> problem = ReadBoxes(screen, kBoxCount, read)) {
-        outcome = BoxRefused(*problem);
+        outcome = BoxRefused(*problem, language_);
         return std::nullopt;
     }
     return read.Program;
@@ -334,13 +350,19 @@ RecoveryCopy ScreenBench::RecoveryCopyOf(const Screen& screen) const {
     for (std::size_t i = 0; i < copy.Stack.size(); ++i) copy.Stack[i] = startValue(kStackBox + static_cast<int>(i));
     for (std::size_t i = 0; i < copy.RON.size(); ++i) copy.RON[i] = startValue(kRegisterBox + static_cast<int>(i));
     for (std::size_t i = 0; i < copy.Sign.size(); ++i) copy.Sign[i] = startValue(kSingleBox + static_cast<int>(i));
+    for (int row = 0; row < kProgramRows; ++row) {
+        copy.Breakpoints[static_cast<std::size_t>(row)] = session_.IsBreakpoint(row);
+    }
+    copy.Assignment = assignment_;
     return copy;
 }
 
 namespace {
 
-bool SameBoxes(const RecoveryCopy& a, const RecoveryCopy& b) {
-    return a.Program == b.Program && a.Stack == b.Stack && a.RON == b.RON && a.Sign == b.Sign;
+// The assignment is no work of its own: choosing one opens its template.
+bool SameWork(const RecoveryCopy& a, const RecoveryCopy& b) {
+    return a.Program == b.Program && a.Stack == b.Stack && a.RON == b.RON && a.Sign == b.Sign &&
+           a.Breakpoints == b.Breakpoints;
 }
 
 Screen ScreenOfCopy(const RecoveryCopy& copy) {
@@ -356,7 +378,7 @@ Screen ScreenOfCopy(const RecoveryCopy& copy) {
 }  // namespace
 
 bool ScreenBench::RecoveryDue(const Screen& screen) const {
-    return !safe_ || !SameBoxes(RecoveryCopyOf(screen), *safe_);
+    return !safe_ || !SameWork(RecoveryCopyOf(screen), *safe_);
 }
 
 void ScreenBench::KeepBaseline(const Screen& screen) { safe_ = RecoveryCopyOf(screen); }
@@ -372,6 +394,10 @@ Screen ScreenBench::Restore(const RecoveryCopy& copy) {
     // A half-typed box: the listing shows the default rows until a load.
     if (ReadBoxes(screen, kBoxCount, start)) start = ResetState();
     StartAnotherProgram(start);
+    for (int row = 0; row < kProgramRows; ++row) {
+        if (copy.Breakpoints[static_cast<std::size_t>(row)]) session_.ToggleBreakpoint(row);
+    }
+    assignment_ = copy.Assignment;
     safe_.reset();
     return screen;
 }

@@ -94,8 +94,10 @@ public:
     Outcome ContinueRun(std::uint64_t cycles);
     Outcome StopRun();
     double RunProgress() const { return session_.LongRunProgress(); }
-    // "Начать заново": the program boxes as they are now with the start
-    // values of the last load, a new history at cycle 0.
+    // "Начать заново": the program boxes as they are now, and of the start
+    // values those typed since the last load over the ones it started from
+    // (PC among them, so a run that ended elsewhere starts where it began);
+    // a new history at cycle 0, and a note that says what was taken.
     Outcome Restart(const Screen& screen);
     // A run from `start` that the face chose (a failed check's case), as
     // loaded.
@@ -105,6 +107,10 @@ public:
     // so; nothing happens for a case that passed.
     Outcome OpenFailedCase(const CheckRun& check, std::size_t index);
     void ToggleBreakpoint(int row) { session_.ToggleBreakpoint(row); }
+    // The course's assignment the face shows, by its folder name (empty for
+    // none): the recovery copy keeps it, so the work comes back to it.
+    void SetAssignment(std::string name) { assignment_ = std::move(name); }
+    const std::string& Assignment() const { return assignment_; }
     // A program box typed into: a program worth a question before it is
     // dropped, as one run is.
     void ProgramTyped();
@@ -158,13 +164,16 @@ public:
 
     // The recovery copy: the program as typed, and the start values: as
     // typed before a load, and once loaded those the run started from,
-    // unless typed since, with the document. Due when the boxes differ from
-    // what is safe elsewhere (a fresh bench, or what was last saved or
-    // opened).
+    // unless typed since, with the document, the breakpoints and the
+    // assignment. Due when the boxes or the breakpoints differ from what is
+    // safe elsewhere (a fresh bench, or what was last saved or opened).
+    // When to write it while typing goes on is RecoverySchedule's
+    // (session/bench/recovery_schedule.h).
     RecoveryCopy RecoveryCopyOf(const Screen& screen) const;
     bool RecoveryDue(const Screen& screen) const;
-    // The boxes as the copy had them, and its document; the next step loads
-    // them, as after a start. The copy is due at once.
+    // The boxes as the copy had them, its document, breakpoints and
+    // assignment; the next step loads them, as after a start. The copy is
+    // due at once.
     Screen Restore(const RecoveryCopy& copy);
 
 private:
@@ -185,9 +194,11 @@ private:
     std::uint64_t rowAsked_ = 0;
     // The boxes that need no recovery copy; none after a restore.
     std::optional<RecoveryCopy> safe_;
+    std::string assignment_;
 };
 
-// A box's problem as the face shows it.
-Outcome BoxRefused(const BoxProblem& problem);
+// A box's problem as the face shows it: the message of the error box, and
+// the box's row and field (or register) for the status line.
+Outcome BoxRefused(const BoxProblem& problem, Language language);
 
 }  // namespace zelmar

@@ -65,7 +65,8 @@ constexpr std::array kCommands{
     BenchCommand{
         "restart", "mnuRestart", translate("zelmar::TForm1", "Начать &заново"), "Shift+F5",
         translate("zelmar::TForm1",
-                  "Загрузить программу с экрана с начальными значениями последней загрузки и начать с цикла 0"),
+                  "Загрузить программу с экрана с начальными значениями последней загрузки и набранными после нее "
+                  "и начать с цикла 0"),
         "running", CommandPlace::Run},
     BenchCommand{"history", "mnuHistory", translate("zelmar::TForm1", "&История"), "Ctrl+H",
                  translate("zelmar::TForm1", "Показать или скрыть таблицу выполненных циклов"), "history",

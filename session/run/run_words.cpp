@@ -88,4 +88,25 @@ std::string LongRunGoesOn(Language language) {
     return std::string(Say(language, translate("Run", "Выполняется… Esc — остановить")));
 }
 
+// A few boxes by name; many by how many there are.
+std::string RestartedNote(const std::vector<std::string>& typed, Language language) {
+    constexpr std::size_t kNamedAtMost = 4;
+    if (typed.empty()) {
+        return std::string(
+            Say(language, translate("Run",
+                                    "Начато заново с цикла 0: программа с экрана, начальные значения последней "
+                                    "загрузки")));
+    }
+    std::string named;
+    if (typed.size() <= kNamedAtMost) {
+        for (const std::string& name : typed) named += (named.empty() ? "" : ", ") + name;
+    } else {
+        named = Fill(Say(language, translate("Run", "%1 полей")), {Number(typed.size())});
+    }
+    return Fill(Say(language, translate("Run",
+                                        "Начато заново с цикла 0: программа с экрана, набранные %1, остальные "
+                                        "начальные значения последней загрузки")),
+                {named});
+}
+
 }  // namespace zelmar

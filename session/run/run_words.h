@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/bench_run.h"
 #include "core/explain.h"
@@ -24,5 +25,8 @@ std::string DescribeOutcome(const StopResult& result, const BenchState& now, std
 // The notes of the run commands.
 std::string AtFirstCycle(Language language);  // a step back from cycle 0
 std::string LongRunGoesOn(Language language);
+// What "Начать заново" took: the program on screen, the boxes named in
+// `typed` as typed, the other start values as the last load had them.
+std::string RestartedNote(const std::vector<std::string>& typed, Language language);
 
 }  // namespace zelmar

@@ -1,11 +1,13 @@
 #include "session/words/xml_text.h"
 
+#include "session/words/utf8_text.h"
+
 namespace zelmar {
 
 std::string XmlEscaped(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
+    for (const char c : WellFormedUtf8(text)) {
         switch (c) {
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;

@@ -6,8 +6,9 @@
 namespace zelmar {
 
 // A UTF-8 text as XML's character data and attribute values take it: the
-// markup characters and a line break as references, and no control byte,
-// which XML 1.0 allows not even escaped.
+// markup characters and a line break as references, no control byte, which
+// XML 1.0 allows not even escaped, and U+FFFD for a byte that breaks the
+// UTF-8 (a file name that is not).
 std::string XmlEscaped(std::string_view text);
 
 }  // namespace zelmar

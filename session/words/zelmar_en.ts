@@ -522,16 +522,14 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
 <byte value="xd"/>Сохранить его 
 <byte value="xd"/>перед созданием другого файла?</source>
         <translation>A new file is open.
-<byte value="xd"/>Save it
-<byte value="xd"/>before creating another file?</translation>
+<byte value="xd"/>Save it before creating another file?</translation>
     </message>
     <message>
         <source>Открыт файл %1 !
 <byte value="xd"/>Сохранить его 
 <byte value="xd"/>перед созданием другого файла ?</source>
         <translation>File %1 is open.
-<byte value="xd"/>Save it
-<byte value="xd"/>before creating another file?</translation>
+<byte value="xd"/>Save it before creating another file?</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1423,22 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <translation>This is cycle 0: nothing ran before it</translation>
     </message>
     <message>
+        <source>%1: не число</source>
+        <translation>%1: not a number</translation>
+    </message>
+    <message>
+        <source>%1 полей</source>
+        <translation>%1 fields</translation>
+    </message>
+    <message>
+        <source>Начато заново с цикла 0: программа с экрана, начальные значения последней загрузки</source>
+        <translation>Restarted from cycle 0: the program on screen, the start values of the last load</translation>
+    </message>
+    <message>
+        <source>Начато заново с цикла 0: программа с экрана, набранные %1, остальные начальные значения последней загрузки</source>
+        <translation>Restarted from cycle 0: the program on screen, %1 as typed, the other start values from the last load</translation>
+    </message>
+    <message>
         <source>Выполняется… Esc — остановить</source>
         <translation>Running… Esc stops</translation>
     </message>
@@ -1588,6 +1602,10 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     <message>
         <source>Проверить</source>
         <translation>Check</translation>
+    </message>
+    <message>
+        <source>Задание не выбрано. Выберите его в меню «Задания»: его шаблон откроется на стенде, а «Проверить» проверит программу по тестам задания.</source>
+        <translation>No assignment is chosen. Choose one in the Assignments menu: its template opens on the bench, and Check checks the program against the assignment’s tests.</translation>
     </message>
     <message>
         <source>Проверить программу на экране по открытым тестам задания</source>
@@ -1880,6 +1898,10 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <translation>Typed, not loaded yet</translation>
     </message>
     <message>
+        <source>Не число: загрузка его не примет</source>
+        <translation>Not a number: a load will refuse it</translation>
+    </message>
+    <message>
         <source>Точка останова</source>
         <translation>Breakpoint</translation>
     </message>
@@ -1900,12 +1922,16 @@ It was kept as %2.</translation>
 Restore it?</translation>
     </message>
     <message>
+        <source>задание %1</source>
+        <translation>assignment %1</translation>
+    </message>
+    <message>
         <source>Начать &amp;заново</source>
         <translation>Rest&amp;art</translation>
     </message>
     <message>
-        <source>Загрузить программу с экрана с начальными значениями последней загрузки и начать с цикла 0</source>
-        <translation>Load the program on screen with the start values of the last load and start again at cycle 0</translation>
+        <source>Загрузить программу с экрана с начальными значениями последней загрузки и набранными после нее и начать с цикла 0</source>
+        <translation>Load the program on screen with the start values of the last load and those typed since, and start again at cycle 0</translation>
     </message>
     <message>
         <source>&amp;Справка</source>

@@ -22,7 +22,7 @@ std::string ReadWhole(const std::string& path) {
 
 }  // namespace
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments) {
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments, StandardOutput output) {
     char outPath[] = "/tmp/zelmar-test-out-XXXXXX";
     char errPath[] = "/tmp/zelmar-test-err-XXXXXX";
     const int outFd = ::mkstemp(outPath);
@@ -32,7 +32,11 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    switch (output) {
+        case StandardOutput::Captured: posix_spawn_file_actions_adddup2(&actions, outFd, 1); break;
+        case StandardOutput::Full: posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0); break;
+        case StandardOutput::Closed: posix_spawn_file_actions_addclose(&actions, 1); break;
+    }
     posix_spawn_file_actions_adddup2(&actions, errFd, 2);
 
     std::vector<char*> argv;

@@ -78,7 +78,8 @@ TEST_P(SummaryTable, EveryCountOfPassedCasesStartsInTheSameColumn) {
         }
         programs.push_back(program);
     }
-    const std::vector<std::size_t> columns = SecondColumns(FormatTestSummaryTable(tests, programs), files);
+    const std::vector<std::size_t> columns =
+        SecondColumns(FormatTestSummaryTable(tests, programs, Language::Russian), files);
     ASSERT_EQ(columns.size(), files.size() + 1);
     for (std::size_t i = 1; i < columns.size(); ++i) EXPECT_EQ(columns[i], columns[0]) << files[i - 1];
 }

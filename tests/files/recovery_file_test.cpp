@@ -32,6 +32,8 @@ RecoveryCopy AwkwardCopy() {
     copy.Stack = {"1", "2", "три", "\r\n"};
     for (std::size_t i = 0; i < copy.RON.size(); ++i) copy.RON[i] = std::to_string(i);
     copy.Sign = {"0", "15", "0x0F", "x1", "", "255", "ä"};
+    copy.Breakpoints[0] = copy.Breakpoints[9] = copy.Breakpoints[15] = true;
+    copy.Assignment = "03-countdown-loop\nassignment 0:";
     return copy;
 }
 
@@ -43,7 +45,8 @@ TEST(RecoveryFile, EveryTextComesBackAsItWas) {
 
 TEST(RecoveryFile, StartsWithItsVersionAndEndsWithItsChecksum) {
     const std::string text = FormatRecovery(RecoveryCopy{});
-    EXPECT_TRUE(text.starts_with("ZELMAR recovery 1\ndocument 1:0\nnamed 1:0\nfile 0:\nprogram 0:\n"));
+    EXPECT_TRUE(text.starts_with("ZELMAR recovery 2\ndocument 1:0\nnamed 1:0\nfile 0:\nprogram 0:\n"));
+    EXPECT_NE(text.find("\nsign 0:\nbreaks 16:0000000000000000\nassignment 0:\ncrc32 "), std::string::npos);
     const std::string body = text.substr(0, text.size() - 15);
     char expected[16];
     std::snprintf(expected, sizeof expected, "crc32 %08x\n", Crc32(body));
@@ -93,7 +96,7 @@ TEST(RecoveryFile, WellSealedNonsenseIsRefusedWithItsReason) {
         const char* Reason;
     };
     const std::vector<Case> cases = {
-        {"another version", Sealed("ZELMAR recovery 2\n" + body.substr(18)), "not a recovery file"},
+        {"another version", Sealed("ZELMAR recovery 3\n" + body.substr(18)), "not a recovery file"},
         {"document state 3", replaced("document 1:0", "document 1:3"), "bad document state"},
         {"name flag 2", replaced("named 1:0", "named 1:2"), "bad name flag"},
         {"key out of order", replaced("named 1:0\nfile 0:", "file 0:\nnamed 1:0"), "expected 'named'"},
@@ -101,8 +104,12 @@ TEST(RecoveryFile, WellSealedNonsenseIsRefusedWithItsReason) {
         {"length with a leading zero", replaced("file 0:", "file 00:"), "bad length"},
         {"length past the end", replaced("file 0:", "file 9999:"), "value cut short"},
         {"length beyond the limit", replaced("file 0:", "file 99999999:"), "bad length"},
-        {"one box missing", Sealed(body.substr(0, body.size() - 8)), "expected 'sign'"},
-        {"one value too many", Sealed(body + "sign 0:\n"), "more than one copy"},
+        {"one value missing", Sealed(body.substr(0, body.size() - 14)), "expected 'assignment'"},
+        {"one value too many", Sealed(body + "assignment 0:\n"), "more than one copy"},
+        {"breakpoints of 15 rows", replaced("breaks 16:0000000000000000", "breaks 15:000000000000000"),
+         "bad breakpoints"},
+        {"a breakpoint neither 0 nor 1", replaced("breaks 16:0000000000000000", "breaks 16:000000000000000x"),
+         "bad breakpoint"},
         {"no line break after a value", replaced("file 0:\n", "file 0:;"), "value cut short"},
         {"a value too long", replaced("file 0:", "file 131073:" + std::string(131073, 'x')), "value too long"},
     };
@@ -114,6 +121,19 @@ TEST(RecoveryFile, WellSealedNonsenseIsRefusedWithItsReason) {
             EXPECT_NE(std::string(error.what()).find(c.Reason), std::string::npos) << c.Name << ": " << error.what();
         }
     }
+}
+
+// A copy left by the version before breakpoints and assignments were kept
+// is still offered, with neither.
+TEST(RecoveryFile, ACopyOfTheFirstVersionIsReadWithoutBreakpointsOrAssignment) {
+    RecoveryCopy copy = AwkwardCopy();
+    const std::string text = FormatRecovery(copy);
+    const std::size_t breaks = text.find("breaks 16:");
+    const std::string first = Sealed("ZELMAR recovery 1\n" + text.substr(18, breaks - 18));
+    copy.Breakpoints = {};
+    copy.Assignment.clear();
+    EXPECT_EQ(ParseRecovery(first), copy);
+    EXPECT_THROW(ParseRecovery(Sealed("ZELMAR recovery 1\n" + text.substr(18, text.size() - 33))), RecoveryError);
 }
 
 TEST(RecoveryFile, WrittenAtomicallyAndReadBack) {

@@ -33,6 +33,7 @@ public:
     ScreenBench& Bench() { return bench_; }
     const Screen& Boxes() const { return screen_; }
     const std::string& Asked() const { return asked_; }
+    const std::string& Note() const { return note_; }
     void Restore(const RecoveryCopy& copy) { screen_ = bench_.Restore(copy); }
 
 private:
@@ -71,6 +72,7 @@ private:
 
     void Show(const Outcome& outcome) {
         ASSERT_TRUE(outcome.Problem.empty()) << outcome.Problem;
+        note_ = outcome.Note;
         if (outcome.ShowFrom < 0) return;
         const BenchView view = bench_.Show();
         for (int box = outcome.ShowFrom; box < kBoxCount; ++box) {
@@ -136,6 +138,7 @@ private:
     ScreenBench bench_;
     Screen screen_ = Screen(kBoxCount);
     std::string asked_;
+    std::string note_;
 };
 
 class Scenarios : public ::testing::TestWithParam<Scenario> {
@@ -182,6 +185,9 @@ TEST_P(Scenarios, EveryStepShowsWhatTheTableSays) {
         }
         if (step.Typed) {
             EXPECT_EQ(face->Bench().AnyTyped(face->Boxes()), *step.Typed);
+        }
+        if (step.Note) {
+            EXPECT_NE(face->Note().find(*step.Note), std::string::npos) << face->Note();
         }
     }
 }

@@ -2,10 +2,15 @@
 // of each box, the report of the run on screen, and when a recovery copy is
 // due.
 #include "session/bench/screen_bench.h"
+#include "session/bench/recovery_schedule.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace zelmar {
 namespace {
@@ -77,6 +82,66 @@ TEST(ScreenBenchReport, KeepsTheRunWhenABoxTheProgramNeverReadsWasTyped) {
     EXPECT_TRUE(Mentions(mended, kNoCycleRun));
 }
 
+// "Начать заново" after a run that ended elsewhere: a typed start value is
+// taken, a box showing where the run ended is not, and the note says which
+// were typed; a typed box that is no number refuses it all.
+TEST(ScreenBenchRestart, TakesTypedStartValuesOverTheLoadsAndSaysWhich) {
+    for (const Language language : {Language::Russian, Language::English}) {
+        ScreenBench bench;
+        bench.SetLanguage(language);
+        Screen screen = CounterScreen();
+        screen[kRegisterBox + 1] = "5";
+        ASSERT_FALSE(bench.Load(screen).Failed());
+        for (int i = 0; i < 3; ++i) bench.Execute(screen);
+        screen = bench.Show().Values;
+        ASSERT_EQ(screen[kRegisterBox + 1], "8");
+        screen[kRegisterBox + 3] = "$A";
+        screen[kSingleBox + 2] = "7";  // PQ
+        screen[kRegisterBox + 2] = "bad";
+        const Outcome refused = bench.Restart(screen);
+        EXPECT_EQ(refused.ProblemBox, kRegisterBox + 2);
+        EXPECT_EQ(refused.Problem, "'bad' is not a valid integer value");
+        EXPECT_EQ(refused.Note, language == Language::Russian ? "РОН 2: не число" : "RON 2: not a number");
+        EXPECT_EQ(bench.Run().Cycle(), 3u);  // nothing taken
+
+        screen[kRegisterBox + 2] = "0";  // as the bench holds it: not typed
+        const Outcome restarted = bench.Restart(screen);
+        ASSERT_FALSE(restarted.Failed()) << restarted.Problem;
+        EXPECT_EQ(restarted.Note, language == Language::Russian
+                                      ? "Начато заново с цикла 0: программа с экрана, набранные РОН 3, PQ, остальные "
+                                        "начальные значения последней загрузки"
+                                      : "Restarted from cycle 0: the program on screen, RON 3, PQ as typed, the other "
+                                        "start values from the last load");
+        EXPECT_EQ(bench.Run().Cycle(), 0u);
+        EXPECT_EQ(bench.Current().RON[1], 5);
+        EXPECT_EQ(bench.Current().RON[3], 10);
+        EXPECT_EQ(bench.Current().PQ, 7);
+        EXPECT_EQ(bench.Current().PC, 0);
+    }
+}
+
+// A box a load refuses is named by its row and field, or its register.
+TEST(ScreenBenchLoad, NamesTheBoxItRefuses) {
+    const std::pair<int, std::string> cases[] = {
+        {ProgramBox(3, field::CA), "Строка 3, поле CA: не число"},
+        {ProgramBox(15, field::D), "Строка 15, поле D: не число"},
+        {kStackBox + 1, "Стек, ячейка 1: не число"},
+        {kSingleBox + 1, "PC, следующая строка: не число"},
+        {kSingleBox + 6, "StReg: не число"},
+    };
+    for (const auto& [box, note] : cases) {
+        for (const char* text : {"abc", "999999999999"}) {
+            ScreenBench bench;
+            Screen screen = StartScreen();
+            screen[static_cast<std::size_t>(box)] = text;
+            const Outcome outcome = bench.Load(screen);
+            EXPECT_EQ(outcome.ProblemBox, box);
+            EXPECT_EQ(outcome.Problem, "'" + std::string(text) + "' is not a valid integer value");
+            EXPECT_EQ(outcome.Note, note);
+        }
+    }
+}
+
 TEST(ScreenBenchRecovery, IsDueForWorkNotSafeElsewhere) {
     ScreenBench bench;
     Screen screen = StartScreen();
@@ -102,6 +167,69 @@ TEST(ScreenBenchRecovery, IsDueForWorkNotSafeElsewhere) {
     EXPECT_EQ(shown[kRegisterBox + 2], "4");
     EXPECT_EQ(restored.Doc().State, DocumentState::TiedToFile);
     EXPECT_TRUE(restored.RecoveryDue(shown));
+}
+
+// A face's timer under the schedule: keys at the given moments, and the
+// moments a copy is written, each holding every key before it.
+std::vector<std::int64_t> CopiesOf(const std::vector<std::int64_t>& keys) {
+    RecoverySchedule schedule;
+    std::vector<std::int64_t> copies;
+    std::optional<std::int64_t> due;
+    for (std::size_t i = 0; i <= keys.size(); ++i) {
+        const std::int64_t next = i < keys.size() ? keys[i] : std::numeric_limits<std::int64_t>::max();
+        if (due && *due <= next) {
+            copies.push_back(*due);
+            schedule.Written();
+            due.reset();
+        }
+        if (i < keys.size()) due = keys[i] + schedule.Changed(keys[i]);
+    }
+    return copies;
+}
+
+TEST(RecoverySchedule, KeepsSteadyTypingAtMostTwoSecondsBehind) {
+    struct Case {
+        const char* Name;
+        std::int64_t Every;
+        int Keys;
+    } const cases[] = {{"a box every 1.9 s for a minute", 1'900, 32},
+                       {"fast typing", 90, 700},
+                       {"one key", 1, 1},
+                       {"a key every 2 s exactly", 2'000, 10}};
+    for (const Case& c : cases) {
+        std::vector<std::int64_t> keys;
+        for (int i = 0; i < c.Keys; ++i) keys.push_back(1'000 + i * c.Every);
+        const std::vector<std::int64_t> copies = CopiesOf(keys);
+        ASSERT_FALSE(copies.empty()) << c.Name;
+        for (const std::int64_t key : keys) {
+            const auto copy = std::upper_bound(copies.begin(), copies.end(), key);
+            ASSERT_NE(copy, copies.end()) << c.Name << ": the key at " << key << " is in no copy";
+            EXPECT_LE(*copy - key, RecoverySchedule::kDelayMilliseconds) << c.Name << ": key at " << key;
+        }
+        for (std::size_t i = 1; i < copies.size(); ++i) EXPECT_LE(copies[i] - copies[i - 1], 5'000) << c.Name;
+    }
+    // A burst within the delay is one copy, at the delay after its first key.
+    EXPECT_EQ(CopiesOf({100, 600, 1'500, 2'099}), std::vector<std::int64_t>{2'100});
+}
+
+// The breakpoints are work too, and the assignment is where it belongs.
+TEST(ScreenBenchRecovery, BringsBackTheBreakpointsAndTheAssignment) {
+    ScreenBench bench;
+    const Screen screen = CounterScreen();
+    bench.SavedAs(screen, "/tmp/counter.rom");
+    bench.SetAssignment("02-subtract-and-flags");
+    EXPECT_FALSE(bench.RecoveryDue(screen));
+    bench.ToggleBreakpoint(3);
+    bench.ToggleBreakpoint(15);
+    EXPECT_TRUE(bench.RecoveryDue(screen));
+
+    ScreenBench restored;
+    restored.Restore(ParseRecovery(FormatRecovery(bench.RecoveryCopyOf(screen))));
+    for (int row = 0; row < kProgramRows; ++row) {
+        EXPECT_EQ(restored.Session().IsBreakpoint(row), row == 3 || row == 15) << row;
+        EXPECT_EQ(restored.Show().Breakpoints[static_cast<std::size_t>(row)], row == 3 || row == 15) << row;
+    }
+    EXPECT_EQ(restored.Assignment(), "02-subtract-and-flags");
 }
 
 TEST(ScreenBenchCommands, AskForTheirNumberInTheLanguageAndOfferTheLastOne) {

@@ -31,6 +31,7 @@ ScenarioStep ReadStep(const toml::table& step) {
             read.Cycle = static_cast<std::uint64_t>(*cycle);
         }
         read.Typed = (*expect)["typed"].value<bool>();
+        read.Note = (*expect)["note"].value<std::string>();
     }
     const int actions = (read.Type ? 1 : 0) + !read.Command.empty() + !read.Reopen.empty();
     if (actions != 1) throw std::runtime_error("a step does one thing: type, command or reopen");

@@ -26,6 +26,7 @@ struct ScenarioStep {
     std::optional<std::string> Asked;
     std::optional<std::uint64_t> Cycle;
     std::optional<bool> Typed;
+    std::optional<std::string> Note;  // within what the status line says
 };
 
 struct Scenario {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
@@ -119,6 +120,10 @@ class BenchScenariosTest : public QObject {
         if (step.Typed) {
             QVERIFY2(form.findChild<QLabel*>(QStringLiteral("TypedNote"))->isVisible() == *step.Typed,
                      qPrintable(where_));
+        }
+        if (step.Note) {
+            const QString said = form.findChild<QStatusBar*>(QStringLiteral("StatusBar"))->currentMessage();
+            QVERIFY2(said.contains(QString::fromStdString(*step.Note)), qPrintable(where_ + said));
         }
     }
 

@@ -2,9 +2,11 @@
 // box focused, and a load that is all or nothing.
 #include <QApplication>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTest>
 
 #include "tests/window/window_test_support.h"
+#include "window/bench/marker_colours.h"
 
 namespace zelmar::test {
 namespace {
@@ -69,6 +71,36 @@ private slots:
         QCOMPARE(bad->text(), typed);
         QVERIFY(bench.form().bench() == before);
         QCOMPARE(bench.form().commandsLoaded(), false);
+    }
+
+    // A box a load would refuse is marked as it is typed, and the load then
+    // names the box on the status line beside the error box's own words.
+    void aBoxThatIsNoNumberIsMarkedAsTypedAndNamedByTheLoad() {
+        BenchWindow bench;
+        QLineEdit* field = bench.programBox(3, field::CA);
+        QLineEdit* ron5 = bench.edit(138);
+        const auto marked = [](QLineEdit* box) {
+            return box->palette().color(QPalette::Base) == kNotANumberTint &&
+                   box->accessibleDescription().contains(QStringLiteral("Не число"));
+        };
+        bench.type(field, QStringLiteral("abc"));
+        bench.type(ron5, QStringLiteral("999999999999"));
+        QVERIFY(marked(field));
+        QVERIFY(marked(ron5));
+        QVERIFY(!marked(bench.programBox(3, field::AR)));
+
+        bench.click("Button2");
+        QCOMPARE(bench.errors().Messages.last(), QStringLiteral("'abc' is not a valid integer value"));
+        QCOMPARE(bench.form().statusBar()->currentMessage(), QStringLiteral("Строка 3, поле CA: не число"));
+        bench.type(field, QStringLiteral("2"));
+        QVERIFY(!marked(field));
+        bench.click("Button5");
+        QCOMPARE(bench.errors().Messages.last(), QStringLiteral("'999999999999' is not a valid integer value"));
+        QCOMPARE(bench.form().statusBar()->currentMessage(), QStringLiteral("РОН 5: не число"));
+        QCOMPARE(QApplication::focusWidget(), ron5);
+        bench.type(ron5, QStringLiteral("$F"));
+        QVERIFY(!marked(ron5));
+        QCOMPARE(ron5->palette().color(QPalette::Base), bench.edit(137)->palette().color(QPalette::Base));
     }
 
     // A load stops at the first bad box in bench order: program, stack,

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -64,6 +65,21 @@ private slots:
             QVERIFY(!bench.action(QStringLiteral("mnuAssignment%1").arg(number).toLatin1().constData())->isChecked());
         }
         QVERIFY(!Panel(bench)->isVisible());
+    }
+
+    // Shown from the menu before any assignment is chosen, the panel says
+    // where to choose one and has nothing to check.
+    void thePanelWithNoAssignmentSaysWhereToChooseOne() {
+        BenchWindow bench;
+        Panel(bench)->toggleViewAction()->trigger();
+        QVERIFY(Panel(bench)->isVisible());
+        QVERIFY2(Panel(bench)->description()->toPlainText().startsWith(QStringLiteral("Задание не выбрано")),
+                 qPrintable(Panel(bench)->description()->toPlainText()));
+        auto* check = Panel(bench)->findChild<QPushButton*>(QStringLiteral("CheckAssignment"));
+        QVERIFY(!check->isEnabled());
+        bench.trigger("mnuAssignment3");
+        QVERIFY(check->isEnabled());
+        QVERIFY(Panel(bench)->description()->toPlainText().startsWith(QStringLiteral("3. ")));
     }
 
     void choosingOneLoadsItsTemplateAndShowsItsDescription() {
@@ -160,6 +176,36 @@ private slots:
         QVERIFY2(text.startsWith(QStringLiteral("5. Multiplying by shift and add")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Hint")));
         QCOMPARE(Panel(bench)->windowTitle(), QStringLiteral("Задание"));
+    }
+
+    // The course's own cases are named, and their messages said, in the
+    // interface's language.
+    void theChecksOfTheCourseSpeakTheInterfaceLanguage() {
+        BenchWindow bench;
+        bench.trigger("mnuAssignment2");
+        const auto shown = [&bench] {
+            QStringList cells;
+            const QTableWidget* table = bench.form().checkPanel()->table();
+            for (int row = 0; row < table->rowCount(); ++row) {
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    if (const QTableWidgetItem* item = table->item(row, column)) {
+                        cells << item->text() << item->toolTip();
+                    }
+                }
+            }
+            return cells.join(u'\n');
+        };
+        bench.click("CheckAssignment");
+        const QString russian = shown();
+        bench.trigger("mnuEnglish");
+        bench.click("CheckAssignment");
+        const QString english = shown();
+        bench.trigger("mnuRussian");
+        QVERIFY2(russian.contains(QStringLiteral("3 − 5 = −2, то есть 14, с заёмом")), qPrintable(russian));
+        QVERIFY2(russian.contains(QStringLiteral("Разность по модулю 16")), qPrintable(russian));
+        QVERIFY2(english.contains(QStringLiteral("3 − 5 = −2, that is 14, with a borrow")), qPrintable(english));
+        QVERIFY2(english.contains(QStringLiteral("The difference modulo 16")), qPrintable(english));
+        QVERIFY2(!english.contains(QStringLiteral("заём")), qPrintable(english));
     }
 
     // A teacher's own course, named by ZELMAR_COURSE; an assignment whose

@@ -226,7 +226,17 @@ private slots:
         bench.trigger("mnuNew");
         QCOMPARE(bench.dialogs().Questions.size(), 1);
         QCOMPARE(bench.dialogs().Questions.first(),
-                 QStringLiteral("A new file is open.\n\rSave it\n\rbefore creating another file?"));
+                 QStringLiteral("A new file is open.\n\rSave it before creating another file?"));
+        // In English the question on an opened file is two lines, as Open's.
+        QTemporaryDir saved;
+        bench.dialogs().NamesFor(FileRole::ProgramToSave).push_back(saved.filePath(QStringLiteral("mine.rom")));
+        bench.trigger("mnuSaveAs");
+        bench.type(bench.programBox(0, 0), QStringLiteral("3"));
+        bench.dialogs().Answers.push_back(Answer::Cancel);
+        bench.trigger("mnuNew");
+        QCOMPARE(bench.dialogs().Questions.size(), 2);
+        QCOMPARE(bench.dialogs().Questions.last(),
+                 QStringLiteral("File mine.rom is open.\n\rSave it before creating another file?"));
         QCOMPARE(bench.dialogs().Unexpected, QStringList());
     }
 

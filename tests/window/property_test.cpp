@@ -18,7 +18,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -432,6 +434,22 @@ qint64 FromEnvironment(const char* name, qint64 otherwise) {
 
 class PropertyTest : public QObject {
     Q_OBJECT
+
+public:
+    // Qt Test ends a test function after five minutes unless told
+    // otherwise; it reads that limit once, when the tests start, so it is set
+    // here from as long as the run was asked to go on and shrink.
+    PropertyTest() {
+        if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) return;
+        const qint64 seconds = FromEnvironment("ZELMAR_PROPERTY_SECONDS", 15) +
+                               FromEnvironment("ZELMAR_PROPERTY_SHRINK_SECONDS", 60) + kSpareSeconds;
+        const qint64 milliseconds = std::clamp<qint64>(seconds * 1000, 300'000, std::numeric_limits<int>::max());
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(milliseconds));
+    }
+
+private:
+    // For the sequence under way when time is up, and a slow start.
+    static constexpr qint64 kSpareSeconds = 120;
 
 private slots:
     void randomSequencesKeepEveryInvariant() {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <functional>
 
 #include "files/recovery_file.h"
 #include "window/common/error_report.h"
@@ -93,6 +94,24 @@ class RecoveryProcessTest : public QObject {
         QVERIFY2(window.waitForStarted(), qPrintable(window.errorString()));
     }
 
+    // Kills the window with SIGKILL once `ready` holds.
+    static void KillOnce(QProcess& window, const std::function<bool()>& ready) {
+        QTRY_VERIFY_WITH_TIMEOUT(ready(), 90'000);
+        ::kill(static_cast<pid_t>(window.processId()), SIGKILL);
+        QVERIFY(window.waitForFinished(10'000));
+        QCOMPARE(window.exitStatus(), QProcess::CrashExit);
+    }
+
+    // Starts the window again and takes the work it offers; the dumps of
+    // the offer and of the boxes after it are `asked` and `restored`.
+    void AcceptTheOffer(const QString& asked, const QString& restored) {
+        QProcess again;
+        Start(again, asked + QStringLiteral("-script"),
+              {QStringLiteral("wait-modal"), QStringLiteral("dump ") + Path(asked), QStringLiteral("key Return"),
+               QStringLiteral("dump ") + Path(restored), QStringLiteral("exit")});
+        Finish(again);
+    }
+
     static void Finish(QProcess& window) {
         QVERIFY(window.waitForFinished(60'000));
         QCOMPARE(window.exitStatus(), QProcess::NormalExit);
@@ -126,24 +145,69 @@ private slots:
                 return false;
             }
         };
-        QTRY_VERIFY_WITH_TIMEOUT(copyHoldsTheScreen(), 60'000);
-        ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
-        QVERIFY(first.waitForFinished(10'000));
-        QCOMPARE(first.exitStatus(), QProcess::CrashExit);
+        KillOnce(first, copyHoldsTheScreen);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(Copies().size(), 1);
 
-        QProcess second;
-        Start(second, QStringLiteral("second"),
-              {QStringLiteral("wait-modal"), QStringLiteral("dump ") + Path(QStringLiteral("asked")),
-               QStringLiteral("key Return"), QStringLiteral("dump ") + Path(QStringLiteral("restored")),
-               QStringLiteral("exit")});
-        Finish(second);
+        AcceptTheOffer(QStringLiteral("asked"), QStringLiteral("restored"));
+        if (QTest::currentTestFailed()) return;
         QVERIFY(ReadDump(Path(QStringLiteral("asked")))
                     .value(QStringLiteral("modal"))
                     .contains(QStringLiteral("Восстановить")));
         const Boxes restored = ReadDump(Path(QStringLiteral("restored")));
         for (const QString& name : KeptBoxes()) QCOMPARE(restored.value(name), typed.value(name));
         QVERIFY(Copies().isEmpty());  // adopted, then gone with the normal end
+    }
+
+    // A student types one box every 1.5 s or so into an assignment's template,
+    // with a breakpoint set, and the window dies while the typing goes on:
+    // the copy holds all but the last two seconds of it, and the next start
+    // offers it back by the assignment's name, with the breakpoint and the
+    // assignment's panel ready to check.
+    void steadyTypingIsKeptWhileItGoesOn() {
+        constexpr int kBoxes = 8;
+        const auto typedInto = [](int i) { return QStringLiteral("$%1").arg(i + 1); };
+        QStringList script{QStringLiteral("trigger mnuAssignment2"), QStringLiteral("click RowNumber3")};
+        for (int i = 0; i < kBoxes; ++i) {
+            script << QStringLiteral("click Edit%1").arg(kFieldsPerRow + 1 + i) << QStringLiteral("key Ctrl+A")
+                   << QStringLiteral("type ") + typedInto(i) << QStringLiteral("wait 1500");
+        }
+        QProcess first;
+        Start(first, QStringLiteral("steady"), script);
+        // Killed once the copy holds the fourth box, however long that takes.
+        RecoveryCopy kept;
+        const auto holdsTheFourth = [&] {
+            const QStringList copies = Copies();
+            if (copies.size() != 1) return false;
+            try {
+                kept = ReadRecoveryFile(QFile::encodeName(copies.front()).toStdString());
+            } catch (const std::exception&) {
+                return false;
+            }
+            return QString::fromStdString(kept.Program[kFieldsPerRow + 3]) == typedInto(3);
+        };
+        KillOnce(first, holdsTheFourth);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY2(QString::fromStdString(kept.Program[kFieldsPerRow + kBoxes - 1]) != typedInto(kBoxes - 1),
+                 "the copy came only once the typing had stopped");
+        QVERIFY(kept.Breakpoints[3]);
+        QCOMPARE(kept.Assignment, std::string("02-subtract-and-flags"));
+
+        AcceptTheOffer(QStringLiteral("offer"), QStringLiteral("back"));
+        if (QTest::currentTestFailed()) return;
+        const QString offer = ReadDump(Path(QStringLiteral("offer"))).value(QStringLiteral("modal"));
+        QVERIFY2(offer.contains(QStringLiteral("задание 2. ")) && !offer.contains(QStringLiteral("template")),
+                 qPrintable(offer));
+        const Boxes back = ReadDump(Path(QStringLiteral("back")));
+        for (int k = 0; k < kProgramBytes; ++k) {
+            QCOMPARE(back.value(QStringLiteral("Edit%1").arg(k + 1)),
+                     QString::fromStdString(kept.Program[static_cast<std::size_t>(k)]));
+        }
+        QVERIFY(back.value(QStringLiteral("RowNumber3.description")).contains(QStringLiteral("Точка останова")));
+        QVERIFY(!back.value(QStringLiteral("RowNumber4.description")).contains(QStringLiteral("Точка останова")));
+        QCOMPARE(back.value(QStringLiteral("CoursePanel.visible")), QStringLiteral("1"));
+        QCOMPARE(back.value(QStringLiteral("CheckAssignment.enabled")), QStringLiteral("1"));
+        QVERIFY(back.value(QStringLiteral("AssignmentText")).startsWith(QStringLiteral("2. ")));
     }
 
     void aDamagedCopyIsToldAndKeptAside() {

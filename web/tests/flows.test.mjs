@@ -325,20 +325,23 @@ const flows = [
     },
   },
   {
-    name: "Shift+F5 after editing a row restarts at cycle 0 with the start values of the last load and runs the edited row",
+    name: "Shift+F5 after editing a row restarts at cycle 0 with the start values of the last load and those typed since, and runs the edited row",
     async run(page) {
-      const { program: original, start } = await openMultiply(page);
+      const { program: original } = await openMultiply(page);
       await pressTimes(page, "F7", 5);
       await page.keyboard.press("F12");
       await box(page, "Строка 0, поле D").fill("5");
       await box(page, "РОН 1").fill("7");
+      // РОН 1 as typed; PC and the rest where the load started, not where the run is.
+      const start = ["RON1=7", "PQ=11"];
       await page.keyboard.press("Shift+F5");
       assert.equal(await page.locator("#problem").textContent(), "");
       assert.equal(await page.locator("#cycle").textContent(), "Цикл 0");
       assert.equal(await page.locator("#cycle-prompt").textContent(), "Цикл (0 — 0):");
+      assert.match(await page.locator("#explanation").textContent(), /набранные РОН 1, остальные/);
       assert.deepEqual(await shownState(page), runnerState(original, 0, start));
       assert.equal(await page.locator("#datapath svg .active").count(), 0);
-      assert.equal(await page.locator("#datapath #ron1").getAttribute("data-value"), "13");
+      assert.equal(await page.locator("#datapath #ron1").getAttribute("data-value"), "7");
       const edited = Buffer.from(readFileSync(original).subarray(0, 128));
       edited[0] = 5;
       const editedFile = join(scratch, "edited.rom");
@@ -349,6 +352,7 @@ const flows = [
       await box(page, "Строка 2, поле A").fill("x");
       await page.keyboard.press("Shift+F5");
       assert.equal(await page.locator("#problem").textContent(), "'x' is not a valid integer value.");
+      assert.equal(await page.locator("#explanation").textContent(), "Строка 2, поле A: не число");
       assert.equal(await focusedName(page), "Строка 2, поле A");
       assert.equal(await page.locator("#cycle").textContent(), "Цикл 3");
     },

@@ -22,7 +22,7 @@ const scratch = mkdtempSync(join(tmpdir(), "zelmar-scenarios-"));
 serveSite();
 
 const STEP_KEYS = new Set(["type", "command", "argument", "answer", "file", "reopen", "expect"]);
-const EXPECT_KEYS = new Set(["boxes", "caption", "asked", "cycle", "typed"]);
+const EXPECT_KEYS = new Set(["boxes", "caption", "asked", "cycle", "typed", "note"]);
 
 const boxAt = (page, box) => page.locator(`input[data-box="${box}"]`);
 
@@ -134,6 +134,10 @@ async function check(page, expect, shown, where) {
   }
   if (expect.typed !== undefined) {
     assert.equal(await page.locator("#typed-note").isVisible(), expect.typed, `${where}: typed note`);
+  }
+  if (expect.note !== undefined) {
+    const said = (await page.locator("#explanation").textContent()) ?? "";
+    assert.ok(said.includes(expect.note), `${where}: the status says ${said}`);
   }
 }
 

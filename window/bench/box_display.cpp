@@ -82,8 +82,10 @@ bool BoxDisplay::FollowTyping(const Screen& screen) {
     const std::vector<int> marks = bench_.Marks(screen);
     bool anyTyped = false;
     for (int box = 0; box < kBoxCount; ++box) {
-        const bool typed = (marks[static_cast<std::size_t>(box)] & box_mark::Typed) != 0;
+        const int mark = marks[static_cast<std::size_t>(box)];
+        const bool typed = (mark & box_mark::Typed) != 0;
         marks_->MarkTyped(boxes_[static_cast<std::size_t>(box)], typed);
+        marks_->MarkNotANumber(boxes_[static_cast<std::size_t>(box)], (mark & box_mark::NotANumber) != 0);
         anyTyped = anyTyped || typed;
     }
     return anyTyped;

@@ -33,6 +33,10 @@ bool Contains(const std::vector<QLineEdit*>& boxes, const QLineEdit* box) {
 }
 
 // Puts `box` among `marked` or takes it out; whether that changed anything.
+QString NotANumberDescription() {
+    return QCoreApplication::translate("zelmar::TForm1", "Не число: загрузка его не примет");
+}
+
 bool SetMarked(std::vector<QLineEdit*>& marked, QLineEdit* box, bool on) {
     const auto found = std::find(marked.begin(), marked.end(), box);
     if ((found != marked.end()) == on) return false;
@@ -98,12 +102,23 @@ void BoxMarks::MarkTyped(QLineEdit* box, bool typed) {
     if (SetMarked(typed_, box, typed)) RestyleBox(box);
 }
 
+void BoxMarks::MarkNotANumber(QLineEdit* box, bool notANumber) {
+    if (!SetMarked(notANumbers_, box, notANumber)) return;
+    const auto program = std::find(controls_.ProgMemEdits.begin(), controls_.ProgMemEdits.end(), box);
+    if (program != controls_.ProgMemEdits.end()) {
+        RestyleProgramBox(static_cast<int>(program - controls_.ProgMemEdits.begin()));
+    } else {
+        RestyleBox(box);
+    }
+}
+
 // Changed: bold on a light tint. Typed since the last load: italic and
 // underlined, which shows on the row colours of the program boxes too.
 void BoxMarks::RestyleBox(QLineEdit* box) {
     const bool changed = Contains(changed_, box);
     const bool typed = Contains(typed_, box);
     const bool beyond = Contains(beyondRegisters_, box);
+    const bool notANumber = Contains(notANumbers_, box);
     QFont font = window_.font();
     font.setBold(changed);
     font.setItalic(typed);
@@ -113,13 +128,14 @@ void BoxMarks::RestyleBox(QLineEdit* box) {
     if (changed) state << QCoreApplication::translate("zelmar::TForm1", "Изменено последним циклом");
     if (typed) state << QCoreApplication::translate("zelmar::TForm1", "Набрано, ещё не загружено");
     if (beyond) state << QCoreApplication::translate("zelmar::TForm1", "Значение шире регистра");
+    if (notANumber) state << NotANumberDescription();
     box->setAccessibleDescription(state.join(QStringLiteral("; ")));
     if (std::find(controls_.ProgMemEdits.begin(), controls_.ProgMemEdits.end(), box) != controls_.ProgMemEdits.end()) {
         return;  // their palette is the row marker's
     }
     QPalette palette = client_.palette();
-    if (changed || beyond) {
-        palette.setColor(QPalette::Base, changed ? kChangedTint : kBeyondRangeTint);
+    if (changed || beyond || notANumber) {
+        palette.setColor(QPalette::Base, notANumber ? kNotANumberTint : changed ? kChangedTint : kBeyondRangeTint);
         palette.setColor(QPalette::Text, Qt::black);
     }
     box->setPalette(palette);
@@ -172,14 +188,18 @@ void BoxMarks::RestyleProgramBox(int k) {
     const RowMarker marker = markers_[static_cast<std::size_t>(k / kFieldsPerRow)];
     box->setPalette(ProgramBoxPalette(k));
     ShowBeyondMark(box, beyondRange_[static_cast<std::size_t>(k)]);
-    box->setAccessibleDescription(ProgramBoxDescription(marker == RowMarker::Executed, marker == RowMarker::Next,
-                                                        beyondRange_[static_cast<std::size_t>(k)]));
+    QStringList state{ProgramBoxDescription(marker == RowMarker::Executed, marker == RowMarker::Next,
+                                            beyondRange_[static_cast<std::size_t>(k)])};
+    if (Contains(notANumbers_, box)) state << NotANumberDescription();
+    state.removeAll(QString());
+    box->setAccessibleDescription(state.join(QStringLiteral("; ")));
 }
 
 QPalette BoxMarks::ProgramBoxPalette(int k) const {
     QPalette palette = palettes_[static_cast<std::size_t>(markers_[static_cast<std::size_t>(k / kFieldsPerRow)])];
-    if (beyondRange_[static_cast<std::size_t>(k)]) {
-        palette.setColor(QPalette::Base, kBeyondRangeTint);
+    const bool notANumber = Contains(notANumbers_, controls_.ProgMemEdits[static_cast<std::size_t>(k)]);
+    if (notANumber || beyondRange_[static_cast<std::size_t>(k)]) {
+        palette.setColor(QPalette::Base, notANumber ? kNotANumberTint : kBeyondRangeTint);
         palette.setColor(QPalette::Text, Qt::black);
     }
     return palette;

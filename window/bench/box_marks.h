@@ -37,6 +37,8 @@ public:
     // The register boxes the cycle that led here changed.
     void MarkChanged(const std::optional<CycleRecord>& last);
     void MarkTyped(QLineEdit* box, bool typed);
+    // A box whose text a load would refuse, marked as it is typed.
+    void MarkNotANumber(QLineEdit* box, bool notANumber);
 
     // The hover help and the tint of program boxes follow their text.
     void ShowFieldHelp(int k);
@@ -62,6 +64,7 @@ private:
     std::bitset<kProgramBytes> beyondRange_;
     std::vector<QLineEdit*> changed_;
     std::vector<QLineEdit*> typed_;
+    std::vector<QLineEdit*> notANumbers_;
     std::vector<QLineEdit*> beyondRegisters_;
 };
 

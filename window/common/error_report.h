@@ -16,13 +16,17 @@ namespace zelmar {
 inline constexpr char kApplicationTitle[] = "ZELMAR";
 
 // A box whose text is not a number; the command that read it stops there.
+// The note names the box for the status line.
 class CellError : public std::runtime_error {
 public:
-    CellError(QLineEdit* box, const std::string& message) : std::runtime_error(message), box_(box) {}
+    CellError(QLineEdit* box, const std::string& message, QString note = {})
+        : std::runtime_error(message), box_(box), note_(std::move(note)) {}
     QLineEdit* box() const { return box_; }
+    const QString& note() const { return note_; }
 
 private:
     QLineEdit* box_;
+    QString note_;
 };
 
 // The message as the error box shows it: a full stop is added unless the

@@ -37,6 +37,7 @@ CoursePanel::CoursePanel(QWidget* owner)
     // Docked beside the bench or closed; a floating panel would only hide it.
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     SetTexts();
+    ShowDescription();
     connect(check_, &QPushButton::clicked, this, &CoursePanel::CheckRequested);
 }
 
@@ -75,8 +76,18 @@ void CoursePanel::ShowAssignment(const CourseAssignment& assignment, int number)
     ShowDescription();
 }
 
+// With no assignment chosen the panel says where to choose one, and there
+// is nothing to check.
 void CoursePanel::ShowDescription() {
-    if (assignment_ == nullptr || !assignment_->Text) return;
+    check_->setEnabled(assignment_ != nullptr && assignment_->Text);
+    if (!check_->isEnabled()) {
+        description_->setHtml(
+            QStringLiteral("<p>%1</p>")
+                .arg(tr("Задание не выбрано. Выберите его в меню «Задания»: его шаблон откроется на стенде, а "
+                        "«Проверить» проверит программу по тестам задания.")
+                         .toHtmlEscaped()));
+        return;
+    }
     const Language language = CurrentLanguage();
     QString html = QStringLiteral("<h3>%1</h3>").arg(Html(AssignmentListTitle(*assignment_, number_, language)));
     for (const AssignmentSection& section : AssignmentSections(*assignment_->Text, language)) {

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <exception>
 
+#include "session/bench/screen_bench.h"
 #include "session/checking/course.h"
 #include "window/checking/check_part.h"
 #include "window/course/course_location.h"
@@ -52,6 +53,17 @@ CoursePart::CoursePart(BenchFrame& frame, DocumentPart& documents, CheckPart& ch
     frame_.Window().addDockWidget(Qt::RightDockWidgetArea, panel_);
     panel_->hide();
     connect(panel_, &CoursePanel::CheckRequested, this, &CoursePart::CheckAssignmentClick);
+    // Recovered work comes back to its assignment, without its template.
+    documents.SetAssignmentHooks({[this](const std::string& name) {
+                                      const std::optional<std::size_t> index = Find(name);
+                                      return index ? ToQString(AssignmentListTitle(assignments_[*index],
+                                                                                   static_cast<int>(*index) + 1,
+                                                                                   CurrentLanguage()))
+                                                   : QString();
+                                  },
+                                  [this](const std::string& name) {
+                                      if (const std::optional<std::size_t> index = Find(name)) ShowAssignment(*index);
+                                  }});
     menu_ = frame_.Window().menuBar()->addMenu(QString());
     menu_->setObjectName(QStringLiteral("mnuCourse"));
     frame_.SetTexts([this] {
@@ -107,13 +119,27 @@ void CoursePart::ChooseAssignment(std::size_t index) {
         const CourseAssignment& assignment = assignments_.at(index);
         if (!assignment.Text) std::rethrow_exception(assignment.Error);
         if (!documents_.OpenProgramText(ToQString(assignment.FileNamed(kTemplateFileName)))) return;
-        current_ = index;
-        panel_->ShowAssignment(assignment, static_cast<int>(index) + 1);
-        panel_->show();
-        panel_->raise();
-        frame_.FitToClient();
+        ShowAssignment(index);
     });
     ShowMarks();
+}
+
+void CoursePart::ShowAssignment(std::size_t index) {
+    const CourseAssignment& assignment = assignments_.at(index);
+    if (!assignment.Text) return;
+    current_ = index;
+    frame_.Bench().SetAssignment(assignment.Name);
+    panel_->ShowAssignment(assignment, static_cast<int>(index) + 1);
+    panel_->show();
+    panel_->raise();
+    frame_.FitToClient();
+}
+
+std::optional<std::size_t> CoursePart::Find(const std::string& name) const {
+    for (std::size_t i = 0; i < assignments_.size(); ++i) {
+        if (assignments_[i].Name == name) return i;
+    }
+    return std::nullopt;
 }
 
 // Checks as "Проверка" does, with the assignment's public tests; every

@@ -36,6 +36,9 @@ private:
     // Asks to save first as Open does, puts the assignment's template on
     // screen and shows its description.
     void ChooseAssignment(std::size_t index);
+    // The assignment shown with its description, and told to the bench.
+    void ShowAssignment(std::size_t index);
+    std::optional<std::size_t> Find(const std::string& name) const;
     void CheckAssignmentClick();
     bool passed(const CourseAssignment& assignment) const;
     void FillMenu();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,9 +29,6 @@ class DocumentPart : public QObject {
     Q_OBJECT
 
 public:
-    // Recovery copies of the typed boxes, a moment after each change.
-    static constexpr int kRecoveryDelayMilliseconds = 2'000;
-
     explicit DocumentPart(BenchFrame& frame);
     ~DocumentPart() override;
 
@@ -57,9 +55,22 @@ public:
     // "Недавние файлы" at the end of `file`.
     void CreateRecentMenu(QMenu* file);
 
+    // Recovery copies of the typed boxes, on RecoverySchedule's time
+    // (session/bench/recovery_schedule.h).
     void SetUpRecovery();
-    void OfferRecovery();      // at start: the work of windows that died
-    void WriteRecoveryCopy();  // now, without waiting for the pause
+    void OfferRecovery();  // at start: the work of windows that died
+    // Work changed outside the boxes (a breakpoint): a copy is due as after
+    // a key.
+    void RecoveryWorkChanged();
+    void WriteRecoveryCopy();  // now, without waiting
+    // How the course names an assignment, by its folder name, in the offer
+    // of recovered work (empty for one it has not), and puts it back on
+    // screen with the work.
+    struct AssignmentHooks {
+        std::function<QString(const std::string&)> Title;
+        std::function<void(const std::string&)> Show;
+    };
+    void SetAssignmentHooks(AssignmentHooks hooks) { assignmentHooks_ = std::move(hooks); }
     void DiscardRecoveryCopy();
     QString recoveryFileName() const;
 
@@ -78,10 +89,12 @@ private:
     void RememberRecent(const QString& path);
     void OpenRecentFile(const QString& path);
     void RestoreRecoveryCopy(const RecoveryCopy& copy);
+    QString WorkName(const RecoveryCopy& copy) const;
 
     BenchFrame& frame_;
     QMenu* recentMenu_ = nullptr;
     std::unique_ptr<RecoveryKeeper> recovery_;
+    AssignmentHooks assignmentHooks_;
 };
 
 }  // namespace zelmar

@@ -1,6 +1,7 @@
-// Recovery copies: the boxes a student types are kept on disk a moment
-// after each change, so a crash or a flat battery loses at most that
-// moment; the next start offers them back. What a copy holds and whether
+// Recovery copies: the boxes a student types are kept on disk at most a
+// moment after each change, however steadily the typing goes on, so a crash
+// or a flat battery loses at most that moment; the next start offers them
+// back. What a copy holds and whether
 // one is due is the bench's to say; the window keeps the file, the timer
 // and the offer.
 #include <QCoreApplication>
@@ -28,11 +29,18 @@ void DocumentPart::SetUpRecovery() {
     recovery_->Store = std::make_unique<RecoveryStore>(RecoveryStore::DefaultFolder());
     recovery_->Timer = new QTimer(this);
     recovery_->Timer->setSingleShot(true);
-    recovery_->Timer->setInterval(kRecoveryDelayMilliseconds);
+    recovery_->Clock.start();
     connect(recovery_->Timer, &QTimer::timeout, this, &DocumentPart::WriteRecoveryCopy);
     for (QLineEdit* box : ScreenBoxes(frame_.Controls())) {
-        connect(box, &QLineEdit::textChanged, recovery_->Timer, qOverload<>(&QTimer::start));
+        connect(box, &QLineEdit::textChanged, this, &DocumentPart::RecoveryWorkChanged);
     }
+}
+
+// A later key keeps the moment the first one set.
+void DocumentPart::RecoveryWorkChanged() {
+    if (!recovery_) return;
+    const std::int64_t wait = recovery_->Schedule.Changed(recovery_->Clock.elapsed());
+    recovery_->Timer->start(static_cast<int>(wait));
 }
 
 QString DocumentPart::recoveryFileName() const { return recovery_->Store->ownPath(); }
@@ -42,6 +50,7 @@ QString DocumentPart::recoveryFileName() const { return recovery_->Store->ownPat
 void DocumentPart::WriteRecoveryCopy() {
     if (!recovery_) return;
     recovery_->Timer->stop();
+    recovery_->Schedule.Written();
     const Screen screen = frame_.CurrentScreen();
     if (!frame_.Bench().RecoveryDue(screen)) {
         recovery_->Store->Remove();
@@ -58,6 +67,7 @@ void DocumentPart::WriteRecoveryCopy() {
 
 void DocumentPart::DiscardRecoveryCopy() {
     recovery_->Timer->stop();
+    recovery_->Schedule.Written();
     recovery_->Store->Remove();
 }
 
@@ -83,7 +93,7 @@ void DocumentPart::OfferRecovery() {
             QCoreApplication::translate(
                 "zelmar::TForm1",
                 "Программа была завершена аварийно. Осталась несохраненная работа: %1, %2.\nВосстановить ее?")
-                .arg(ToQString(FileNamePart(copy.FileName)), when);
+                .arg(WorkName(copy), when);
         if (frame_.Dialogs().AskYesNo(question) == Answer::Yes) {
             RestoreRecoveryCopy(copy);
             QFile::remove(orphan.Path);
@@ -105,7 +115,17 @@ void DocumentPart::RestoreRecoveryCopy(const RecoveryCopy& copy) {
     SetCaption();
     frame_.Show(Outcome{});
     frame_.ShowBreakpoints();
+    if (!copy.Assignment.empty() && assignmentHooks_.Show) assignmentHooks_.Show(copy.Assignment);
     WriteRecoveryCopy();
+}
+
+// The work of an assignment not saved under a name of the student's own is
+// the assignment's, not its template file's.
+QString DocumentPart::WorkName(const RecoveryCopy& copy) const {
+    const QString title =
+        copy.Assignment.empty() || !assignmentHooks_.Title ? QString() : assignmentHooks_.Title(copy.Assignment);
+    if (copy.NameChosen || title.isEmpty()) return ToQString(FileNamePart(copy.FileName));
+    return QCoreApplication::translate("zelmar::TForm1", "задание %1").arg(title);
 }
 
 }  // namespace zelmar

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <QElapsedTimer>
+
 #include "files/recovery_file.h"
+#include "session/bench/recovery_schedule.h"
 
 class QTimer;
 
@@ -49,12 +52,14 @@ private:
     std::string written_;
 };
 
-// A window's recovery copies: its store, and the timer that gathers a
-// burst of typing into one write. What a copy holds and when one is due are
-// the bench's (session/bench/screen_bench.h).
+// A window's recovery copies: its store, and the timer that writes the
+// next copy when the schedule says. What a copy holds and whether one is
+// due are the bench's (session/bench/screen_bench.h).
 struct RecoveryKeeper {
     std::unique_ptr<RecoveryStore> Store;
     QTimer* Timer = nullptr;
+    RecoverySchedule Schedule;
+    QElapsedTimer Clock;
 };
 
 }  // namespace zelmar

@@ -272,7 +272,8 @@ bool TForm1::RunCommand(const std::function<void()>& command) {
 void TForm1::Show(const Outcome& outcome) {
     if (outcome.Failed()) {
         if (outcome.ProblemBox >= 0) {
-            throw CellError(ScreenBoxes(controls_)[static_cast<std::size_t>(outcome.ProblemBox)], outcome.Problem);
+            throw CellError(ScreenBoxes(controls_)[static_cast<std::size_t>(outcome.ProblemBox)], outcome.Problem,
+                            ToQString(outcome.Note));
         }
         throw std::runtime_error(outcome.Problem);
     }
@@ -300,7 +301,11 @@ void TForm1::ShowRunStatus() {
 
 void TForm1::ShowStatusNote(const QString& note) { status_->ShowNote(note); }
 
-void TForm1::ShowBreakpoints() { display_->marks().ShowRowNumbers(); }
+// A breakpoint is work the recovery copy keeps.
+void TForm1::ShowBreakpoints() {
+    display_->marks().ShowRowNumbers();
+    if (documents_) documents_->RecoveryWorkChanged();
+}
 
 void TForm1::ShowError(const std::exception& error) {
     errors_->ShowError(ToQString(DescribeError(error, CurrentLanguage())));
@@ -310,6 +315,7 @@ void TForm1::ReportCellError(const CellError& error) {
     errors_->ShowError(QString::fromUtf8(error.what()));
     error.box()->setFocus(Qt::OtherFocusReason);
     error.box()->selectAll();
+    if (!error.note().isEmpty()) ShowStatusNote(error.note());
 }
 
 // The parts' commands, where tests and the menus of "Файл" reach them.

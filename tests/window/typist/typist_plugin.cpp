@@ -10,12 +10,24 @@
 //                         scrolled into view
 //   key <key sequence>    one key with its modifiers: "Tab", "Ctrl+A", "Return"
 //   type <text>           the text, key by key
+//   trigger <object name> the menu command of that name, as its item would
+//   wait <milliseconds>   nothing, for that long: a person's pause
 //   wait-modal            until a modal dialog shows
 //   dump <file>           every edit box's name and text, one a line, the
 //                         text in percent encoding, and "modal <text>" for
-//                         a message box on screen; written atomically
+//                         a message box on screen; then of the other named
+//                         widgets "<name>.description" for a label, the
+//                         plain text of a text browser, "<name>.visible" of
+//                         a docked panel and "<name>.enabled" of a button;
+//                         written atomically
 //   exit                  ends the event loop, as when the session ends
+#include <QAction>
 #include <QApplication>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QFile>
 #include <QGenericPlugin>
 #include <QKeySequence>
@@ -93,6 +105,18 @@ private:
                 const Qt::Key key = c.unicode() < 128 ? QTest::asciiToKey(ascii) : Qt::Key_unknown;
                 QTest::sendKeyEvent(QTest::Click, window, key, QString(c), Qt::NoModifier);
             }
+        } else if (verb == QLatin1String("trigger")) {
+            if (!ready) return false;
+            QAction* action = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (action == nullptr) action = top->findChild<QAction*>(argument);
+            }
+            if (action == nullptr) qFatal("typist: no command %s", qPrintable(argument));
+            action->trigger();
+        } else if (verb == QLatin1String("wait")) {
+            if (!pause_.isValid()) pause_.start();
+            if (pause_.elapsed() < argument.toLongLong()) return false;
+            pause_.invalidate();
         } else if (verb == QLatin1String("wait-modal")) {
             if (modal == nullptr) return false;
         } else if (verb == QLatin1String("dump")) {
@@ -112,6 +136,24 @@ private:
                 if (box->objectName().isEmpty()) continue;
                 out += box->objectName().toUtf8() + ' ' + box->text().toUtf8().toPercentEncoding() + '\n';
             }
+            const auto put = [&out](const QString& key, const QString& value) {
+                out += key.toUtf8() + ' ' + value.toUtf8().toPercentEncoding() + '\n';
+            };
+            for (const QLabel* label : top->findChildren<QLabel*>()) {
+                if (!label->objectName().isEmpty())
+                    put(label->objectName() + ".description", label->accessibleDescription());
+            }
+            for (const QTextBrowser* text : top->findChildren<QTextBrowser*>()) {
+                if (!text->objectName().isEmpty()) put(text->objectName(), text->toPlainText());
+            }
+            for (const QDockWidget* dock : top->findChildren<QDockWidget*>()) {
+                if (!dock->objectName().isEmpty()) put(dock->objectName() + ".visible", dock->isVisible() ? "1" : "0");
+            }
+            for (const QPushButton* button : top->findChildren<QPushButton*>()) {
+                if (!button->objectName().isEmpty()) {
+                    put(button->objectName() + ".enabled", button->isEnabled() ? "1" : "0");
+                }
+            }
         }
         if (const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             out += "modal " + box->text().toUtf8().toPercentEncoding() + '\n';
@@ -124,6 +166,7 @@ private:
 
     QStringList commands_;
     bool busy_ = false;
+    QElapsedTimer pause_;
 };
 
 }  // namespace
