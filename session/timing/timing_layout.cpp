@@ -32,7 +32,8 @@ int NarrowerCells(int width) {
 
 TimingMarks TimingMarksOf(const RunSession& session) {
     TimingMarks marks{session.Breakpoints(), std::nullopt};
-    if (const std::optional<StopResult> loop = session.LoopFound()) marks.Loop = TimingLoop{loop->LoopStart, loop->Cycle};
+    if (const std::optional<StopResult> loop = session.LoopFound())
+        marks.Loop = TimingLoop{loop->LoopStart, loop->Cycle};
     return marks;
 }
 
@@ -116,8 +117,9 @@ std::string TimingCellText(const BenchRun& run, int signal, std::uint64_t cycle,
     const TimingSignal& shown = TimingSignals()[static_cast<std::size_t>(signal)];
     if (shown.Kind == TimingSignalKind::Row) {
         const unsigned row = shown.Source == kNextRow ? after.PC & 15u : ran->Row & 15u;
-        text += Fill(Say(language, translate("Timing", " — строка %1: %2")),
-                     {Number(row), InLettersOf(language, DecodeMicroWord(after.Program, static_cast<std::uint8_t>(row)))});
+        text +=
+            Fill(Say(language, translate("Timing", " — строка %1: %2")),
+                 {Number(row), InLettersOf(language, DecodeMicroWord(after.Program, static_cast<std::uint8_t>(row)))});
     }
     return text;
 }

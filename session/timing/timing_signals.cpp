@@ -73,8 +73,8 @@ int TimingSignalIndex(std::string_view id) {
 
 std::vector<int> DefaultTimingSignals() {
     std::vector<int> signals;
-    for (const std::string_view id : {"pc", "field-ca", "ron0", "ron1", "ron2", "pq", "sp", "flags-z", "flags-c4",
-                                      "streg-z", "streg-c4"}) {
+    for (const std::string_view id :
+         {"pc", "field-ca", "ron0", "ron1", "ron2", "pq", "sp", "flags-z", "flags-c4", "streg-z", "streg-c4"}) {
         signals.push_back(TimingSignalIndex(id));
     }
     std::sort(signals.begin(), signals.end());

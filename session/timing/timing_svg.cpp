@@ -19,6 +19,13 @@ constexpr Colours kDark{"#1e1f22", "#25272b", "#2b3442", "#9aa4b2", "#e6e6e6", "
                         "#6cb4ff", "#4d4520", "#ff8a80", "#ce93d8", "#33363b"};
 
 constexpr int kFontSize = 11;
+
+// "0" … "255", for the values of thousands of cells.
+const std::array<std::string, 256> kByteTexts = [] {
+    std::array<std::string, 256> texts;
+    for (unsigned value = 0; value < texts.size(); ++value) texts[value] = std::to_string(value);
+    return texts;
+}();
 constexpr int kCharWidth = 7;  // of a digit at kFontSize, with room to spare
 
 // The states after each cycle of the span and the records of the cycles
@@ -40,7 +47,7 @@ Span Walk(const BenchRun& run, std::uint64_t first, std::uint64_t count) {
     const std::uint64_t firstRecord = std::max<std::uint64_t>(first, 1);
     const std::uint64_t last = first + count - 1;
     if (last >= firstRecord) span.Records = run.Records(firstRecord, last - firstRecord + 1);
-    span.States.reserve(count);
+    span.States.reserve(static_cast<std::size_t>(count));
     span.States.push_back(run.StateAt(first));
     for (std::size_t column = 1; column < count; ++column) {
         BenchState state = span.States.back();
@@ -61,13 +68,21 @@ public:
           options_(options),
           colours_(options.Palette == DatapathPalette::Dark ? kDark : kLight),
           layout_(LayOutTiming(run, options)),
-          span_(Walk(run, layout_.First, layout_.Count)) {}
+          span_(Walk(run, layout_.First, layout_.Count)) {
+        columnParts_.reserve(Columns());
+        for (std::size_t column = 0; column < Columns(); ++column) {
+            const std::string cycle = Number(CycleOf(column));
+            columnParts_.push_back("-" + cycle + "\" data-cycle=\"" + cycle + "\" x=\"" +
+                                   Number(static_cast<unsigned>(X(column))) + "\"");
+        }
+    }
 
     void Write();
 
 private:
-    int X(std::size_t column) const { return kTimingNameWidth + static_cast<int>(column) * layout_.CellWidth; }
+    int X(std::uint64_t column) const { return kTimingNameWidth + static_cast<int>(column) * layout_.CellWidth; }
     std::uint64_t CycleOf(std::size_t column) const { return layout_.First + column; }
+    std::size_t Columns() const { return static_cast<std::size_t>(layout_.Count); }
 
     void Text(int x, int y, std::string_view text, std::string_view colour, std::string_view anchor = {},
               bool bold = false) {
@@ -81,21 +96,22 @@ private:
         svg_.Escaped(text);
         svg_.Raw("</text>");
     }
-    void CellOpen(std::string_view id, std::size_t column, int top, int height) {
+    // A cell's start: most of it is the same in every row, or in every
+    // column, and written once (a diagram holds thousands of cells).
+    void CellOpen(std::string_view id, std::size_t column, std::string_view rowPart) {
         svg_.Raw("<rect id=\"");
         svg_.Raw(id);
-        svg_.Raw("-");
-        svg_.Number(static_cast<long>(CycleOf(column)));
-        svg_.Raw("\" data-cycle=\"");
-        svg_.Number(static_cast<long>(CycleOf(column)));
-        svg_.Raw("\" x=\"");
-        svg_.Number(X(column));
-        svg_.Raw("\" y=\"");
-        svg_.Number(top);
-        svg_.Raw("\" width=\"");
-        svg_.Number(layout_.CellWidth);
-        svg_.Raw("\" height=\"");
-        svg_.Number(height);
+        svg_.Raw(columnParts_[column]);
+        svg_.Raw(rowPart);
+    }
+    std::string RowPart(int top, int height) const {
+        return " y=\"" + Number(static_cast<unsigned>(top)) + "\" width=\"" +
+               Number(static_cast<unsigned>(layout_.CellWidth)) + "\" height=\"" +
+               Number(static_cast<unsigned>(height)) + "\"";
+    }
+    void Value(unsigned value) {
+        svg_.Raw(" data-value=\"");
+        svg_.Raw(kByteTexts[value & 255]);
         svg_.Raw("\"");
     }
 
@@ -115,6 +131,7 @@ private:
     TimingLayout layout_;
     Span span_;
     std::array<std::string, kProgramRows> rowTexts_;
+    std::vector<std::string> columnParts_;
 };
 
 void Drawing::Write() {
@@ -211,10 +228,10 @@ void Drawing::Axis() {
 const std::string& Drawing::RowText(unsigned row) {
     std::string& text = rowTexts_[row & 15];
     if (text.empty()) {
-        text = XmlEscaped(Fill(Say(options_.Words, translate("Timing", "Строка %1: %2")),
-                               {Number(row & 15), InLettersOf(options_.Words, DecodeMicroWord(run_.Start().Program,
-                                                                                              static_cast<std::uint8_t>(
-                                                                                                  row & 15)))}));
+        text = XmlEscaped(Fill(
+            Say(options_.Words, translate("Timing", "Строка %1: %2")),
+            {Number(row & 15),
+             InLettersOf(options_.Words, DecodeMicroWord(run_.Start().Program, static_cast<std::uint8_t>(row & 15)))}));
     }
     return text;
 }
@@ -245,25 +262,25 @@ void Drawing::ValueCells(std::size_t row, const TimingSignal& signal, int index)
     const int top = layout_.RowTops[row] + 1;
     const int height = layout_.RowHeights[row] - 2;
     const bool withRow = signal.Kind == TimingSignalKind::Row;
-    std::vector<int> values(layout_.Count, -1);
+    std::vector<int> values(Columns(), -1);
     for (std::size_t column = 0; column < layout_.Count; ++column) {
         const CycleRecord* record = span_.RecordAt(column);
-        if (HasValueAt(index, record)) values[column] = static_cast<int>(TimingValue(index, span_.States[column], record));
+        if (HasValueAt(index, record))
+            values[column] = static_cast<int>(TimingValue(index, span_.States[column], record));
     }
     svg_.Raw("<g");
     svg_.Attribute("fill", colours_.Cell);
     svg_.Raw(">");
+    const std::string rowPart = RowPart(top, height);
     for (std::size_t column = 0; column < layout_.Count; ++column) {
-        CellOpen(signal.Id, column, top, height);
+        CellOpen(signal.Id, column, rowPart);
         if (values[column] < 0) {
             svg_.Raw(" class=\"none\"");
             svg_.Attribute("fill", colours_.Background);
             svg_.Raw("/>");
             continue;
         }
-        svg_.Raw(" data-value=\"");
-        svg_.Number(values[column]);
-        svg_.Raw("\"");
+        Value(static_cast<unsigned>(values[column]));
         if (!withRow) {
             svg_.Raw("/>");
             continue;
@@ -276,39 +293,30 @@ void Drawing::ValueCells(std::size_t row, const TimingSignal& signal, int index)
     svg_.Raw("</g>");
 
     // The bus's edges, and a crossing at every change.
-    const int bottom = top + height;
     const int slant = std::min(3, layout_.CellWidth / 4);
     svg_.Raw("<path fill=\"none\"");
     svg_.Attribute("stroke", colours_.Line);
     svg_.Raw(" d=\"");
     std::size_t runStart = 0;
+    // Each run is a hexagon: its two corners and slants are the same in
+    // every run of the row, written as relative steps once.
+    const int half = height / 2;
+    const std::string topPart = "," + Number(static_cast<unsigned>(top)) + "H";
+    const std::string rightPart = "l" + Number(static_cast<unsigned>(slant)) + "," +
+                                  Number(static_cast<unsigned>(half)) + "l-" + Number(static_cast<unsigned>(slant)) +
+                                  "," + Number(static_cast<unsigned>(height - half)) + "H";
+    const std::string leftPart =
+        "l-" + Number(static_cast<unsigned>(slant)) + ",-" + Number(static_cast<unsigned>(height - half)) + "z";
     const auto edges = [&](std::size_t from, std::size_t to) {
         if (values[from] < 0) return;
         const int left = X(from) + (from == 0 ? 0 : slant);
-        const int right = X(to) - slant;
         svg_.Raw("M");
         svg_.Number(left);
-        svg_.Raw(",");
-        svg_.Number(top);
-        svg_.Raw("H");
-        svg_.Number(right);
-        svg_.Raw("L");
-        svg_.Number(right + slant);
-        svg_.Raw(",");
-        svg_.Number((top + bottom) / 2);
-        svg_.Raw("L");
-        svg_.Number(right);
-        svg_.Raw(",");
-        svg_.Number(bottom);
-        svg_.Raw("H");
+        svg_.Raw(topPart);
+        svg_.Number(X(to) - slant);
+        svg_.Raw(rightPart);
         svg_.Number(left);
-        if (from != 0) {
-            svg_.Raw("L");
-            svg_.Number(left - slant);
-            svg_.Raw(",");
-            svg_.Number((top + bottom) / 2);
-            svg_.Raw("Z");
-        }
+        if (from != 0) svg_.Raw(leftPart);
     };
     for (std::size_t column = 1; column <= layout_.Count; ++column) {
         if (column < layout_.Count && values[column] == values[runStart]) continue;
@@ -337,16 +345,16 @@ void Drawing::LevelCells(std::size_t row, int index) {
     const int top = layout_.RowTops[row] + 2;
     const int bottom = layout_.RowTops[row] + layout_.RowHeights[row] - 2;
     const std::string_view id = TimingSignals()[static_cast<std::size_t>(index)].Id;
-    std::vector<unsigned> values(layout_.Count);
+    std::vector<unsigned> values(Columns());
     for (std::size_t column = 0; column < layout_.Count; ++column) {
         values[column] = TimingValue(index, span_.States[column], span_.RecordAt(column));
     }
     svg_.Raw("<g fill=\"#000\" fill-opacity=\"0\">");
+    const std::string rowPart = RowPart(top, bottom - top);
     for (std::size_t column = 0; column < layout_.Count; ++column) {
-        CellOpen(id, column, top, bottom - top);
-        svg_.Raw(" data-value=\"");
-        svg_.Number(values[column]);
-        svg_.Raw("\"/>");
+        CellOpen(id, column, rowPart);
+        Value(values[column]);
+        svg_.Raw("/>");
     }
     svg_.Raw("</g><polyline fill=\"none\" stroke-width=\"2\"");
     svg_.Attribute("stroke", colours_.Level);
@@ -363,7 +371,7 @@ void Drawing::LevelCells(std::size_t row, int index) {
         point(X(column), values[column - 1]);
         point(X(column), values[column]);
     }
-    point(X(layout_.Count), values[layout_.Count - 1]);
+    point(X(layout_.Count), values[Columns() - 1]);
     svg_.Raw("\"/>");
 }
 
@@ -380,8 +388,9 @@ void Drawing::Stops() {
         svg_.Attribute("data-cycle", static_cast<long>(cycle));
         svg_.Attribute("data-row", static_cast<long>(next));
         svg_.Raw("><title>");
-        svg_.Escaped(Fill(Say(options_.Words, translate("Timing", "После цикла %1 следующая строка %2 — точка останова")),
-                          {Number(cycle), Number(next)}));
+        svg_.Escaped(
+            Fill(Say(options_.Words, translate("Timing", "После цикла %1 следующая строка %2 — точка останова")),
+                 {Number(cycle), Number(next)}));
         svg_.Raw("</title><path");
         svg_.Attribute("fill", colours_.Stop);
         svg_.Raw(" d=\"M");
@@ -427,6 +436,9 @@ void Drawing::Stops() {
 
 void WriteTimingSvg(std::string& out, const BenchRun& run, const TimingMarks& marks, const TimingOptions& options) {
     out.clear();
+    // About what a cell takes, so that the text is not moved as it grows.
+    out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(options.Count, run.Furthest() + 1)) *
+                (options.Signals.size() + 1) * 128);
     Drawing(out, run, marks, options).Write();
 }
 

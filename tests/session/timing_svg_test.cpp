@@ -203,11 +203,12 @@ TEST(TimingSvg, RowSignalsHoldTheRowsTextOnHover) {
     const ProgramMemory program = test::CountAndCallProgram();
     for (std::uint64_t cycle = 1; cycle <= 8; ++cycle) {
         const test::CountAndCallStep& step = test::kCountAndCallTrace[cycle - 1];
-        const std::string ran = "Строка " + std::to_string(step.ExecutedRow) + ": " +
-                                InLettersOf(Language::Russian,
-                                            DecodeMicroWord(program, static_cast<std::uint8_t>(step.ExecutedRow)));
-        const std::string next = "Строка " + std::to_string(step.PC) + ": " +
-                                 InLettersOf(Language::Russian, DecodeMicroWord(program, static_cast<std::uint8_t>(step.PC)));
+        const std::string ran =
+            "Строка " + std::to_string(step.ExecutedRow) + ": " +
+            InLettersOf(Language::Russian, DecodeMicroWord(program, static_cast<std::uint8_t>(step.ExecutedRow)));
+        const std::string next =
+            "Строка " + std::to_string(step.PC) + ": " +
+            InLettersOf(Language::Russian, DecodeMicroWord(program, static_cast<std::uint8_t>(step.PC)));
         EXPECT_EQ(diagram.ById.at(Cell("row", cycle)).Title, ran) << cycle;
         EXPECT_EQ(diagram.ById.at(Cell("field-ca", cycle)).Title, ran) << cycle;
         EXPECT_EQ(diagram.ById.at(Cell("pc", cycle)).Title, next) << cycle;
@@ -215,8 +216,7 @@ TEST(TimingSvg, RowSignalsHoldTheRowsTextOnHover) {
     }
     EXPECT_EQ(diagram.ById.at(Cell("row", 0)).Title, "");
     EXPECT_EQ(TimingCellText(run, TimingSignalIndex("field-ca"), 6, TimingBase::Decimal, Language::English),
-              "CA, cycle 6: 5 — row 3: " +
-                  InLettersOf(Language::English, DecodeMicroWord(program, 3)));
+              "CA, cycle 6: 5 — row 3: " + InLettersOf(Language::English, DecodeMicroWord(program, 3)));
     EXPECT_EQ(TimingCellText(run, TimingSignalIndex("ron1"), 1, TimingBase::Hexadecimal, Language::Russian),
               "РОН1, цикл 1: 2");
 }
@@ -366,8 +366,9 @@ TEST(TimingSvg, TheChoiceOfSignalsReadsBackAsWritten) {
     for (int index = 0; index < kNamedRegisters; ++index) {
         EXPECT_NE(std::find_if(TimingSignals().begin(), TimingSignals().end(),
                                [index](const TimingSignal& signal) {
-                                   return signal.Kind == TimingSignalKind::Register ? signal.Source == index
-                                                                                    : index == 0 && signal.Source == kNextRow;
+                                   return signal.Kind == TimingSignalKind::Register
+                                              ? signal.Source == index
+                                              : index == 0 && signal.Source == kNextRow;
                                }),
                   TimingSignals().end())
             << "every register can be drawn: " << kRegisterNames[static_cast<std::size_t>(index)];

@@ -186,9 +186,8 @@ private slots:
         const QPoint point(kTimingNameWidth + layout.CellWidth * 6 + 2, layout.RowTops[0] + 3);  // PC at cycle 6
         QHelpEvent help(QEvent::ToolTip, point, view->mapToGlobal(point));
         QApplication::sendEvent(view, &help);
-        QCOMPARE(QToolTip::text(),
-                 QString::fromStdString(TimingCellText(bench.form().run(), TimingSignalIndex("pc"), 6,
-                                                       TimingBase::Decimal, Language::Russian)));
+        QCOMPARE(QToolTip::text(), QString::fromStdString(TimingCellText(bench.form().run(), TimingSignalIndex("pc"), 6,
+                                                                         TimingBase::Decimal, Language::Russian)));
         QVERIFY(QToolTip::text().startsWith(QStringLiteral("PC, цикл 6: 6 — строка 6: ")));
         QToolTip::hideText();
     }

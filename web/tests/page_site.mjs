@@ -1,7 +1,8 @@
 // The built page (build/web/site) served on a free port and Debian's
 // chromium driving it, for the browser tests; each test opens the page in a
 // fresh browser context, with its own storage.
-import { after, before } from "node:test";
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { existsSync } from "node:fs";
 import { dirname, join } from "node:path";
@@ -71,4 +72,20 @@ export async function programBytes(page) {
     inputs.filter((input) => Number(input.dataset.box) < 128).map((input) => [Number(input.dataset.box), input.value]),
   );
   return Buffer.from(values.sort(([a], [b]) => a - b).map(([, value]) => Number(value)));
+}
+
+// Each flow {name, options, run(page)} as a test on a page of its own,
+// which throws no error.
+export function runFlows(flows) {
+  for (const flow of flows) {
+    test(flow.name, { timeout: 60_000 }, async () => {
+      const page = await openPage(flow.options);
+      try {
+        await flow.run(page);
+        assert.deepEqual(page.problems, []);
+      } finally {
+        await page.context().close();
+      }
+    });
+  }
 }

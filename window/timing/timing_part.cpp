@@ -61,6 +61,9 @@ TimingPart::TimingPart(BenchFrame& frame) : QObject(&frame.Window()), frame_(fra
     inReport_->setObjectName(QStringLiteral("TimingInReport"));
     span_ = new QLabel(content);
     span_->setObjectName(QStringLiteral("TimingSpan"));
+    // As wide as a long run's numbers from the start, so that a step does
+    // not lay the panel out again.
+    span_->setMinimumWidth(span_->fontMetrics().horizontalAdvance(QStringLiteral("Cycles 0000000–0000000 of 0000000")));
     bar->addWidget(base_);
     bar->addWidget(narrower);
     bar->addWidget(wider);
@@ -103,15 +106,18 @@ TimingPart::TimingPart(BenchFrame& frame) : QObject(&frame.Window()), frame_(fra
         dock_->setWindowTitle(QCoreApplication::translate("zelmar::TimingPart", "Временная диаграмма"));
         base_->setItemText(0, QCoreApplication::translate("zelmar::TimingPart", "Десятичные"));
         base_->setItemText(1, QCoreApplication::translate("zelmar::TimingPart", "Шестнадцатеричные"));
-        base_->setToolTip(QCoreApplication::translate("zelmar::TimingPart", "В какой системе счисления писать значения"));
+        base_->setToolTip(
+            QCoreApplication::translate("zelmar::TimingPart", "В какой системе счисления писать значения"));
         narrower->setToolTip(QCoreApplication::translate("zelmar::TimingPart", "Больше циклов, уже ячейки"));
         narrower->setAccessibleName(narrower->toolTip());
         wider->setToolTip(QCoreApplication::translate("zelmar::TimingPart", "Меньше циклов, шире ячейки"));
         wider->setAccessibleName(wider->toolTip());
         inReport_->setText(QCoreApplication::translate("zelmar::TimingPart", "В отчет"));
-        inReport_->setToolTip(QCoreApplication::translate("zelmar::TimingPart", "Включить в отчет для сдачи эти сигналы на показанных циклах"));
+        inReport_->setToolTip(QCoreApplication::translate(
+            "zelmar::TimingPart", "Включить в отчет для сдачи эти сигналы на показанных циклах"));
         signals_->setAccessibleName(QCoreApplication::translate("zelmar::TimingPart", "Сигналы диаграммы"));
-        signals_->setToolTip(QCoreApplication::translate("zelmar::TimingPart", "Отметьте сигналы, которые показывает диаграмма"));
+        signals_->setToolTip(
+            QCoreApplication::translate("zelmar::TimingPart", "Отметьте сигналы, которые показывает диаграмма"));
         view_->setAccessibleName(QCoreApplication::translate("zelmar::TimingPart", "Временная диаграмма"));
         scroll_->setAccessibleName(QCoreApplication::translate("zelmar::TimingPart", "Циклы диаграммы"));
         for (int row = 0; row < signals_->count(); ++row) {
@@ -135,9 +141,8 @@ TimingPart::TimingPart(BenchFrame& frame) : QObject(&frame.Window()), frame_(fra
         Redraw();
     });
     connect(view_, &TimingView::WidthChanged, this, &TimingPart::FollowRun);
-    connect(view_, &TimingView::CycleClicked, this, [this](quint64 cycle) {
-        frame_.RunCommand([&] { frame_.Show(frame_.Bench().GoToCycle(cycle)); });
-    });
+    connect(view_, &TimingView::CycleClicked, this,
+            [this](quint64 cycle) { frame_.RunCommand([&] { frame_.Show(frame_.Bench().GoToCycle(cycle)); }); });
     connect(dock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         showAction_->setChecked(dock_->isVisible());
         if (visible) FollowRun();
@@ -227,8 +232,8 @@ QString TimingPart::HoverText(QPointF point) const {
     const int row = TimingRowAt(layout, point.y());
     if (!cycle || row < 0 || row >= static_cast<int>(chosen_.size())) return {};
     const TimingBase base = base_->currentIndex() == 1 ? TimingBase::Hexadecimal : TimingBase::Decimal;
-    return ToQString(TimingCellText(frame_.Bench().Run(), chosen_[static_cast<std::size_t>(row)], *cycle, base,
-                                    CurrentLanguage()));
+    return ToQString(
+        TimingCellText(frame_.Bench().Run(), chosen_[static_cast<std::size_t>(row)], *cycle, base, CurrentLanguage()));
 }
 
 std::optional<ReportTiming> TimingPart::ForReport() const {

@@ -17,11 +17,23 @@ TimingView::TimingView(QWidget* parent) : QWidget(parent), renderer_(new QSvgRen
 
 TimingView::~TimingView() = default;
 
+// Drawn once into a picture of the widget's pixels, so that a repaint of
+// the window while F7 is held copies it rather than drawing it again.
 void TimingView::Show(const QByteArray& svg, TimingLayout layout) {
     svg_ = svg;
     layout_ = std::move(layout);
     renderer_->load(svg_);
     setFixedHeight(layout_.Height);
+    const QSizeF drawn = renderer_->viewBoxF().size();
+    const qreal ratio = devicePixelRatioF();
+    picture_ = QPixmap((drawn * ratio).toSize());
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(Qt::transparent);
+    if (!drawn.isEmpty()) {
+        QPainter painter(&picture_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer_->render(&painter, QRectF(QPointF(0, 0), drawn));
+    }
     update();
 }
 
@@ -29,9 +41,7 @@ QSize TimingView::sizeHint() const { return {800, std::max(layout_.Height, 120)}
 
 void TimingView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QSizeF drawn = renderer_->viewBoxF().size();
-    if (!drawn.isEmpty()) renderer_->render(&painter, QRectF(QPointF(0, 0), drawn));
+    painter.drawPixmap(0, 0, picture_);
 }
 
 bool TimingView::event(QEvent* event) {

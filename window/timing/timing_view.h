@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 
@@ -42,6 +43,7 @@ protected:
 private:
     QSvgRenderer* renderer_;
     QByteArray svg_;
+    QPixmap picture_;
     TimingLayout layout_;
     HoverText hoverText_;
 };
