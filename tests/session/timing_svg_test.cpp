@@ -293,6 +293,16 @@ TEST(TimingSvg, StopsMarkTheCyclesBeforeABreakpointRowAndTheLoopFound) {
     EXPECT_EQ(diagram.ById.at("loop").Attributes.at("data-start"), std::to_string(stop->LoopStart));
     EXPECT_EQ(diagram.ById.at("loop").Attributes.at("data-end"), std::to_string(stop->Cycle));
 
+    // A later run that stops before the loop's end, from a cycle gone back
+    // to, ends the history there: the loop is no longer in it.
+    session.GoTo(2);
+    session.ToggleBreakpoint(3);
+    session.StartLongRun(session.UntilStopRule());
+    const std::optional<StopResult> breakpoint = session.AdvanceLongRun(1000);
+    ASSERT_TRUE(breakpoint);
+    ASSERT_EQ(breakpoint->Reason, StopReason::Breakpoint);
+    ASSERT_LT(session.Run().Furthest(), stop->Cycle);
+    EXPECT_FALSE(TimingMarksOf(session).Loop);
     session.Load(test::CountAndCallBench());
     EXPECT_FALSE(TimingMarksOf(session).Loop) << "a new run has found nothing yet";
 }

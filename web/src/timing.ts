@@ -44,14 +44,31 @@ function request(follow: boolean): TimingRequest {
 }
 
 // Draws the diagram again if the panel shows: kept on the current cycle
-// after a command, where the scroll bar put it otherwise.
+// after a command, where the scroll bar put it otherwise. While F7 is held
+// the steps come faster than frames, so the drawing waits for the next
+// frame and draws the last of them once.
+let frameAsked = 0;
+let followAsked = false;
 export function followTiming(follow = true): void {
+  if (!timingShown()) return;
+  followAsked ||= follow;
+  if (frameAsked) return;
+  frameAsked = requestAnimationFrame(() => {
+    frameAsked = 0;
+    const followNow = followAsked;
+    followAsked = false;
+    draw(followNow);
+  });
+}
+
+function draw(follow: boolean): void {
   if (!timingShown()) return;
   const drawn = bench.timing(request(follow));
   first = drawn.first;
   cellWidth = drawn.cellWidth;
-  const parsed = new DOMParser().parseFromString(drawn.svg, "image/svg+xml");
-  frame().replaceChildren(document.importNode(parsed.documentElement, true));
+  // The bench's own SVG, read by the page's parser as inline SVG: quicker
+  // than an XML parse and an import of every node.
+  frame().innerHTML = drawn.svg.slice(drawn.svg.indexOf("<svg"));
   const bar = scroll();
   bar.max = String(Math.max(0, drawn.furthest + 1 - drawn.count));
   bar.value = String(drawn.first);
