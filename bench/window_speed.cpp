@@ -1,8 +1,9 @@
 // Times the window: window_speed [--startup NANOSECONDS_AT_LAUNCH | --history].
 // Without arguments: one press of "Выполнить команды" with and without its
 // load, and with a forced repaint of the whole window, also with the
-// picture of the bench open. With --startup: the
-// time from the launch stamp (date +%s%N before exec) to the window shown.
+// picture of the bench open, with the timing diagram open, and with both.
+// With --startup: the time from the launch stamp (date +%s%N before exec)
+// to the window shown.
 // With --history: ten million cycles through "Выполнить N шагов…", their
 // time and the memory the window holds after them, history panel shown.
 // Not a test; the figures go into the notes of a change.
@@ -116,24 +117,24 @@ int main(int argc, char* argv[]) {
         kRuns, [&] { form.Button5Click(); }, [&] { form.Button3Click(); });
     const Figures withoutLoad = TimeMicroseconds(
         kRuns, [&] { form.Button5Click(); }, nothing);
-    const Figures repainted = TimeMicroseconds(
-        200,
-        [&] {
-            form.Button5Click();
-            form.repaint();
-        },
-        nothing);
+    const auto pressAndRepaint = [&] {
+        form.Button5Click();
+        form.repaint();
+    };
+    const Figures repainted = TimeMicroseconds(200, pressAndRepaint, nothing);
     // Holding F7 with "Вид → Схема" open: the picture is written, parsed and
     // drawn again each step, and should fit in a frame (16 ms).
     bench.trigger("mnuDatapath");
     QApplication::processEvents();
-    const Figures withDatapath = TimeMicroseconds(
-        200,
-        [&] {
-            form.Button5Click();
-            form.repaint();
-        },
-        nothing);
+    const Figures withDatapath = TimeMicroseconds(200, pressAndRepaint, nothing);
+    // The same with "Вид → Временная диаграмма" open instead, and with both.
+    bench.trigger("mnuDatapath");
+    bench.trigger("mnuTiming");
+    QApplication::processEvents();
+    const Figures withTiming = TimeMicroseconds(200, pressAndRepaint, nothing);
+    bench.trigger("mnuDatapath");
+    QApplication::processEvents();
+    const Figures withBoth = TimeMicroseconds(200, pressAndRepaint, nothing);
     const auto print = [](const char* what, const Figures& figures) {
         std::printf("%-30s median %8.1f us, 99%% %8.1f us, worst %8.1f us\n", what, figures.Median,
                     figures.Percentile99, figures.Worst);
@@ -142,5 +143,7 @@ int main(int argc, char* argv[]) {
     print("press, already loaded:", withoutLoad);
     print("press and repaint of window:", repainted);
     print("the same with Вид → Схема open:", withDatapath);
+    print("with the timing diagram open:", withTiming);
+    print("with both open:", withBoth);
     return bench.errors().Messages.isEmpty() ? 0 : 1;
 }

@@ -95,6 +95,9 @@ constexpr std::array kCommands{
                  CommandPlace::View},
     BenchCommand{"saveDatapath", "mnuSaveDatapath", translate("zelmar::TForm1", "&Сохранить схему…"), "", kNoHelp,
                  "registers", CommandPlace::View},
+    BenchCommand{"timing", "mnuTiming", translate("zelmar::TForm1", "&Временная диаграмма"), "Shift+F12",
+                 translate("zelmar::TForm1", "Показать или скрыть выбранные сигналы по циклам истории"), "history",
+                 CommandPlace::View},
     BenchCommand{"help", "mnuHelp", translate("zelmar::TForm1", "&Справка"), "F1", kNoHelp, "about",
                  CommandPlace::Help},
 };

@@ -6,6 +6,7 @@
 
 #include "core/listing.h"
 #include "session/picture/datapath_cycle.h"
+#include "session/picture/svg_writer.h"
 #include "session/words/xml_text.h"
 
 namespace zelmar {
@@ -24,36 +25,6 @@ constexpr Colours kLight{"#ffffff", "#f3f4f6", "#9aa0a6", "#1f2328", "#6b7280",
                          "#1565c0", "#e3eefc", "#c8f0c8", "#fff3b0", "#b3261e"};
 constexpr Colours kDark{"#1e1f22", "#2b2d31", "#6b7079", "#e6e6e6", "#9aa0a6",
                         "#6cb4ff", "#1d3552", "#2f4d2f", "#4d4520", "#ff8a80"};
-
-class Svg {
-public:
-    explicit Svg(std::string& out) : out_(out) {}
-
-    void Raw(std::string_view text) { out_ += text; }
-    void Number(long value) {
-        char buffer[24];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-        out_.append(buffer, end);
-    }
-    void Escaped(std::string_view text) { out_ += XmlEscaped(text); }
-    void Attribute(std::string_view name, std::string_view value) {
-        out_ += ' ';
-        out_ += name;
-        out_ += "=\"";
-        Escaped(value);
-        out_ += '"';
-    }
-    void Attribute(std::string_view name, long value) {
-        out_ += ' ';
-        out_ += name;
-        out_ += "=\"";
-        Number(value);
-        out_ += '"';
-    }
-
-private:
-    std::string& out_;
-};
 
 enum class Anchor { Start, Middle, End };
 
@@ -186,7 +157,7 @@ private:
     void WriteBackPaths(const BenchState& after);
     void Sequencer(const BenchState& after);
 
-    Svg svg_;
+    SvgWriter svg_;
     const std::vector<DatapathBlock>& blocks_;
     const CycleFacts& facts_;
     const DatapathOptions& options_;

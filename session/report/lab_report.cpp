@@ -1,5 +1,6 @@
 #include "session/report/lab_report.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -149,6 +150,32 @@ ReportSection CheckSection(const CheckRun& check, const ProgramMemory& reported,
     return section;
 }
 
+// The diagram in pieces a page wide, so that its cells stay as readable on
+// paper as on the screen; a span longer than a few pages is cut short.
+ReportSection TimingSection(const BenchRun& run, const ReportTiming& timing, const Words& say) {
+    constexpr std::uint64_t kCyclesAPiece = 33;
+    constexpr std::uint64_t kMostPieces = 30;
+    TimingOptions options = timing.Options;
+    options.Palette = DatapathPalette::Light;
+    options.Words = say.language();
+    options.CellWidth = 16;
+    const TimingLayout span = LayOutTiming(run, options);
+    const std::uint64_t last = span.First + std::min(span.Count, kCyclesAPiece * kMostPieces) - 1;
+    ReportSection section{say(translate("LabReport", "Временная диаграмма")),
+                          {Paragraph(say(translate("LabReport", "Циклы %1–%2 из %3 выполненных."),
+                                         {Number(span.First), Number(last), Number(run.Furthest())}))}};
+    if (last + 1 < span.First + span.Count) {
+        section.Blocks.push_back(Paragraph(
+            say(translate("LabReport", "Показаны первые %1 циклов выбранных."), {Number(last - span.First + 1)})));
+    }
+    for (std::uint64_t first = span.First; first <= last; first += kCyclesAPiece) {
+        options.First = first;
+        options.Count = std::min(kCyclesAPiece, last - first + 1);
+        section.Blocks.push_back({ReportBlock::Kind::TimingPicture, TimingSvg(run, timing.Marks, options), {}});
+    }
+    return section;
+}
+
 }  // namespace
 
 std::string ProgramSha256(const ProgramMemory& program) {
@@ -182,6 +209,7 @@ LabReport BuildLabReport(const ReportFacts& facts, const BenchRun& run, TraceLim
     const DatapathOptions look{DatapathLevel::Simple, DatapathPalette::Light, facts.Words};
     report.Sections.push_back({say(translate("LabReport", "Схема последнего цикла")),
                                {{ReportBlock::Kind::DatapathPicture, DatapathSvg(run, look), {}}}});
+    if (facts.Timing) report.Sections.push_back(TimingSection(run, *facts.Timing, say));
     report.Sections.push_back(
         {say(translate("LabReport", "Окно стенда")), {{ReportBlock::Kind::WindowPicture, {}, {}}}});
     return report;

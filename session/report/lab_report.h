@@ -6,11 +6,13 @@
 // hands in its own picture.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/bench_run.h"
 #include "session/checking/checking.h"
+#include "session/timing/timing_diagram.h"
 #include "session/words/words.h"
 
 namespace zelmar {
@@ -32,8 +34,8 @@ struct ReportTable {
 };
 
 struct ReportBlock {
-    // A datapath picture holds its SVG in Text.
-    enum class Kind { Paragraph, Table, Preformatted, WindowPicture, DatapathPicture };
+    // A datapath picture and a timing diagram hold their SVG in Text.
+    enum class Kind { Paragraph, Table, Preformatted, WindowPicture, DatapathPicture, TimingPicture };
     Kind Type = Kind::Paragraph;
     std::string Text;
     ReportTable Table;
@@ -58,6 +60,13 @@ struct LabReport {
     std::vector<ReportSection> Sections;
 };
 
+// The timing diagram a student puts into the report: the signals and the
+// span chosen in the panel.
+struct ReportTiming {
+    TimingOptions Options;
+    TimingMarks Marks;
+};
+
 // What the face knows besides the run.
 struct ReportFacts {
     StudentDetails Student;
@@ -66,6 +75,7 @@ struct ReportFacts {
     bool ProgramSaved = false;           // the program came from that file or went to it
     const CheckRun* Checks = nullptr;    // none when no check was run
     Language Words = Language::Russian;  // a report for a Russian teacher, as the bench has always made it
+    std::optional<ReportTiming> Timing = std::nullopt;  // none unless the student asked for it
 };
 
 // A trace keeps its first and last cycles; those between are left out with

@@ -45,6 +45,9 @@ std::string Block(const ReportBlock& block, std::span<const std::uint8_t> window
         case ReportBlock::Kind::WindowPicture:
             return "<p><img width=\"" + std::to_string(kPictureWidth) +
                    "\" alt=\"Окно стенда\" src=\"data:image/png;base64," + Base64(windowPng) + "\"/></p>\n";
+        case ReportBlock::Kind::TimingPicture:
+            return "<p><img alt=\"Временная диаграмма\" src=\"data:image/svg+xml;base64," +
+                   Base64({reinterpret_cast<const std::uint8_t*>(block.Text.data()), block.Text.size()}) + "\"/></p>\n";
         case ReportBlock::Kind::DatapathPicture:
             return "<p><img width=\"" + std::to_string(kPictureWidth) +
                    "\" alt=\"Схема стенда\" src=\"data:image/svg+xml;base64," +

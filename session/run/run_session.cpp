@@ -2,10 +2,13 @@
 
 namespace zelmar {
 
-void RunSession::Load(const BenchState& start) { run_.Load(start); }
+void RunSession::Load(const BenchState& start) {
+    run_.Load(start);
+    loop_.reset();
+}
 
 void RunSession::Restart(const BenchState& start) {
-    run_.Load(start);
+    Load(start);
     commandsLoaded_ = false;
 }
 
@@ -56,8 +59,15 @@ StopRule RunSession::UntilStopRule() const {
 void RunSession::StartLongRun(const StopRule& rule) { longRun_ = std::make_unique<LongRun>(run_, rule); }
 
 std::optional<StopResult> RunSession::Finished(std::optional<StopResult> result) {
-    if (result) longRun_.reset();
+    if (!result) return result;
+    longRun_.reset();
+    if (result->Reason == StopReason::StateRepeats) loop_ = result;
     return result;
+}
+
+std::optional<StopResult> RunSession::LoopFound() const {
+    if (loop_ && loop_->Cycle <= run_.Furthest()) return loop_;
+    return std::nullopt;
 }
 
 std::optional<StopResult> RunSession::AdvanceLongRun(std::uint64_t cycles) {

@@ -59,6 +59,9 @@ public:
     StopResult StopLongRun();
     // From 0 to 1: how far the long run is.
     double LongRunProgress() const;
+    // The repeat the last run of this history found, while the history
+    // still holds it.
+    std::optional<StopResult> LoopFound() const;
 
 private:
     std::optional<StopResult> Finished(std::optional<StopResult> result);
@@ -67,6 +70,7 @@ private:
     bool commandsLoaded_ = false;
     std::uint16_t breakpoints_ = 0;
     std::unique_ptr<LongRun> longRun_;
+    std::optional<StopResult> loop_;
 };
 
 }  // namespace zelmar

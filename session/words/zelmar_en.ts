@@ -1030,6 +1030,18 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <source>Схема последнего цикла</source>
         <translation>Datapath of the last cycle</translation>
     </message>
+    <message>
+        <source>Временная диаграмма</source>
+        <translation>Timing diagram</translation>
+    </message>
+    <message>
+        <source>Циклы %1–%2 из %3 выполненных.</source>
+        <translation>Cycles %1–%2 of the %3 run.</translation>
+    </message>
+    <message>
+        <source>Показаны первые %1 циклов выбранных.</source>
+        <translation>The first %1 of the cycles chosen are shown.</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -2008,6 +2020,108 @@ Restore it?</translation>
     <message>
         <source>Отчет остановлен, файл не записан</source>
         <translation>The report was stopped; no file was written</translation>
+    </message>
+    <message>
+        <source>&amp;Временная диаграмма</source>
+        <translation>&amp;Timing diagram</translation>
+    </message>
+    <message>
+        <source>Показать или скрыть выбранные сигналы по циклам истории</source>
+        <translation>Show or hide the chosen signals over the cycles of the history</translation>
+    </message>
+</context>
+<context>
+    <name>Timing</name>
+    <message>
+        <source>Строка</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Стек</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>%1, цикл %2: строка еще не выполнялась</source>
+        <translation>%1, cycle %2: no row has run yet</translation>
+    </message>
+    <message>
+        <source>%1, цикл %2: %3</source>
+        <translation>%1, cycle %2: %3</translation>
+    </message>
+    <message>
+        <source> — строка %1: %2</source>
+        <translation> — row %1: %2</translation>
+    </message>
+    <message>
+        <source>Цикл</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>Строка %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>После цикла %1 следующая строка %2 — точка останова</source>
+        <translation>After cycle %1 the next row, %2, is a breakpoint</translation>
+    </message>
+    <message>
+        <source>Цикл программы: состояние после цикла %1 повторяет цикл %2</source>
+        <translation>The program loops: the state after cycle %1 repeats cycle %2</translation>
+    </message>
+    <message>
+        <source>повтор: %1 → %2</source>
+        <translation>repeat: %1 → %2</translation>
+    </message>
+</context>
+<context>
+    <name>zelmar::TimingPart</name>
+    <message>
+        <source>Временная диаграмма</source>
+        <translation>Timing diagram</translation>
+    </message>
+    <message>
+        <source>Десятичные</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Шестнадцатеричные</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>В какой системе счисления писать значения</source>
+        <translation>The base the values are written in</translation>
+    </message>
+    <message>
+        <source>Больше циклов, уже ячейки</source>
+        <translation>More cycles, narrower cells</translation>
+    </message>
+    <message>
+        <source>Меньше циклов, шире ячейки</source>
+        <translation>Fewer cycles, wider cells</translation>
+    </message>
+    <message>
+        <source>В отчет</source>
+        <translation>In the report</translation>
+    </message>
+    <message>
+        <source>Включить в отчет для сдачи эти сигналы на показанных циклах</source>
+        <translation>Put these signals over the cycles shown into the lab report</translation>
+    </message>
+    <message>
+        <source>Сигналы диаграммы</source>
+        <translation>Signals of the diagram</translation>
+    </message>
+    <message>
+        <source>Отметьте сигналы, которые показывает диаграмма</source>
+        <translation>Tick the signals the diagram shows</translation>
+    </message>
+    <message>
+        <source>Циклы диаграммы</source>
+        <translation>Cycles of the diagram</translation>
+    </message>
+    <message>
+        <source>Циклы %1–%2 из %3</source>
+        <translation>Cycles %1–%2 of %3</translation>
     </message>
 </context>
 </TS>

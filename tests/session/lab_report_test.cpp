@@ -7,6 +7,7 @@
 #include "session/picture/datapath_svg.h"
 #include "session/report/lab_report_html.h"
 #include "session/report/sha256.h"
+#include "session/timing/timing_signals.h"
 
 namespace zelmar {
 namespace {
@@ -72,6 +73,52 @@ TEST(LabReport, HoldsTheRunItsChecksAndTheStudentsName) {
     EXPECT_NE(html.find("data:image/svg+xml;base64," + encoded + "\""), std::string::npos);
     const ReportFacts unsaved{{}, "", "Общий", false, nullptr};
     EXPECT_EQ(BuildLabReport(unsaved, run).TitleBlock[4].Value, "Общий (программа не сохранена в файл)");
+}
+
+TEST(LabReport, HoldsTheTimingDiagramOfTheSpanChosenInPiecesAPageWide) {
+    BenchState start;
+    ResetBench(start);
+    start.Program[0] = {1, 0, 0, 0, 5, 3, 2, 0};  // RON0 := D + RON0: it counts
+    BenchRun run(start);
+    for (int k = 0; k < 120; ++k) run.Step();
+    struct Case {
+        std::uint64_t First, Count;
+        std::vector<std::uint64_t> PieceFirsts;
+    };
+    const Case cases[] = {{5, 10, {5}}, {10, 70, {10, 43, 76}}, {100, 500, {100}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.First);
+        ReportFacts facts{{"Анна", "ИВТ-1", "Лаб 1"}, "16.12.2026", "/x/lab.rom", true, nullptr};
+        TimingOptions options;
+        options.Signals = {TimingSignalIndex("ron0"), TimingSignalIndex("flags-c4")};
+        options.First = c.First;
+        options.Count = c.Count;
+        options.Palette = DatapathPalette::Dark;  // the paper's look all the same
+        facts.Timing = ReportTiming{options, {}};
+        const LabReport report = BuildLabReport(facts, run);
+        const auto section = std::find_if(report.Sections.begin(), report.Sections.end(),
+                                          [](const ReportSection& s) { return s.Title == "Временная диаграмма"; });
+        ASSERT_NE(section, report.Sections.end());
+        std::vector<std::uint64_t> firsts;
+        for (const ReportBlock& block : section->Blocks) {
+            if (block.Type != ReportBlock::Kind::TimingPicture) continue;
+            EXPECT_NE(block.Text.find("timing light"), std::string::npos);
+            const std::size_t at = block.Text.find("data-first=\"") + 12;
+            firsts.push_back(std::stoull(block.Text.substr(at)));
+        }
+        EXPECT_EQ(firsts, c.PieceFirsts);
+        const std::uint64_t last = std::min<std::uint64_t>(c.First + c.Count - 1, 120);
+        EXPECT_EQ(section->Blocks[0].Text,
+                  "Циклы " + std::to_string(c.First) + "–" + std::to_string(last) + " из 120 выполненных.");
+        EXPECT_NE(section->Blocks.back().Text.find("id=\"ron0-" + std::to_string(last) + "\""), std::string::npos);
+        EXPECT_NE(LabReportHtml(report, {}).find("alt=\"Временная диаграмма\""), std::string::npos);
+    }
+    const ReportFacts without{{}, "", "", false, nullptr};
+    const LabReport report = BuildLabReport(without, run);
+    EXPECT_EQ(std::count_if(report.Sections.begin(), report.Sections.end(),
+                            [](const ReportSection& s) { return s.Title == "Временная диаграмма"; }),
+              0)
+        << "only when the student asks for it";
 }
 
 TEST(LabReport, ALongTraceKeepsItsEnds) {

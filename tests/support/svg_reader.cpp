@@ -3,17 +3,33 @@
 #include <expat.h>
 
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace zelmar::test {
+namespace {
+
+// The elements open as the parser goes, by id (empty for none), so that a
+// <title> reaches the element it belongs to.
+struct Reading {
+    ParsedSvg Parsed;
+    std::vector<std::string> Open;
+    int InTitle = 0;
+};
+
+}  // namespace
 
 ParsedSvg ParseSvg(const std::string& svg) {
-    ParsedSvg parsed;
+    Reading reading;
+    ParsedSvg& parsed = reading.Parsed;
     XML_Parser parser = XML_ParserCreate("UTF-8");
-    XML_SetUserData(parser, &parsed);
+    XML_SetUserData(parser, &reading);
     XML_SetElementHandler(
         parser,
         [](void* data, const XML_Char* name, const XML_Char** attributes) {
-            auto& into = *static_cast<ParsedSvg*>(data);
+            auto& state = *static_cast<Reading*>(data);
+            auto& into = state.Parsed;
+            if (std::string_view(name) == "title") ++state.InTitle;
             if (into.Root.empty()) into.Root = name;
             SvgElement element;
             element.Name = name;
@@ -21,13 +37,23 @@ ParsedSvg ParseSvg(const std::string& svg) {
             std::istringstream classes(element.Attributes["class"]);
             for (std::string word; classes >> word;) element.Classes.insert(word);
             const auto id = element.Attributes.find("id");
+            state.Open.push_back(id == element.Attributes.end() ? std::string() : id->second);
             if (id == element.Attributes.end()) return;
             if (into.ById.count(id->second) > 0) into.DuplicateIds.push_back(id->second);
             into.ById[id->second] = element;
         },
-        [](void*, const XML_Char*) {});
+        [](void* data, const XML_Char* name) {
+            auto& state = *static_cast<Reading*>(data);
+            if (std::string_view(name) == "title") --state.InTitle;
+            state.Open.pop_back();
+        });
     XML_SetCharacterDataHandler(parser, [](void* data, const XML_Char* text, int length) {
-        static_cast<ParsedSvg*>(data)->Text.append(text, static_cast<std::size_t>(length));
+        auto& state = *static_cast<Reading*>(data);
+        state.Parsed.Text.append(text, static_cast<std::size_t>(length));
+        // A title's text belongs to the element that holds the title.
+        if (state.InTitle == 0 || state.Open.size() < 2) return;
+        const std::string& owner = state.Open[state.Open.size() - 2];
+        if (!owner.empty()) state.Parsed.ById[owner].Title.append(text, static_cast<std::size_t>(length));
     });
     parsed.WellFormed = XML_Parse(parser, svg.data(), static_cast<int>(svg.size()), 1) == XML_STATUS_OK;
     if (!parsed.WellFormed) {
@@ -35,7 +61,7 @@ ParsedSvg ParseSvg(const std::string& svg) {
                        std::to_string(XML_GetCurrentLineNumber(parser));
     }
     XML_ParserFree(parser);
-    return parsed;
+    return std::move(reading.Parsed);
 }
 
 }  // namespace zelmar::test

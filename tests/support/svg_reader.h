@@ -16,6 +16,7 @@ struct SvgElement {
     std::string Name;
     std::set<std::string> Classes;
     std::map<std::string, std::string> Attributes;
+    std::string Title;  // the text of its own <title>, as a hover shows it
 };
 
 struct ParsedSvg {

@@ -2,6 +2,7 @@
 // and builds the page's objects directly, so neither side writes a format
 // of its own or handles the WebAssembly memory by hand.
 #include <emscripten/bind.h>
+#include <algorithm>
 #include <emscripten/val.h>
 
 #include "core/program_text.h"
@@ -17,6 +18,8 @@
 #include "web/api/page_bench.h"
 #include "web/api/page_course.h"
 #include "web/api/page_layout.h"
+#include "web/api/page_timing.h"
+#include "session/timing/timing_signals.h"
 #include "web/api/page_views.h"
 
 namespace zelmar::page {
@@ -210,10 +213,53 @@ public:
         return ArrayOf(screen().Restore(copy));
     }
 
+    // With the timing diagram the student chose (a request as timing()
+    // takes it), or null for none.
     std::string labReport(const val& boxes, const std::string& name, const std::string& group, const std::string& lab,
-                          const std::string& date) const {
-        return bench_.LabReportPage(ScreenOf(boxes), {name, group, lab}, date);
+                          const std::string& date, const val& timing) const {
+        std::optional<ReportTiming> diagram;
+        if (!timing.isNull() && !timing.isUndefined()) {
+            const TimingOptions options = TimingOptionsOf(screen(), TimingRequestOf(timing));
+            diagram = ReportTiming{options, TimingMarksOf(screen().Session())};
+        }
+        return bench_.LabReportPage(ScreenOf(boxes), {name, group, lab}, date, diagram);
     }
+
+    // The timing diagram for a request {signals, first, width, cellWidth,
+    // hexadecimal, dark, follow}: its SVG and the span drawn.
+    val timing(const val& request) const {
+        const TimingOptions options = TimingOptionsOf(screen(), TimingRequestOf(request));
+        const TimingLayout layout = LayOutTiming(screen().Run(), options);
+        val object = val::object();
+        object.set("svg", TimingSvg(screen().Run(), TimingMarksOf(screen().Session()), options));
+        object.set("first", static_cast<double>(layout.First));
+        object.set("count", static_cast<double>(layout.Count));
+        object.set("furthest", static_cast<double>(screen().Run().Furthest()));
+        object.set("cellWidth", layout.CellWidth);
+        return object;
+    }
+    // Every signal the diagram can draw, {id, name, chosen} in the language,
+    // with those of `chosen` (the page's kept text) ticked.
+    val timingSignals(const std::string& chosen) const {
+        const std::vector<int> picked = ParseTimingSignals(chosen);
+        val list = val::array();
+        for (std::size_t i = 0; i < TimingSignals().size(); ++i) {
+            val signal = val::object();
+            signal.set("id", std::string(TimingSignals()[i].Id));
+            signal.set("name", TimingSignalName(static_cast<int>(i), bench_.Words()));
+            signal.set("chosen", std::find(picked.begin(), picked.end(), static_cast<int>(i)) != picked.end());
+            list.call<void>("push", signal);
+        }
+        return list;
+    }
+    std::string timingCellText(const std::string& signal, double cycle, bool hexadecimal) const {
+        const int index = TimingSignalIndex(signal);
+        if (index < 0) return {};
+        return TimingCellText(screen().Run(), index, static_cast<std::uint64_t>(std::max(cycle, 0.0)),
+                              hexadecimal ? TimingBase::Hexadecimal : TimingBase::Decimal, bench_.Words());
+    }
+    int widerCells(int width) const { return WiderCells(width); }
+    int narrowerCells(int width) const { return NarrowerCells(width); }
 
     val layout() const { return LayoutObject(); }
     val commands() const { return CommandTableObject(bench_.Words()); }
@@ -285,6 +331,18 @@ public:
     std::string helpAnchor(int box) const { return HelpAnchorOfBox(box); }
 
 private:
+    static TimingRequest TimingRequestOf(const val& request) {
+        TimingRequest read;
+        read.Signals = request["signals"].as<std::string>();
+        read.First = static_cast<std::uint64_t>(std::max(request["first"].as<double>(), 0.0));
+        read.Width = request["width"].as<int>();
+        read.CellWidth = request["cellWidth"].as<int>();
+        read.Hexadecimal = request["hexadecimal"].as<bool>();
+        read.Dark = request["dark"].as<bool>();
+        read.Follow = request["follow"].as<bool>();
+        return read;
+    }
+
     // The summary, headings and rows of the last check, set on `object`.
     val WithCheckResults(val object) const {
         const auto& check = bench_.LastCheck();
@@ -361,5 +419,10 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("datapathSvg", &Bench::datapathSvg)
         .function("boxOfBlock", &Bench::boxOfBlock)
         .function("helpPage", &Bench::helpPage)
-        .function("helpAnchor", &Bench::helpAnchor);
+        .function("helpAnchor", &Bench::helpAnchor)
+        .function("timing", &Bench::timing)
+        .function("timingSignals", &Bench::timingSignals)
+        .function("timingCellText", &Bench::timingCellText)
+        .function("widerCells", &Bench::widerCells)
+        .function("narrowerCells", &Bench::narrowerCells);
 }

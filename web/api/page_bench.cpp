@@ -55,13 +55,14 @@ void PageBench::MakeNew() {
     bench_.MakeNew();
 }
 
-std::string PageBench::LabReportPage(const Screen& screen, const StudentDetails& student,
-                                     const std::string& date) const {
+std::string PageBench::LabReportPage(const Screen& screen, const StudentDetails& student, const std::string& date,
+                                     std::optional<ReportTiming> timing) const {
     const CheckRun* check = check_ && !check_->Results.empty() ? &*check_ : nullptr;
     ReportFacts facts;
     facts.Student = student;
     facts.Date = date;
     facts.Checks = check;
+    facts.Timing = std::move(timing);
     return LabReportHtml(bench_.Report(screen, facts), {});
 }
 

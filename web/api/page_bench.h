@@ -46,7 +46,8 @@ public:
     Outcome UseProgramText(const std::string& text);
     void MakeNew();
 
-    std::string LabReportPage(const Screen& screen, const StudentDetails& student, const std::string& date) const;
+    std::string LabReportPage(const Screen& screen, const StudentDetails& student, const std::string& date,
+                              std::optional<ReportTiming> timing = std::nullopt) const;
 
 private:
     ScreenBench bench_;

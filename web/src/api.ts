@@ -125,7 +125,14 @@ export interface Bench {
   recoveryDue(boxes: string[]): boolean;
   recoveryCopy(boxes: string[]): string;
   restore(copy: string): string[] | null;
-  labReport(boxes: string[], name: string, group: string, lab: string, date: string): string;
+  labReport(
+    boxes: string[],
+    name: string,
+    group: string,
+    lab: string,
+    date: string,
+    timing: TimingRequest | null,
+  ): string;
   layout(): Layout;
   commands(): Command[];
   typedRow(row: number, fields: string[]): string;
@@ -140,6 +147,30 @@ export interface Bench {
   boxOfBlock(id: string): number;
   helpPage(): string;
   helpAnchor(box: number): string;
+  timing(request: TimingRequest): TimingDrawn;
+  timingSignals(chosen: string): { id: string; name: string; chosen: boolean }[];
+  timingCellText(signal: string, cycle: number, hexadecimal: boolean): string;
+  widerCells(width: number): number;
+  narrowerCells(width: number): number;
+}
+
+// What the timing diagram is drawn for (web/src/timing.ts).
+export interface TimingRequest {
+  signals: string;
+  first: number;
+  width: number;
+  cellWidth: number;
+  hexadecimal: boolean;
+  dark: boolean;
+  follow: boolean;
+}
+
+export interface TimingDrawn {
+  svg: string;
+  first: number;
+  count: number;
+  furthest: number;
+  cellWidth: number;
 }
 
 interface BenchModule {

@@ -5,7 +5,7 @@
 // and a click on a register or a field puts the cursor in its box.
 
 import { Bench } from "./api.js";
-import { byId, download } from "./dom.js";
+import { byId, download, togglePanel } from "./dom.js";
 
 const darkScheme = matchMedia("(prefers-color-scheme: dark)");
 
@@ -41,18 +41,7 @@ export function followRun(): void {
 }
 
 export function togglePicture(): void {
-  const show = !pictureShown();
-  panel().hidden = !show;
-  for (const button of toggles()) button.setAttribute("aria-expanded", String(show));
-  if (!show) {
-    // Closed from inside, the focus goes back to the menu's button.
-    if (panel().contains(document.activeElement) || document.activeElement === document.body) toggles()[0]?.focus();
-    return;
-  }
-  followRun();
-  // Opened from its button, the panel is brought into view; from a key in
-  // a box, the box stays where it is.
-  if (document.activeElement instanceof HTMLButtonElement) panel().scrollIntoView({ block: "nearest" });
+  togglePanel(panel(), toggles(), followRun);
 }
 
 export function savePicture(baseName: string): void {

@@ -46,3 +46,20 @@ export async function pickFile(accept: string): Promise<File | undefined> {
     input.remove();
   }
 }
+
+// Shows or hides a panel that the buttons `toggles` open, which say whether
+// it is open. Closed from inside, the focus goes back to the first button;
+// opened from a button, the panel is drawn and brought into view, while
+// from a key in a box the box stays where it is.
+export function togglePanel(panel: HTMLElement, toggles: Iterable<HTMLButtonElement>, draw: () => void): void {
+  const show = panel.hidden;
+  panel.hidden = !show;
+  const buttons = [...toggles];
+  for (const button of buttons) button.setAttribute("aria-expanded", String(show));
+  if (!show) {
+    if (panel.contains(document.activeElement) || document.activeElement === document.body) buttons[0]?.focus();
+    return;
+  }
+  draw();
+  if (document.activeElement instanceof HTMLButtonElement) panel.scrollIntoView({ block: "nearest" });
+}

@@ -29,6 +29,7 @@ import { Orphan, claimTab, dropWork, keepWork, orphanedWork, remember, remembere
 import { showReferenceTables } from "./tables.js";
 import { setText, showTextMistake } from "./text_panel.js";
 import { reloadedForUpdate, watchForUpdates } from "./update.js";
+import { followTiming, installTiming, reportTiming, showTimingWords, toggleTiming } from "./timing.js";
 import { W, Word, caption, fill } from "./words.js";
 
 type WordKey = keyof typeof W;
@@ -107,6 +108,7 @@ function apply(outcome: Outcome): void {
     showHistory(bench, byId("history-span"), byId("history"), view.cycle);
   }
   followRun();
+  followTiming();
   keep();
 }
 
@@ -195,6 +197,7 @@ const commands: Record<string, () => void | Promise<void>> = {
     byId("student-name").focus();
   },
   datapath: () => togglePicture(),
+  timing: () => toggleTiming(),
   saveDatapath: () => savePicture(`${baseName()}-datapath`),
   help: () => {
     const focused = document.activeElement;
@@ -342,7 +345,8 @@ function installCommands(): void {
       (id) => byId<HTMLInputElement>(id).value,
     );
     remember("student", JSON.stringify([name, group, lab]));
-    const html = bench.labReport(screenTexts(boxes), name, group, lab, new Date().toLocaleDateString("ru-RU"));
+    const date = new Date().toLocaleDateString("ru-RU");
+    const html = bench.labReport(screenTexts(boxes), name, group, lab, date, reportTiming());
     const url = URL.createObjectURL(new Blob([html], { type: "text/html;charset=utf-8" }));
     window.open(url, "_blank");
   });
@@ -408,6 +412,7 @@ function showWords(): void {
   byId("typed-note").textContent = say(W.typedNote);
   nameBoxes(boxes, bench.boxNames(), bench.listingNames(), bench.rowNumberNames());
   showPictureWords();
+  showTimingWords();
   showReferenceTables(
     byId("tables"),
     bench.referenceTables(),
@@ -509,6 +514,13 @@ async function start(): Promise<void> {
   installPicture(bench, (box) => boxes.inputs[box].focus());
   installHelp(bench, (event) => keyName(event) in keys);
   byId("datapath-close").addEventListener("click", () => run("datapath"));
+  installTiming(bench, say, (cycle) =>
+    run("goToCycle", async () => {
+      const outcome = bench.give("goToCycle", screenTexts(boxes), cycle);
+      if (outcome) await runLong(bench, outcome, apply);
+    }),
+  );
+  byId("timing-close").addEventListener("click", () => run("timing"));
   installCourse({ bench, run, saveFirst, importText: importProgramText, screen: () => screenTexts(boxes) });
   const language = remembered("language") ?? "ru";
   byId<HTMLSelectElement>("language").value = language;

@@ -7,6 +7,7 @@ export type Word = readonly [context: string, russian: string];
 const form = (russian: string): Word => ["zelmar::TForm1", russian];
 const layout = (russian: string): Word => ["Layout", russian];
 const page = (russian: string): Word => ["Page", russian];
+const timing = (russian: string): Word => ["zelmar::TimingPart", russian];
 
 export const W = {
   listingHeading: layout("Расшифровка команды"),
@@ -59,6 +60,17 @@ export const W = {
   helpMenu: form("&Справка"),
   helpTitle: form("Справка"),
   closePanel: ["zelmar::CoursePanel", "Закрыть панель"] as Word,
+  timingTitle: timing("Временная диаграмма"),
+  timingDecimal: timing("Десятичные"),
+  timingHexadecimal: timing("Шестнадцатеричные"),
+  timingBaseHelp: timing("В какой системе счисления писать значения"),
+  timingNarrower: timing("Больше циклов, уже ячейки"),
+  timingWider: timing("Меньше циклов, шире ячейки"),
+  timingInReport: timing("В отчет"),
+  timingInReportHelp: timing("Включить в отчет для сдачи эти сигналы на показанных циклах"),
+  timingSignalsName: timing("Сигналы диаграммы"),
+  timingScrollName: timing("Циклы диаграммы"),
+  timingSpan: timing("Циклы %1–%2 из %3"),
 } as const;
 
 // A menu caption without its accelerator mark and dots: "Выполнить N шагов".

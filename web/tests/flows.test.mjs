@@ -3,14 +3,13 @@
 // page served from build/web/site.
 //   node --test web/tests/   (after scripts/build-web; ZELMAR_RUN names the
 //                             native runner the registers are held against)
-import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { address, commandsDone, openPage, programBytes, root, runner, serveSite } from "./page_site.mjs";
+import { address, commandsDone, programBytes, root, runFlows, runner, serveSite } from "./page_site.mjs";
 
 const example = (name) => join(root, "examples", name);
 const courseFolder = join(root, "course");
@@ -900,14 +899,4 @@ const flows = [
   },
 ];
 
-for (const flow of flows) {
-  test(flow.name, { timeout: 60_000 }, async () => {
-    const page = await openPage(flow.options);
-    try {
-      await flow.run(page);
-      assert.deepEqual(page.problems, []);
-    } finally {
-      await page.context().close();
-    }
-  });
-}
+runFlows(flows);

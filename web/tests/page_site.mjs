@@ -3,7 +3,8 @@
 // fresh browser context, with its own storage. ZELMAR_WEB_SERVER=nginx
 // serves it with Debian's nginx and the configuration a teacher is given
 // (web/servers/nginx.conf), else web/serve.py serves it.
-import { after, before } from "node:test";
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
@@ -177,4 +178,20 @@ export async function programBytes(page) {
     inputs.filter((input) => Number(input.dataset.box) < 128).map((input) => [Number(input.dataset.box), input.value]),
   );
   return Buffer.from(values.sort(([a], [b]) => a - b).map(([, value]) => Number(value)));
+}
+
+// Each flow {name, options, run(page)} as a test on a page of its own,
+// which throws no error.
+export function runFlows(flows) {
+  for (const flow of flows) {
+    test(flow.name, { timeout: 60_000 }, async () => {
+      const page = await openPage(flow.options);
+      try {
+        await flow.run(page);
+        assert.deepEqual(page.problems, []);
+      } finally {
+        await page.context().close();
+      }
+    });
+  }
 }

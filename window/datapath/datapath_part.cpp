@@ -22,17 +22,12 @@
 #include "session/bench/screen_bench.h"
 #include "window/bench/window_layout.h"
 #include "window/common/bench_frame.h"
+#include "window/common/dark_palette.h"
 #include "window/common/error_report.h"
 #include "window/common/qt_text.h"
 #include "window/common/side_dock.h"
 
 namespace zelmar {
-namespace {
-
-bool DarkPalette(const QWidget& widget) { return widget.palette().color(QPalette::Window).lightness() < 128; }
-
-}  // namespace
-
 DatapathPart::DatapathPart(BenchFrame& frame) : QObject(&frame.Window()), frame_(frame) {
     QMainWindow& window = frame_.Window();
     dock_ = new QDockWidget(&window);
@@ -99,7 +94,7 @@ void DatapathPart::FollowRun() {
 
 DatapathOptions DatapathPart::Options() const {
     return {detailed_->isChecked() ? DatapathLevel::Detailed : DatapathLevel::Simple,
-            DarkPalette(*view_) ? DatapathPalette::Dark : DatapathPalette::Light, CurrentLanguage()};
+            IsDarkPalette(*view_) ? DatapathPalette::Dark : DatapathPalette::Light, CurrentLanguage()};
 }
 
 std::string DatapathPart::CurrentSvg() const { return DatapathSvg(frame_.Bench().Run(), Options()); }

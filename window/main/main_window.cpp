@@ -35,6 +35,7 @@
 #include "window/main/status_line.h"
 #include "window/reports/report_part.h"
 #include "window/running/run_part.h"
+#include "window/timing/timing_part.h"
 #include "window/view/view_part.h"
 
 namespace zelmar {
@@ -98,6 +99,8 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     InstallBoxNavigation(controls_);
     view_->CreateMenu();
     datapath_ = std::make_unique<DatapathPart>(static_cast<BenchFrame&>(*this));
+    timing_ = std::make_unique<TimingPart>(static_cast<BenchFrame&>(*this));
+    reports_->SetTimingDiagram([this] { return timing_->ForReport(); });
     languages_ = std::make_unique<LanguagePart>(static_cast<BenchFrame&>(*this));
     helping_ = std::make_unique<HelpPart>(static_cast<BenchFrame&>(*this));
     helping_->CreateMenu();  // last on the bar
@@ -297,6 +300,7 @@ void TForm1::ShowRunStatus() {
     status_->ShowRun(run());
     running_->FollowRun();
     if (datapath_) datapath_->FollowRun();
+    if (timing_) timing_->FollowRun();
 }
 
 void TForm1::ShowStatusNote(const QString& note) { status_->ShowNote(note); }

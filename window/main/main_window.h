@@ -41,6 +41,7 @@ class CheckPanel;
 class CheckPart;
 class CoursePart;
 class DatapathPart;
+class TimingPart;
 class DocumentPart;
 class LanguagePart;
 class HelpPart;
@@ -91,6 +92,7 @@ public:
     CoursePart& course() const { return *course_; }        // "Задания"
     ReportPart& reports() const { return *reports_; }      // the reports
     DatapathPart& datapath() const { return *datapath_; }  // "Вид → Схема"
+    TimingPart& timing() const { return *timing_; }        // "Вид → Временная диаграмма"
     HelpPart& help() const { return *helping_; }           // "Справка"
 
     // What the tests ask of the parts.
@@ -200,6 +202,7 @@ private:
     std::unique_ptr<LanguagePart> languages_;
     std::unique_ptr<HelpPart> helping_;
     std::unique_ptr<DatapathPart> datapath_;
+    std::unique_ptr<TimingPart> timing_;
 };
 
 }  // namespace zelmar

@@ -106,6 +106,7 @@ QString ReportPart::CurrentLabReportHtml(const StudentDetails& student) {
                       {},
                       false,
                       check != nullptr && !check->Results.empty() ? check : nullptr};
+    if (timing_) facts.Timing = timing_();
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

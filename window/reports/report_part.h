@@ -38,6 +38,8 @@ public:
     // default a progress window with a stop button, shown when the report
     // takes a while.
     void SetPageProgress(PageProgress progress) { pageProgress_ = std::move(progress); }
+    // Where the report finds the timing diagram the student chose, if any.
+    void SetTimingDiagram(std::function<std::optional<ReportTiming>()> timing) { timing_ = std::move(timing); }
 
 private:
     std::optional<StudentDetails> AskStudentDetails();
@@ -51,6 +53,7 @@ private:
     const CheckPart& checks_;
     QString reportFileName_;
     PageProgress pageProgress_;
+    std::function<std::optional<ReportTiming>()> timing_;
     QProgressDialog* progress_ = nullptr;
 };
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+#include "session/timing/timing_diagram.h"
+
+class QSvgRenderer;
+
+namespace zelmar {
+
+// The timing diagram at its own size: as wide as the panel, as the
+// diagram's columns are chosen to fill it, and as tall as its signals.
+// Hovering a cell says its value; a click on a cycle says which.
+class TimingView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TimingView(QWidget* parent = nullptr);
+    ~TimingView() override;
+
+    // The hover text of a point of the drawing.
+    using HoverText = std::function<QString(QPointF)>;
+    void SetHoverText(HoverText text) { hoverText_ = std::move(text); }
+
+    void Show(const QByteArray& svg, TimingLayout layout);
+    const QByteArray& svg() const { return svg_; }
+    const TimingLayout& layout() const { return layout_; }
+    QSize sizeHint() const override;
+
+signals:
+    void CycleClicked(quint64 cycle);
+    void WidthChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QSvgRenderer* renderer_;
+    QByteArray svg_;
+    QPixmap picture_;
+    TimingLayout layout_;
+    HoverText hoverText_;
+};
+
+}  // namespace zelmar
