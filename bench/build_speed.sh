@@ -13,6 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs
 turns=${1:-7}
+scripts/ensure-packages clang lld emscripten nodejs
 for preset in bench bench-clang wasm; do
   [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" >/dev/null
 done
