@@ -10,13 +10,15 @@ namespace zelmar {
 namespace {
 
 // RunCycles keeps RON and PQ in one bank so that a row's operands and its
-// destination are indexes decided at decoding, not branches in the cycle.
+// destination are indexes decided at decoding, not branches in the cycle;
+// the stack follows them, so that one base addresses all the loop keeps in
+// memory.
 namespace bank {
 inline constexpr std::uint8_t PQ = 16;
 inline constexpr std::uint8_t Zero = 17;
 inline constexpr std::uint8_t Discard = 18;  // where destination 1 puts F
-inline constexpr std::uint8_t F = 19;        // Y, when Y is F
-inline constexpr std::size_t Size = 20;
+inline constexpr std::uint8_t Stack = 20;
+inline constexpr std::size_t Size = Stack + kStackEntries;
 }  // namespace bank
 
 static_assert((flag::Z | flag::F3 | flag::OVR | flag::C4) == 15, "conditions test the low four bits of StReg");
@@ -84,7 +86,8 @@ DecodedRow DecodeRow(const MicroWord& word, int row, const AluTable& alu) {
     decoded.B = static_cast<std::uint8_t>(word.B & 15);
     const int destination = word.DestM1 & 7;
     decoded.FIndex = destination == 0 ? bank::PQ : destination == 1 ? bank::Discard : decoded.B;
-    decoded.YIndex = destination == 2 ? static_cast<std::uint8_t>(word.A & 15) : bank::F;
+    // Y is F but for destination 2: then read where F was just written.
+    decoded.YIndex = destination == 2 ? static_cast<std::uint8_t>(word.A & 15) : decoded.FIndex;
     if (ShiftsOnWrite(word.DestM1)) {
         decoded.Shift = static_cast<std::uint8_t>(1 + (destination - 4) * 4 + ShiftModeOf(word.SrcM0, word.DestM1));
     }
@@ -95,7 +98,10 @@ std::uint8_t Low4(unsigned value) { return static_cast<std::uint8_t>(value & 15)
 
 // The shifts of destinations 4 to 7 on F, just written to RON[B]; the
 // whole stored PQ takes part, as in the model's shifter.
-void Shift(std::uint8_t code, std::uint8_t& reg, std::uint8_t& storedPQ, unsigned f) {
+// Inlined wherever it is called: as a call in the loop it costs the
+// WebAssembly build about a quarter of its speed, as the engine then keeps
+// the loop's values in memory across it.
+[[gnu::always_inline]] inline void Shift(std::uint8_t code, std::uint8_t& reg, std::uint8_t& storedPQ, unsigned f) {
     const unsigned pq = storedPQ;
     switch (code) {
         // destination 4: right, RON[B] with PQ
@@ -153,6 +159,76 @@ bool SameAs(const BenchState& other, const std::uint8_t* registers, const std::u
            std::memcmp(other.Stack.data(), stack, kStackEntries) == 0;
 }
 
+// The sequencer's part of a cycle: the next row, and the stack's change.
+inline unsigned NextRowOf(const DecodedRow& row, SequencerAction action, std::uint8_t* stack, unsigned& sp) {
+    // Going on and jumping to AR, most cycles' actions, are tested as plain
+    // branches: g++ makes one switch over all eight an indirect jump through
+    // a table on every cycle, which slows the whole loop.
+    if (action == SequencerAction::JumpToAR) return row.AR;
+    if (action == SequencerAction::NextRow) return row.Next;
+    unsigned next = row.Next;
+    switch (action) {
+        case SequencerAction::JumpToZero: next = 0; break;
+        case SequencerAction::CallAR:
+            stack[sp & 3] = row.Next;
+            sp = (sp + 1) & 3;
+            next = row.AR;
+            break;
+        case SequencerAction::ReturnToTop:
+            sp = (sp - 1) & 3;
+            next = stack[sp];
+            break;
+        case SequencerAction::JumpToTop:
+            next = stack[(sp - 1) & 3];
+            sp &= 3;
+            break;
+        case SequencerAction::PushNextRow:
+            stack[sp & 3] = row.Next;
+            sp = (sp + 1) & 3;
+            break;
+        case SequencerAction::DropTop: sp = (sp - 1) & 3; break;
+        case SequencerAction::NextRow:
+        case SequencerAction::JumpToAR: break;
+    }
+    return next;
+}
+
+// The ALU's part: F written to the row's destination; the table entry, with
+// the flags in its high byte.
+inline unsigned ComputeF(const DecodedRow& row, std::uint8_t* registers) {
+    const unsigned r = (registers[row.RIndex] | row.RConstant) & 15;
+    const unsigned s = registers[row.SIndex] & 15;
+    const unsigned entry = row.Alu[r * 16 + s];
+    registers[row.FIndex] = static_cast<std::uint8_t>(entry & 15);
+    return entry;
+}
+
+inline unsigned LatchStReg(const DecodedRow& row, unsigned stReg, unsigned entry) {
+    return (stReg & ~unsigned{row.Latches}) | ((entry >> 8) & row.Latches & 15);
+}
+
+// Cycles that leave Y and flags out: only the last cycle's remain, and
+// StReg latches from the table entry itself. The fewer values the loop
+// carries, the fewer a WebAssembly engine keeps in memory instead of
+// registers.
+void RunLeavingOutputs(const DecodedRow* rows, std::uint8_t* registers, unsigned& pcOut, unsigned& spOut,
+                       unsigned& stRegOut, std::uint64_t cycles) {
+    std::uint8_t* const stack = registers + bank::Stack;
+    unsigned pc = pcOut;
+    unsigned sp = spOut;
+    unsigned stReg = stRegOut;
+    for (; cycles != 0; --cycles) {
+        const DecodedRow& row = rows[pc & 15];
+        pc = NextRowOf(row, static_cast<SequencerAction>(row.Action[stReg & 15]), stack, sp);
+        const unsigned entry = ComputeF(row, registers);
+        if (row.Shift != 0) Shift(row.Shift, registers[row.B], registers[bank::PQ], entry & 15);
+        stReg = LatchStReg(row, stReg, entry);
+    }
+    pcOut = pc;
+    spOut = sp;
+    stRegOut = stReg;
+}
+
 template <bool kWatch>
 WatchedRun Execute(const DecodedProgram& decoded, BenchState& state, std::uint64_t cycles, const CycleWatch& watch) {
     WatchedRun run;
@@ -161,7 +237,7 @@ WatchedRun Execute(const DecodedProgram& decoded, BenchState& state, std::uint64
     std::uint8_t registers[bank::Size] = {};
     std::memcpy(registers, state.RON.data(), kRegisters);
     registers[bank::PQ] = state.PQ;
-    std::uint8_t stack[kStackEntries];
+    std::uint8_t* const stack = registers + bank::Stack;
     std::memcpy(stack, state.Stack.data(), kStackEntries);
     const DecodedRow* rows = decoded.Rows.data();
     unsigned pc = state.PC;
@@ -169,6 +245,15 @@ WatchedRun Execute(const DecodedProgram& decoded, BenchState& state, std::uint64
     unsigned flags = state.Flags;
     unsigned stReg = state.StReg;
     unsigned y = state.VS1Out;
+    std::uint64_t left = cycles;
+
+    // Every cycle but the last, whose Y and flags are the ones that remain.
+    if constexpr (!kWatch) {
+        if (left > 1) {
+            RunLeavingOutputs(rows, registers, pc, sp, stReg, left - 1);
+            left = 1;
+        }
+    }
 
     // With Rest: what the cycle began with, to tell a cycle that changed nothing.
     std::uint8_t before[bank::PQ + 1 + kStackEntries] = {};
@@ -178,7 +263,7 @@ WatchedRun Execute(const DecodedProgram& decoded, BenchState& state, std::uint64
     unsigned stRegBefore = 0;
     unsigned yBefore = 0;
 
-    while (run.Cycles < cycles) {
+    for (; left != 0; --left) {
         if constexpr (kWatch) {
             if (watch.Rest) {
                 std::memcpy(before, registers, bank::PQ + 1);
@@ -191,60 +276,34 @@ WatchedRun Execute(const DecodedProgram& decoded, BenchState& state, std::uint64
             }
         }
         const DecodedRow& row = rows[pc & 15];
-        unsigned next = row.Next;
-        switch (static_cast<SequencerAction>(row.Action[stReg & 15])) {
-            case SequencerAction::NextRow: break;
-            case SequencerAction::JumpToAR: next = row.AR; break;
-            case SequencerAction::JumpToZero: next = 0; break;
-            case SequencerAction::CallAR:
-                stack[sp & 3] = row.Next;
-                sp = (sp + 1) & 3;
-                next = row.AR;
-                break;
-            case SequencerAction::ReturnToTop:
-                sp = (sp - 1) & 3;
-                next = stack[sp];
-                break;
-            case SequencerAction::JumpToTop:
-                next = stack[(sp - 1) & 3];
-                sp &= 3;
-                break;
-            case SequencerAction::PushNextRow:
-                stack[sp & 3] = row.Next;
-                sp = (sp + 1) & 3;
-                break;
-            case SequencerAction::DropTop: sp = (sp - 1) & 3; break;
-        }
-        const unsigned r = (registers[row.RIndex] | row.RConstant) & 15;
-        const unsigned s = registers[row.SIndex] & 15;
-        const unsigned entry = row.Alu[r * 16 + s];
-        const auto f = static_cast<std::uint8_t>(entry & 15);
+        pc = NextRowOf(row, static_cast<SequencerAction>(row.Action[stReg & 15]), stack, sp);
+        const unsigned entry = ComputeF(row, registers);
         flags = (flags & ~unsigned{flag::Computed}) | (entry >> 8);
-        registers[bank::F] = f;
-        registers[row.FIndex] = f;
         y = registers[row.YIndex];
-        if (row.Shift != 0) Shift(row.Shift, registers[row.B], registers[bank::PQ], f);
-        stReg = (stReg & ~unsigned{row.Latches}) | (flags & row.Latches & 15);
-        pc = next;
-        ++run.Cycles;
+        if (row.Shift != 0) Shift(row.Shift, registers[row.B], registers[bank::PQ], entry & 15);
+        stReg = LatchStReg(row, stReg, entry);
         if constexpr (kWatch) {
             if ((watch.Rows >> (pc & 15)) & 1) {
                 run.Hit = WatchHit::Row;
+                --left;
                 break;
             }
             if (watch.Repeat && SameAs(*watch.Repeat, registers, stack, pc, sp, flags, stReg, y)) {
                 run.Hit = WatchHit::Repeat;
+                --left;
                 break;
             }
             if (watch.Rest && pc == pcBefore && sp == spBefore && flags == flagsBefore && stReg == stRegBefore &&
                 y == yBefore && std::memcmp(before, registers, bank::PQ + 1) == 0 &&
                 std::memcmp(before + bank::PQ + 1, stack, kStackEntries) == 0) {
                 run.Hit = WatchHit::Rest;
+                --left;
                 break;
             }
         }
     }
 
+    run.Cycles = cycles - left;
     std::memcpy(state.RON.data(), registers, kRegisters);
     state.PQ = registers[bank::PQ];
     std::memcpy(state.Stack.data(), stack, kStackEntries);

@@ -1,6 +1,6 @@
 // Cycles a second of the core's own loop, RunCycles, on a counter that
 // does not repeat: built natively and with emscripten alike, so that
-// wasm_speed.sh can run the two side by side.
+// bench/build_speed.sh can run them side by side.
 //   cycles_per_second [SECONDS]
 #include <chrono>
 #include <cstdint>
