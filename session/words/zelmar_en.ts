@@ -370,6 +370,69 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
     </message>
 </context>
 <context>
+    <name>Coverage</name>
+    <message>
+        <source>Строка не выполнялась</source>
+        <translation>The row never ran</translation>
+    </message>
+    <message>
+        <source>Циклов на строке: %1</source>
+        <translation>Cycles on the row: %1</translation>
+    </message>
+    <message>
+        <source>Циклов на строке: %1; переход выполнен: %2, не выполнен: %3</source>
+        <translation>Cycles on the row: %1; jump taken: %2, not taken: %3</translation>
+    </message>
+    <message>
+        <source>Покрытие: циклов %1</source>
+        <translation>Coverage: %1 cycles</translation>
+    </message>
+    <message>
+        <source>строка  циклов  переход  без перехода  команда</source>
+        <translation>   row  cycles    taken     not taken  command</translation>
+    </message>
+    <message>
+        <source>Строки, которые не выполнялись: %1</source>
+        <translation>Rows never run: %1</translation>
+    </message>
+    <message>
+        <source>Переход ни разу не выполнен в строках: %1</source>
+        <translation>Jumps never taken on rows: %1</translation>
+    </message>
+    <message>
+        <source>Переход выполнялся всегда в строках: %1</source>
+        <translation>Jumps always taken on rows: %1</translation>
+    </message>
+    <message>
+        <source>Функции АЛУ: %1</source>
+        <translation>ALU functions: %1</translation>
+    </message>
+    <message>
+        <source>Источники операндов: %1</source>
+        <translation>Operand sources: %1</translation>
+    </message>
+    <message>
+        <source>Приемники результата: %1</source>
+        <translation>Result destinations: %1</translation>
+    </message>
+    <message>
+        <source>не использованы: %1</source>
+        <translation>never used: %1</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Наибольшая глубина стека: %1</source>
+        <translation>Deepest stack: %1</translation>
+    </message>
+    <message>
+        <source>%1 (больше 4: старые записи затерты)</source>
+        <translation>%1 (more than 4: the oldest entries were overwritten)</translation>
+    </message>
+</context>
+<context>
     <name>Datapath</name>
     <message>
         <source>Память микропрограмм</source>
