@@ -1,6 +1,7 @@
 #include "session/waveform/vcd_file.h"
 
 #include <array>
+#include <charconv>
 #include <vector>
 
 #include "core/cycle.h"
@@ -73,7 +74,20 @@ public:
             for (int i = 0; i < count; ++i) ids.push_back(IdentifierOf(next++));
             ids_.push_back(std::move(ids));
         }
-        shown_.assign(signals_.size(), std::nullopt);
+        shown_.assign(signals_.size(), kUnknown);
+        BenchState probe;
+        const auto* base = reinterpret_cast<const std::uint8_t*>(&probe);
+        for (std::size_t i = 0; i < signals_.size(); ++i) {
+            const VcdSignal& signal = signals_[i];
+            const bool isRegister = signal.Source == VcdSource::Register;
+            offsets_.push_back(isRegister ? static_cast<std::size_t>(&RegisterAt(probe, signal.Index) - base) : 0);
+            switch (signal.Source) {
+                case VcdSource::Register: registers_.push_back(i); break;
+                case VcdSource::FlagBit: flagBits_.push_back(i); break;
+                case VcdSource::StRegBit: stRegBits_.push_back(i); break;
+                default: rowParts_.push_back(i); break;
+            }
+        }
     }
 
     void Declare() {
@@ -102,13 +116,31 @@ public:
     }
 
     // Writes every signal whose value differs from what it showed; with
-    // `all`, every signal.
+    // `all`, every signal. A million cycles go through here: the registers
+    // are read at their places in the state, found once, and the flag bits
+    // and the fields only looked at when their byte or the row changed.
     void Show(const BenchState& after, std::optional<std::uint8_t> row, bool all) {
-        for (std::size_t i = 0; i < signals_.size(); ++i) {
-            const std::optional<std::uint8_t> value = VcdValue(signals_[i], after, row);
-            if (!all && value == shown_[i]) continue;
-            Write(i, value, all);
-            shown_[i] = value;
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&after);
+        for (const std::size_t i : registers_) Show(i, bytes[offsets_[i]], all);
+        if (all || after.Flags != flagsShown_) {
+            for (const std::size_t i : flagBits_) Show(i, (after.Flags & signals_[i].Index) != 0, all);
+            flagsShown_ = after.Flags;
+        }
+        if (all || after.StReg != stRegShown_) {
+            for (const std::size_t i : stRegBits_) Show(i, (after.StReg & signals_[i].Index) != 0, all);
+            stRegShown_ = after.StReg;
+        }
+        const int rowRun = row ? *row & 15 : kUnknown;
+        if (all || rowRun != rowShown_) {
+            const MicroWord* word = row ? &after.Program[*row & 15] : nullptr;
+            for (const std::size_t i : rowParts_) {
+                const VcdSignal& signal = signals_[i];
+                const int value = signal.Source == VcdSource::Row ? rowRun
+                                  : word != nullptr               ? FieldAt(*word, signal.Index)
+                                                                  : kUnknown;
+                Show(i, value, all);
+            }
+            rowShown_ = rowRun;
         }
     }
 
@@ -117,15 +149,23 @@ public:
     std::size_t Mark() const { return out_.size(); }
 
 private:
-    void Write(std::size_t i, std::optional<std::uint8_t> value, bool all) {
+    static constexpr int kUnknown = -1;
+
+    void Show(std::size_t i, int value, bool all) {
+        if (!all && value == shown_[i]) return;
+        Write(i, value, all);
+        shown_[i] = value;
+    }
+
+    void Write(std::size_t i, int value, bool all) {
         const VcdSignal& signal = signals_[i];
         const std::vector<std::string>& ids = ids_[i];
         if (bits_) {
+            const int before = shown_[i];
             for (std::size_t bit = 0; bit < ids.size(); ++bit) {
-                const std::optional<std::uint8_t> before = shown_[i];
-                const char digit = value ? static_cast<char>('0' + ((*value >> bit) & 1)) : 'x';
-                const char was = before ? static_cast<char>('0' + ((*before >> bit) & 1)) : 'x';
-                if (!all && before && value && digit == was) continue;
+                const char digit = value == kUnknown ? 'x' : static_cast<char>('0' + ((value >> bit) & 1));
+                const char was = before == kUnknown ? 'x' : static_cast<char>('0' + ((before >> bit) & 1));
+                if (!all && digit == was) continue;
                 out_ += digit;
                 out_ += ids[bit];
                 out_ += '\n';
@@ -133,9 +173,9 @@ private:
             return;
         }
         if (signal.Width == 1) {
-            out_ += value ? static_cast<char>('0' + (*value & 1)) : 'x';
-        } else if (value) {
-            out_ += BinaryTexts().Texts[*value];
+            out_ += value == kUnknown ? 'x' : static_cast<char>('0' + (value & 1));
+        } else if (value != kUnknown) {
+            out_ += binary_.Texts[static_cast<std::size_t>(value)];
         } else {
             out_ += "bx ";
         }
@@ -147,7 +187,11 @@ private:
     std::string& out_;
     std::span<const VcdSignal> signals_;
     std::vector<std::vector<std::string>> ids_;
-    std::vector<std::optional<std::uint8_t>> shown_;
+    std::vector<int> shown_;
+    std::vector<std::size_t> offsets_;
+    std::vector<std::size_t> registers_, flagBits_, stRegBits_, rowParts_;
+    int flagsShown_ = kUnknown, stRegShown_ = kUnknown, rowShown_ = kUnknown - 1;
+    const Binary& binary_ = BinaryTexts();
 };
 
 // A header's text may hold no "$end" of its own.
@@ -184,7 +228,7 @@ std::optional<std::uint8_t> VcdValue(const VcdSignal& signal, const BenchState& 
 
 std::string FormatVcd(const BenchState& start, std::uint64_t cycles, const VcdHeader& header, VcdForm form) {
     std::string out;
-    out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(cycles, 1u << 24) * 48 + 16384));
+    out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(cycles, 1u << 24) * 80 + 16384));
     out += "$version\n\t" + std::string(release::kName) + " " + release::kVersion + "\n$end\n";
     out += "$comment\n\t" + HeaderText(header.Title) + (header.Title.empty() ? "" : ": ") + "cycles 0 to " +
            std::to_string(cycles) + "; at time t the bench after cycle t, and the row it ran\n$end\n";
@@ -200,9 +244,11 @@ std::string FormatVcd(const BenchState& start, std::uint64_t cycles, const VcdHe
         const auto row = static_cast<std::uint8_t>(state.PC & 15);
         StepCycle(state);
         const std::size_t stamp = writer.Mark();
-        out += '#';
-        out += std::to_string(cycle);
-        out += '\n';
+        char stampText[24];
+        stampText[0] = '#';
+        char* end = std::to_chars(stampText + 1, stampText + sizeof stampText - 1, cycle).ptr;
+        *end++ = '\n';
+        out.append(stampText, end);
         const std::size_t changes = writer.Mark();
         writer.Show(state, row, false);
         if (writer.Mark() == changes) out.resize(stamp);

@@ -502,6 +502,10 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
 <context>
     <name>DocumentDialogs</name>
     <message>
+        <source>Временная диаграмма для GTKWave (*.vcd)</source>
+        <translation>Waveform for GTKWave (*.vcd)</translation>
+    </message>
+    <message>
         <source>Файлы для стенда ЗЕЛМАР (*.rom)</source>
         <translation>ZELMAR bench files (*.rom)</translation>
     </message>
@@ -1642,6 +1646,17 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>Waveform</name>
+    <message>
+        <source>Диаграмма (циклов: %1) записана в %2 вместе с файлами GTKWave</source>
+        <translation>The diagram (%1 cycles) was written to %2 with GTKWave's files</translation>
+    </message>
+    <message>
+        <source>Диаграмма первых %1 циклов из %2 записана в %3 вместе с файлами GTKWave</source>
+        <translation>The diagram of the first %1 cycles of %2 was written to %3 with GTKWave's files</translation>
+    </message>
+</context>
+<context>
     <name>zelmar::CheckPanel</name>
     <message>
         <source>Проверка по тестам</source>
@@ -1704,6 +1719,22 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
 </context>
 <context>
     <name>zelmar::TForm1</name>
+    <message>
+        <source>Сохранить ди&amp;аграмму (VCD)…</source>
+        <translation>Save &amp;diagram (VCD)…</translation>
+    </message>
+    <message>
+        <source>Записать выполненные циклы для GTKWave и других программ просмотра сигналов</source>
+        <translation>Write the cycles run for GTKWave and other waveform viewers</translation>
+    </message>
+    <message>
+        <source>Пок&amp;рытие</source>
+        <translation>Co&amp;verage</translation>
+    </message>
+    <message>
+        <source>Показать в листинге, сколько циклов выполнялась каждая строка и в какие стороны шли переходы</source>
+        <translation>Show in the listing how many cycles ran each row and which ways its jumps went</translation>
+    </message>
     <message>
         <source>&amp;Файл</source>
         <translation>&amp;File</translation>

@@ -25,6 +25,7 @@
 #include "window/checking/check_part.h"
 #include "window/common/command_actions.h"
 #include "window/course/course_part.h"
+#include "window/coverage/coverage_part.h"
 #include "window/datapath/datapath_part.h"
 #include "window/documents/document_part.h"
 #include "window/help/help_part.h"
@@ -36,6 +37,7 @@
 #include "window/reports/report_part.h"
 #include "window/running/run_part.h"
 #include "window/view/view_part.h"
+#include "window/waveform/waveform_part.h"
 
 namespace zelmar {
 namespace {
@@ -98,6 +100,8 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     InstallBoxNavigation(controls_);
     view_->CreateMenu();
     datapath_ = std::make_unique<DatapathPart>(static_cast<BenchFrame&>(*this));
+    coverage_ = std::make_unique<CoveragePart>(static_cast<BenchFrame&>(*this));
+    waveform_ = std::make_unique<WaveformPart>(static_cast<BenchFrame&>(*this));
     languages_ = std::make_unique<LanguagePart>(static_cast<BenchFrame&>(*this));
     helping_ = std::make_unique<HelpPart>(static_cast<BenchFrame&>(*this));
     helping_->CreateMenu();  // last on the bar
@@ -191,6 +195,7 @@ void TForm1::CreateMenu() {
         {"labReport", [this] { mnuLabReportPdfClick(); }},
         {"labReportHtml", [this] { mnuLabReportHtmlClick(); }},
         {"labReportPrint", [this] { mnuLabReportPrintClick(); }},
+        {"saveVcd", [this] { waveform_->SaveVcdClick(); }},
     };
     const std::map<std::string_view, QKeySequence::StandardKey> standardKeys{
         {"newFile", QKeySequence::New},   {"open", QKeySequence::Open},  {"save", QKeySequence::Save},
@@ -297,6 +302,7 @@ void TForm1::ShowRunStatus() {
     status_->ShowRun(run());
     running_->FollowRun();
     if (datapath_) datapath_->FollowRun();
+    if (coverage_) coverage_->FollowRun();
 }
 
 void TForm1::ShowStatusNote(const QString& note) { status_->ShowNote(note); }

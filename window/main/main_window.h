@@ -41,6 +41,8 @@ class CheckPanel;
 class CheckPart;
 class CoursePart;
 class DatapathPart;
+class CoveragePart;
+class WaveformPart;
 class DocumentPart;
 class LanguagePart;
 class HelpPart;
@@ -91,6 +93,7 @@ public:
     CoursePart& course() const { return *course_; }        // "Задания"
     ReportPart& reports() const { return *reports_; }      // the reports
     DatapathPart& datapath() const { return *datapath_; }  // "Вид → Схема"
+    CoveragePart& coverage() const { return *coverage_; }  // "Вид → Покрытие"
     HelpPart& help() const { return *helping_; }           // "Справка"
 
     // What the tests ask of the parts.
@@ -200,6 +203,8 @@ private:
     std::unique_ptr<LanguagePart> languages_;
     std::unique_ptr<HelpPart> helping_;
     std::unique_ptr<DatapathPart> datapath_;
+    std::unique_ptr<CoveragePart> coverage_;
+    std::unique_ptr<WaveformPart> waveform_;
 };
 
 }  // namespace zelmar
