@@ -25,6 +25,11 @@ constexpr Text kNone = translate("Coverage", "нет");
 constexpr Text kDeepest = translate("Coverage", "Наибольшая глубина стека: %1");
 constexpr Text kOverwritten = translate("Coverage", "%1 (больше 4: старые записи затерты)");
 
+constexpr Text kCasesMiss = translate("Coverage", "Случаи не доходят до строк: %1");
+constexpr Text kCasesOneWay = translate("Coverage", "Переход только в одну сторону в строках: %1");
+constexpr Text kCasesReachAll =
+    translate("Coverage", "Случаи проходят все строки программы и обе стороны каждого перехода");
+
 bool Conditional(const ProgramMemory& program, std::size_t row) { return IsConditional(CommandOf(program[row].CA)); }
 
 std::string Joined(const std::vector<std::string>& parts, Language language) {
@@ -84,6 +89,24 @@ std::array<CoverageMark, kProgramRows> CoverageMarks(const RunCoverage& coverage
         }
     }
     return marks;
+}
+
+std::string CasesCoverageLine(const RunCoverage& coverage, const ProgramMemory& program, Language language) {
+    std::vector<std::string> missed;
+    std::vector<std::string> oneWay;
+    for (std::size_t row = 0; row < kProgramRows; ++row) {
+        const std::uint64_t runs = coverage.Runs[row];
+        if (runs == 0 && !(program[row] == kDefaultWord)) missed.push_back(std::to_string(row));
+        const std::uint64_t held = coverage.Held[row];
+        if (runs > 0 && Conditional(program, row) && (held == 0 || held == runs)) oneWay.push_back(std::to_string(row));
+    }
+    std::vector<std::string> parts;
+    if (!missed.empty()) parts.push_back(Fill(Say(language, kCasesMiss), {Joined(missed, language)}));
+    if (!oneWay.empty()) parts.push_back(Fill(Say(language, kCasesOneWay), {Joined(oneWay, language)}));
+    if (parts.empty()) return std::string(Say(language, kCasesReachAll));
+    std::string line = parts.front();
+    for (std::size_t i = 1; i < parts.size(); ++i) line += ". " + parts[i];
+    return line;
 }
 
 std::string FormatCoverage(const RunCoverage& coverage, const ProgramMemory& program, Language language) {

@@ -29,6 +29,11 @@ struct CoverageMark {
 std::array<CoverageMark, kProgramRows> CoverageMarks(const RunCoverage& coverage, const ProgramMemory& program,
                                                      Language language);
 
+// What the cases of a check reach together, in a line for its panel: the
+// rows of the program (those not left as a new program's) no case runs and
+// the conditional rows whose jump goes one way only.
+std::string CasesCoverageLine(const RunCoverage& coverage, const ProgramMemory& program, Language language);
+
 // The runner's report: a line a row, then what was never reached.
 std::string FormatCoverage(const RunCoverage& coverage, const ProgramMemory& program, Language language);
 

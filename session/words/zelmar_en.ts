@@ -372,6 +372,18 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
 <context>
     <name>Coverage</name>
     <message>
+        <source>Случаи не доходят до строк: %1</source>
+        <translation>The cases never reach rows: %1</translation>
+    </message>
+    <message>
+        <source>Переход только в одну сторону в строках: %1</source>
+        <translation>Jumps go one way only on rows: %1</translation>
+    </message>
+    <message>
+        <source>Случаи проходят все строки программы и обе стороны каждого перехода</source>
+        <translation>The cases reach every row of the program and both ways of every jump</translation>
+    </message>
+    <message>
         <source>Строка не выполнялась</source>
         <translation>The row never ran</translation>
     </message>

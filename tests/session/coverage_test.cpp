@@ -162,6 +162,17 @@ TEST(CoverageMarks, MarkRowsNeverRunAndJumpsTakenOneWayOnly) {
     EXPECT_EQ(whole[5].Symbol, "○");
 }
 
+// Rows a new program holds are no rows the cases miss.
+TEST(CoverageReport, CasesLineNamesTheProgramsRowsAndJumpsTheCasesMiss) {
+    const ProgramMemory program = test::CountAndCallProgram();
+    EXPECT_EQ(CasesCoverageLine(CountCoverage(test::CountAndCallBench(), 3), program, Language::English),
+              "The cases never reach rows: 3, 4, 6. Jumps go one way only on rows: 2");
+    EXPECT_EQ(CasesCoverageLine(CountCoverage(test::CountAndCallBench(), 5), program, Language::English),
+              "The cases never reach rows: 3, 4, 6");
+    EXPECT_EQ(CasesCoverageLine(CountCoverage(test::CountAndCallBench(), 8), program, Language::Russian),
+              "Случаи проходят все строки программы и обе стороны каждого перехода");
+}
+
 TEST(CoverageReport, ListsWhatTheRunNeverReaches) {
     const ProgramMemory program = test::CountAndCallProgram();
     const std::string report = FormatCoverage(CountCoverage(test::CountAndCallBench(), 5), program, Language::English);

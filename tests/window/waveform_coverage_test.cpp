@@ -110,6 +110,29 @@ private slots:
         QVERIFY(!QFile::exists(name));
         QVERIFY(bench.errors().Messages.isEmpty());
     }
+
+    // The panel of a check says what its cases reach together: the rows of
+    // the program they never run and the jumps that go one way only.
+    void aCheckTellsTheRowsAndJumpsItsCasesNeverReach() {
+        BenchWindow bench;
+        TypeProgram(bench);
+        const QString whole = folder_.filePath(QStringLiteral("whole.toml"));
+        WriteBytes(whole,
+                   "[[case]]\nname = \"eight\"\ncycles = 8\nexpect = { PC = 4 }\n"
+                   "[[case]]\nname = \"rest\"\nuntil_stop = true\nlimit = 100\nexpect = { PC = 4 }\n");
+        bench.dialogs().NamesFor(FileRole::TestFile).push_back(whole);
+        bench.trigger("mnuCheckByTests");
+        QLabel* coverage = bench.form().findChild<QLabel*>(QStringLiteral("CheckCoverage"));
+        QCOMPARE(coverage->text(),
+                 QStringLiteral("Случаи проходят все строки программы и обе стороны каждого перехода"));
+        const QString shortCase = folder_.filePath(QStringLiteral("short.toml"));
+        WriteBytes(shortCase, "[[case]]\nname = \"three\"\ncycles = 3\nexpect = { PC = 1 }\n");
+        bench.dialogs().NamesFor(FileRole::TestFile).push_back(shortCase);
+        bench.trigger("mnuCheckByTests");
+        QCOMPARE(coverage->text(),
+                 QStringLiteral("Случаи не доходят до строк: 3, 4, 6. Переход только в одну сторону в строках: 2"));
+        QVERIFY2(bench.errors().Messages.isEmpty(), qPrintable(bench.errors().Messages.join("\n")));
+    }
 };
 
 ZELMAR_WINDOW_TEST(WaveformCoverageTest);

@@ -309,6 +309,8 @@ private:
         if (!check) return object;
         const Language language = bench_.Words();
         object.set("summary", CheckSummary(*check, language));
+        object.set("coverage",
+                   CasesCoverageLine(CoverageOfCases(check->Program, check->Suite), check->Program, language));
         object.set("headings", ArrayOf(std::array{CheckHeading(0, language), CheckHeading(1, language),
                                                   CheckHeading(2, language)}));
         val rows = val::array();

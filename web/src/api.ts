@@ -34,6 +34,7 @@ export interface CheckRow {
 
 export interface CheckOutcome extends Outcome {
   summary?: string;
+  coverage?: string;
   headings?: string[];
   rows?: CheckRow[];
 }

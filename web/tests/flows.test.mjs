@@ -949,6 +949,17 @@ const flows = [
       assert.equal(await page.locator("#program .coverage").count(), 0);
     },
   },
+  {
+    name: "a check says what its cases reach together: every row of the program and both ways of each jump",
+    async run(page) {
+      await chooseFile(page, "Открыть", example("count-and-call.rom"));
+      await chooseFile(page, "Проверить по тестам", example("count-and-call.tests.toml"));
+      assert.equal(
+        await page.locator("#check-coverage").textContent(),
+        "Случаи проходят все строки программы и обе стороны каждого перехода",
+      );
+    },
+  },
 ];
 
 for (const flow of flows) {
