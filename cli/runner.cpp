@@ -67,6 +67,11 @@ void CheckCombinations(const RunOptions& options) {
     if (!options.vcd.empty() && ProgramsOf(options.programs).size() > 1) {
         throw UsageError{"--vcd writes the run of one PROGRAM; give only one"};
     }
+    // The dump is made whole before it is written: some 75 bytes a cycle.
+    constexpr std::uint64_t kMostVcdSteps = 10'000'000;
+    if (!options.vcd.empty() && options.steps > kMostVcdSteps) {
+        throw UsageError{"--vcd writes at most 10000000 cycles (some 750 MB); give fewer --steps"};
+    }
     if (options.coverage && options.json) throw UsageError{"--coverage is for text output, not --json"};
     if (options.svg.empty() && (options.svgDetailed || options.svgDark || options.svgEnglish)) {
         throw UsageError{"--svg-detailed, --svg-dark and --svg-english shape the picture of --svg; give --svg OUT"};

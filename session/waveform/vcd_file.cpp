@@ -228,7 +228,7 @@ std::optional<std::uint8_t> VcdValue(const VcdSignal& signal, const BenchState& 
 
 std::string FormatVcd(const BenchState& start, std::uint64_t cycles, const VcdHeader& header, VcdForm form) {
     std::string out;
-    out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(cycles, 1u << 24) * 80 + 16384));
+    out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(cycles, 1u << 20) * 80 + 16384));
     out += "$version\n\t" + std::string(release::kName) + " " + release::kVersion + "\n$end\n";
     out += "$comment\n\t" + HeaderText(header.Title) + (header.Title.empty() ? "" : ": ") + "cycles 0 to " +
            std::to_string(cycles) + "; at time t the bench after cycle t, and the row it ran\n$end\n";

@@ -167,6 +167,7 @@ TEST_F(WaveformFiles, RunnerRefusesADumpItCannotWrite) {
              Refused{"with --test", {"--vcd", In("a.vcd"), "--test", tests, kMultiply}},
              Refused{"bits without a dump", {"--vcd-bits", kMultiply}},
              Refused{"coverage as JSON", {"--coverage", "--json", kMultiply}},
+             Refused{"too many cycles", {"--steps", "10000001", "--vcd", In("a.vcd"), kMultiply}},
          }) {
         const testing::ProcessResult result = Runner(refused.Arguments);
         EXPECT_EQ(result.exitCode, 2) << refused.Why << "\n" << result.err;

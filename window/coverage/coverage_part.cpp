@@ -16,13 +16,13 @@
 namespace zelmar {
 namespace {
 
-// The colours of the marks, readable on the listing's white and on a dark
-// palette's base alike.
-QString MarkStyle(RowCover cover) {
+// The colours of the marks, as the page has them, lighter on a dark
+// palette's base.
+QString MarkStyle(RowCover cover, bool dark) {
     switch (cover) {
-        case RowCover::NotRun: return QStringLiteral("color: #c0392b;");
-        case RowCover::OneWay: return QStringLiteral("color: #b9770e;");
-        default: return QStringLiteral("color: #1e8449;");
+        case RowCover::NotRun: return dark ? QStringLiteral("color: #ff8a7a;") : QStringLiteral("color: #c0392b;");
+        case RowCover::OneWay: return dark ? QStringLiteral("color: #f5b041;") : QStringLiteral("color: #9a6400;");
+        default: return dark ? QStringLiteral("color: #58d68d;") : QStringLiteral("color: #1e8449;");
     }
 }
 
@@ -69,7 +69,7 @@ void CoveragePart::FollowRun() {
         mark->setText(ToQString(shown.Count + " " + shown.Symbol));
         mark->setToolTip(ToQString(shown.Hint));
         mark->setAccessibleName(ToQString(shown.Hint));
-        mark->setStyleSheet(MarkStyle(shown.Cover));
+        mark->setStyleSheet(MarkStyle(shown.Cover, listing->palette().color(QPalette::Base).lightness() < 128));
         mark->adjustSize();
         const int width = mark->sizeHint().width() + 4;
         mark->setGeometry(listing->width() - width - 2, 0, width, listing->height());
