@@ -143,6 +143,21 @@ int Run(int argc, char** argv) {
                  "With --svg, draw the detailed picture: field codes, shift bits, carry");
     app.add_flag("--svg-dark", options.svgDark, "With --svg, draw on a dark background");
     app.add_flag("--svg-english", options.svgEnglish, "With --svg, write the picture's words in English");
+    CLI::Option* vcd =
+        app.add_option("--vcd", options.vcd,
+                       "Write the run of the one PROGRAM as a value change dump (VCD) to FILE for waveform viewers: "
+                       "a cycle a time unit, a signal a register, flag, stack entry and field of the row run; "
+                       "beside it a GTKWave save file (FILE's name with .gtkw) that opens the usual signals, and "
+                       "the translate filters it names, that show the fields by their meaning")
+            ->type_name("FILE");
+    app.add_flag("--vcd-bits", options.vcdBits,
+                 "With --vcd, write every value as its bits, one signal each (PC_0 … PC_7), for readers that "
+                 "take no wider signal, as sigrok-cli and PulseView of Debian 12")
+        ->needs(vcd);
+    app.add_flag("--coverage", options.coverage,
+                 "Print what the run covers: the cycles on each row, the jumps taken and not, the rows never "
+                 "run, the ALU functions, sources and destinations used and the deepest stack; with --test, "
+                 "of every case of the test file together, for each PROGRAM");
     std::string converted;
     CLI::Option* writeRom = app.add_option("--write-rom", converted,
                                            "Convert the one PROGRAM, of either form, into the 128-byte "

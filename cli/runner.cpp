@@ -1,5 +1,6 @@
 #include "cli/runner.h"
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -16,7 +17,10 @@
 #include "core/run_cycles.h"
 #include "files/file_error.h"
 #include "files/posix_file.h"
+#include "session/coverage/coverage_report.h"
 #include "session/picture/datapath_svg.h"
+#include "session/waveform/gtkwave_files.h"
+#include "session/waveform/vcd_file.h"
 #include "session/report/lab_report.h"
 
 namespace zelmar {
@@ -41,11 +45,12 @@ void CheckCombinations(const RunOptions& options) {
     }
     if (!options.testFile.empty()) {
         if (options.stepsGiven || !options.assignments.empty() || !options.expectations.empty() ||
-            !options.reference.empty() || options.trace || options.explain || options.listing || !options.svg.empty()) {
+            !options.reference.empty() || options.trace || options.explain || options.listing || !options.svg.empty() ||
+            !options.vcd.empty()) {
             throw UsageError{
                 "--test takes start values, lengths and expectations from its FILE; "
                 "it does not combine with --steps, --set, --expect, --compare, --trace, "
-                "--explain, --listing or --svg"};
+                "--explain, --listing, --svg or --vcd"};
         }
         return;
     }
@@ -59,6 +64,15 @@ void CheckCombinations(const RunOptions& options) {
     if (!options.svg.empty() && ProgramsOf(options.programs).size() > 1) {
         throw UsageError{"--svg draws the picture of one PROGRAM; give only one"};
     }
+    if (!options.vcd.empty() && ProgramsOf(options.programs).size() > 1) {
+        throw UsageError{"--vcd writes the run of one PROGRAM; give only one"};
+    }
+    // The dump is made whole before it is written: some 75 bytes a cycle.
+    constexpr std::uint64_t kMostVcdSteps = 10'000'000;
+    if (!options.vcd.empty() && options.steps > kMostVcdSteps) {
+        throw UsageError{"--vcd writes at most 10000000 cycles (some 750 MB); give fewer --steps"};
+    }
+    if (options.coverage && options.json) throw UsageError{"--coverage is for text output, not --json"};
     if (options.svg.empty() && (options.svgDetailed || options.svgDark || options.svgEnglish)) {
         throw UsageError{"--svg-detailed, --svg-dark and --svg-english shape the picture of --svg; give --svg OUT"};
     }
@@ -174,6 +188,20 @@ int WriteSvg(const RunOptions& options, const BenchState& after, const std::opti
     return WriteOutputFile(options.svg, DatapathSvg(after, last ? &*last : nullptr, look), err);
 }
 
+// The run for waveform viewers, and GTKWave's files beside it.
+int WriteVcd(const RunOptions& options, const BenchState& start, const std::string& program, std::ostream& err) {
+    const VcdForm form = options.vcdBits ? VcdForm::Bits : VcdForm::Vectors;
+    int status = WriteOutputFile(options.vcd, FormatVcd(start, options.steps, {program}, form), err);
+    if (status != exit_status::Ok) return status;
+    std::error_code failed;
+    const std::filesystem::path whole = std::filesystem::absolute(options.vcd, failed);
+    for (const NamedText& file :
+         GtkwaveFiles(failed ? options.vcd : whole.string(), start.Program, SheetLanguage(options))) {
+        status = WorseStatus(status, WriteOutputFile(file.Name, file.Text, err));
+    }
+    return status;
+}
+
 void PrintSummary(const RunOptions& options, const std::vector<GradeRow>& rows, std::ostream& out) {
     if (!options.json) {
         out << "\n" << FormatSummaryTable(rows);
@@ -230,6 +258,10 @@ int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err)
         const BenchState start = StartState(*loaded.Program, settings);
         const ProgramRun::End end = run.Execute(start);
         if (!options.svg.empty()) status = WorseStatus(status, WriteSvg(options, end.State, end.Last, err));
+        if (!options.vcd.empty()) status = WorseStatus(status, WriteVcd(options, start, file, err));
+        if (options.coverage) {
+            out << FormatCoverage(CountCoverage(start, options.steps), start.Program, SheetLanguage(options));
+        }
         if (!grading.active()) continue;
         rows.push_back(run.Grade(file, start, end.State, grading));
         if (rows.back().verdict == "FAIL") status = WorseStatus(status, exit_status::Differs);

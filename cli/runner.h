@@ -27,6 +27,9 @@ struct RunOptions {
     bool svgDetailed = false;               // --svg-detailed
     bool svgDark = false;                   // --svg-dark
     bool svgEnglish = false;                // --svg-english
+    std::string vcd;                        // --vcd FILE: the run for waveform viewers
+    bool vcdBits = false;                   // --vcd-bits: every value as its bits
+    bool coverage = false;                  // --coverage: what the run or the cases cover
     bool stepsGiven = false;
     bool trace = false;
     bool json = false;

@@ -17,6 +17,7 @@
 #include "files/file_error.h"
 #include "files/posix_file.h"
 #include "files/test_file.h"
+#include "session/coverage/coverage_report.h"
 #include "session/words/error_words.h"
 #include "session/report/lab_report.h"
 
@@ -143,6 +144,7 @@ int RunTestFile(const RunOptions& options, std::ostream& out, std::ostream& err)
     std::vector<ProgramResults> programs(files.size());
     std::vector<std::string> problems(files.size());
     std::vector<int> statuses(files.size(), exit_status::Ok);
+    std::vector<std::string> coverages(files.size());
     ForEachIndex(files.size(), options.jobs == 0 ? MachineCores() : options.jobs, [&](std::size_t i) {
         const std::string& file = files[i];
         ProgramResults& results = programs[i];
@@ -153,6 +155,10 @@ int RunTestFile(const RunOptions& options, std::ostream& out, std::ostream& err)
         if (loaded.Program) {
             results.Sha256 = ProgramSha256(*loaded.Program);
             for (const PreparedCase& prepared : cases) results.Cases.push_back(RunCase(*loaded.Program, prepared));
+            if (options.coverage) {
+                coverages[i] = FormatCoverage(CoverageOfCases(*loaded.Program, tests.Suite), *loaded.Program,
+                                              SheetLanguage(options));
+            }
         } else {
             results.Error = loaded.Problem;
             results.ErrorInRussian = loaded.ProblemInRussian;
@@ -179,6 +185,7 @@ int RunTestFile(const RunOptions& options, std::ostream& out, std::ostream& err)
         if (console && !results.Error && !options.json) {
             out << "cases passed: " << results.Passed() << " of " << tests.Suite.Cases.size() << "\n";
         }
+        if (console) out << coverages[p];
         if (!results.Error && results.Passed() < static_cast<int>(tests.Suite.Cases.size())) {
             status = WorseStatus(status, exit_status::Differs);
         }

@@ -31,6 +31,10 @@ constexpr std::array kCommands{
                  CommandPlace::File},
     BenchCommand{"exportText", "mnuExportText", translate("zelmar::TForm1", "&Экспорт текста…"), "", kNoHelp, "text",
                  CommandPlace::File},
+    BenchCommand{
+        "saveVcd", "mnuSaveVcd", translate("zelmar::TForm1", "Сохранить ди&аграмму (VCD)…"), "",
+        translate("zelmar::TForm1", "Записать выполненные циклы для GTKWave и других программ просмотра сигналов"),
+        "history", CommandPlace::File},
     BenchCommand{"about", "mnuAbout", translate("zelmar::TForm1", "О про&грамме"), "", kNoHelp, "about",
                  CommandPlace::File},
     BenchCommand{"labReport", "mnuLabReportPdf", translate("zelmar::TForm1", "О&тчет для сдачи…"), "Ctrl+Shift+P",
@@ -98,6 +102,11 @@ constexpr std::array kCommands{
     BenchCommand{"timing", "mnuTiming", translate("zelmar::TForm1", "&Временная диаграмма"), "Shift+F12",
                  translate("zelmar::TForm1", "Показать или скрыть выбранные сигналы по циклам истории"), "history",
                  CommandPlace::View},
+    BenchCommand{"coverage", "mnuCoverage", translate("zelmar::TForm1", "Пок&рытие"), "Ctrl+Shift+L",
+                 translate("zelmar::TForm1",
+                           "Показать в листинге, сколько циклов выполнялась каждая строка и в какие стороны шли "
+                           "переходы"),
+                 "history", CommandPlace::View},
     BenchCommand{"help", "mnuHelp", translate("zelmar::TForm1", "&Справка"), "F1", kNoHelp, "about",
                  CommandPlace::Help},
 };

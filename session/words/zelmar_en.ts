@@ -370,6 +370,81 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
     </message>
 </context>
 <context>
+    <name>Coverage</name>
+    <message>
+        <source>Случаи не доходят до строк: %1</source>
+        <translation>The cases never reach rows: %1</translation>
+    </message>
+    <message>
+        <source>Переход только в одну сторону в строках: %1</source>
+        <translation>Jumps go one way only on rows: %1</translation>
+    </message>
+    <message>
+        <source>Случаи проходят все строки программы и обе стороны каждого перехода</source>
+        <translation>The cases reach every row of the program and both ways of every jump</translation>
+    </message>
+    <message>
+        <source>Строка не выполнялась</source>
+        <translation>The row never ran</translation>
+    </message>
+    <message>
+        <source>Циклов на строке: %1</source>
+        <translation>Cycles on the row: %1</translation>
+    </message>
+    <message>
+        <source>Циклов на строке: %1; переход выполнен: %2, не выполнен: %3</source>
+        <translation>Cycles on the row: %1; jump taken: %2, not taken: %3</translation>
+    </message>
+    <message>
+        <source>Покрытие: циклов %1</source>
+        <translation>Coverage: %1 cycles</translation>
+    </message>
+    <message>
+        <source>строка  циклов  переход  без перехода  команда</source>
+        <translation>   row  cycles    taken     not taken  command</translation>
+    </message>
+    <message>
+        <source>Строки, которые не выполнялись: %1</source>
+        <translation>Rows never run: %1</translation>
+    </message>
+    <message>
+        <source>Переход ни разу не выполнен в строках: %1</source>
+        <translation>Jumps never taken on rows: %1</translation>
+    </message>
+    <message>
+        <source>Переход выполнялся всегда в строках: %1</source>
+        <translation>Jumps always taken on rows: %1</translation>
+    </message>
+    <message>
+        <source>Функции АЛУ: %1</source>
+        <translation>ALU functions: %1</translation>
+    </message>
+    <message>
+        <source>Источники операндов: %1</source>
+        <translation>Operand sources: %1</translation>
+    </message>
+    <message>
+        <source>Приемники результата: %1</source>
+        <translation>Result destinations: %1</translation>
+    </message>
+    <message>
+        <source>не использованы: %1</source>
+        <translation>never used: %1</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Наибольшая глубина стека: %1</source>
+        <translation>Deepest stack: %1</translation>
+    </message>
+    <message>
+        <source>%1 (больше 4: старые записи затерты)</source>
+        <translation>%1 (more than 4: the oldest entries were overwritten)</translation>
+    </message>
+</context>
+<context>
     <name>Datapath</name>
     <message>
         <source>Память микропрограмм</source>
@@ -438,6 +513,10 @@ Distributed under the GNU GPL version 3 or later (%4): you may share and change 
 </context>
 <context>
     <name>DocumentDialogs</name>
+    <message>
+        <source>Временная диаграмма для GTKWave (*.vcd)</source>
+        <translation>Waveform for GTKWave (*.vcd)</translation>
+    </message>
     <message>
         <source>Файлы для стенда ЗЕЛМАР (*.rom)</source>
         <translation>ZELMAR bench files (*.rom)</translation>
@@ -1591,6 +1670,17 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>Waveform</name>
+    <message>
+        <source>Диаграмма (циклов: %1) записана в %2 вместе с файлами GTKWave</source>
+        <translation>The diagram (%1 cycles) was written to %2 with GTKWave's files</translation>
+    </message>
+    <message>
+        <source>Диаграмма первых %1 циклов из %2 записана в %3 вместе с файлами GTKWave</source>
+        <translation>The diagram of the first %1 cycles of %2 was written to %3 with GTKWave's files</translation>
+    </message>
+</context>
+<context>
     <name>zelmar::CheckPanel</name>
     <message>
         <source>Проверка по тестам</source>
@@ -1653,6 +1743,22 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
 </context>
 <context>
     <name>zelmar::TForm1</name>
+    <message>
+        <source>Сохранить ди&amp;аграмму (VCD)…</source>
+        <translation>Save &amp;diagram (VCD)…</translation>
+    </message>
+    <message>
+        <source>Записать выполненные циклы для GTKWave и других программ просмотра сигналов</source>
+        <translation>Write the cycles run for GTKWave and other waveform viewers</translation>
+    </message>
+    <message>
+        <source>Пок&amp;рытие</source>
+        <translation>Co&amp;verage</translation>
+    </message>
+    <message>
+        <source>Показать в листинге, сколько циклов выполнялась каждая строка и в какие стороны шли переходы</source>
+        <translation>Show in the listing how many cycles ran each row and which ways its jumps went</translation>
+    </message>
     <message>
         <source>&amp;Файл</source>
         <translation>&amp;File</translation>

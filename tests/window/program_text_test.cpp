@@ -55,14 +55,16 @@ private slots:
     void textItemsFollowTheEmptyItem() {
         BenchWindow bench;
         const QList<QAction*> items = bench.form().findChild<QMenu*>(QStringLiteral("N1"))->actions();
-        QVERIFY(items.size() >= 9);
+        QVERIFY(items.size() >= 10);
         QCOMPARE(items[4], bench.action("mnuClose"));
         QCOMPARE(items[5]->text(), QString());
         QCOMPARE(items[6], bench.action("mnuImportText"));
         QCOMPARE(Plain(items[6]->text()), QStringLiteral("Импорт текста…"));
         QCOMPARE(items[7], bench.action("mnuExportText"));
         QCOMPARE(Plain(items[7]->text()), QStringLiteral("Экспорт текста…"));
-        QCOMPARE(items[8], bench.action("mnuAbout"));
+        // The diagram of the run, another file written from the bench, before "О программе".
+        QCOMPARE(items[8], bench.action("mnuSaveVcd"));
+        QCOMPARE(items[9], bench.action("mnuAbout"));
     }
 
     // The screen after importing a text is the screen after opening its

@@ -14,6 +14,8 @@
 #include "session/help/help_page.h"
 #include "session/help/reference_tables.h"
 #include "session/bench/typed_row.h"
+#include "session/coverage/coverage_report.h"
+#include "session/waveform/run_vcd.h"
 #include "session/words/words.h"
 #include "web/api/page_bench.h"
 #include "web/api/page_course.h"
@@ -104,6 +106,22 @@ public:
         return object;
     }
     std::string historyCsv() const { return HistoryCsv(screen()); }
+    // "Сохранить диаграмму (VCD)…": the run's history for waveform viewers.
+    std::string vcd() const { return RunVcd(screen().Run(), FileNamePart(screen().Doc().FileName)); }
+    // "Вид → Покрытие": a count and a mark for each row of the listing.
+    val coverage() {
+        val rows = val::array();
+        for (const CoverageMark& mark :
+             CoverageMarks(coverage_.Follow(screen().Run()), screen().Run().Start().Program, screen().Words())) {
+            val row = val::object();
+            row.set("count", mark.Count);
+            row.set("symbol", mark.Symbol);
+            row.set("kind", mark.Class);
+            row.set("hint", mark.Hint);
+            rows.call<void>("push", row);
+        }
+        return rows;
+    }
 
     val check(const val& boxes, const std::string& testName, const std::string& testText) {
         val object = OutcomeObject(bench_.Check(ScreenOf(boxes), testName, testText));
@@ -349,6 +367,8 @@ private:
         if (!check) return object;
         const Language language = bench_.Words();
         object.set("summary", CheckSummary(*check, language));
+        object.set("coverage",
+                   CasesCoverageLine(CoverageOfCases(check->Program, check->Suite), check->Program, language));
         object.set("headings", ArrayOf(std::array{CheckHeading(0, language), CheckHeading(1, language),
                                                   CheckHeading(2, language)}));
         val rows = val::array();
@@ -368,6 +388,7 @@ private:
     const ScreenBench& screen() const { return bench_.Bench(); }
 
     PageBench bench_;
+    CoverageTracker coverage_;
 };
 
 }  // namespace
@@ -389,6 +410,8 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("beyondNote", &Bench::beyondNote)
         .function("history", &Bench::history)
         .function("historyCsv", &Bench::historyCsv)
+        .function("vcd", &Bench::vcd)
+        .function("coverage", &Bench::coverage)
         .function("check", &Bench::check)
         .function("assignment", &Bench::assignment)
         .function("checkAssignment", &Bench::checkAssignment)

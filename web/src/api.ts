@@ -34,6 +34,7 @@ export interface CheckRow {
 
 export interface CheckOutcome extends Outcome {
   summary?: string;
+  coverage?: string;
   headings?: string[];
   rows?: CheckRow[];
 }
@@ -108,6 +109,8 @@ export interface Bench {
   beyondNote(box: number, text: string): string;
   history(rows: number): { rows: string[][]; span: string };
   historyCsv(): string;
+  vcd(): string;
+  coverage(): { count: string; symbol: string; kind: string; hint: string }[];
   check(boxes: string[], testName: string, testText: string): CheckOutcome;
   assignment(name: string, number: number, text: string): Assignment;
   checkAssignment(boxes: string[], name: string, testText: string): AssignmentCheck;

@@ -21,6 +21,7 @@ function caseCell(name: string, passed: boolean, index: number): HTMLTableCellEl
 
 export function showCheck(summary: HTMLElement, table: HTMLTableElement, check: CheckOutcome): void {
   summary.textContent = check.summary ?? "";
+  byId("check-coverage").textContent = check.coverage ?? "";
   const headings = check.headings ?? [];
   table.replaceChildren(
     el("thead", {}, el("tr", {}, ...headings.map((heading) => el("th", { scope: "col" }, heading)))),

@@ -17,6 +17,7 @@ import {
 } from "./boxes.js";
 import { onFailedCase, showCheck, showCheckResults } from "./check.js";
 import { installCourse, showCourse } from "./course.js";
+import { followCoverage, toggleCoverage } from "./coverage.js";
 import { followRun, installPicture, savePicture, togglePicture } from "./datapath.js";
 import { byId, download, pickFile } from "./dom.js";
 import { installHelp, openHelp } from "./help.js";
@@ -109,6 +110,7 @@ function apply(outcome: Outcome): void {
   }
   followRun();
   followTiming();
+  followCoverage(bench, boxes.listing);
   keep();
 }
 
@@ -191,6 +193,15 @@ const commands: Record<string, () => void | Promise<void>> = {
     showCheckResults(bench.check(screenTexts(boxes), file.name, await file.text()));
   },
   saveHistory: () => download(`${baseName()}-history.csv`, bench.historyCsv(), "text/csv;charset=utf-8"),
+  saveVcd: async () => {
+    const asked = await askName(sayCaption("saveVcd"), `${baseName()}.vcd`, {
+      ok: sayCaption("save"),
+      cancel: sayCaption("cancel"),
+    });
+    if (asked === undefined) return;
+    download(/\.[^.]+$/.test(asked) ? asked : `${asked}.vcd`, bench.vcd(), "text/plain;charset=utf-8");
+  },
+  coverage: () => toggleCoverage(bench, boxes.listing),
   labReport: () => {
     const panel = byId<HTMLDetailsElement>("report-panel");
     panel.open = true;
@@ -315,7 +326,8 @@ async function run(name: string, command = commands[name]): Promise<void> {
 
 function keyName(event: KeyboardEvent): string {
   const key = event.key.length === 1 ? event.key.toUpperCase() : event.key;
-  const shift = event.shiftKey && event.key.length > 1 ? "Shift+" : "";
+  // Shift is part of the key a sign already shows ("Ctrl++"), not of a letter's.
+  const shift = event.shiftKey && (event.key.length > 1 || /^[a-z]$/i.test(event.key)) ? "Shift+" : "";
   return (event.ctrlKey || event.metaKey ? "Ctrl+" : "") + shift + key;
 }
 

@@ -153,6 +153,12 @@ async function openMultiply(page) {
 
 const focusedName = (page) => page.evaluate(() => document.activeElement.getAttribute("aria-label"));
 
+// The dump without its comment, which names the program as each face knows it.
+const withoutComment = (vcd) => vcd.replace(/\$comment[\s\S]*?\$end\n/, "");
+
+// The mark of a row, the one in its line of the listing.
+const coverageMarkOf = (page, row) => page.locator("#program .coverage").nth(row);
+
 const flows = [
   {
     name: "an example opened, start values typed and five F7 give the registers zelmar-run prints; F6 steps back",
@@ -895,6 +901,62 @@ const flows = [
       assert.equal(await page.locator("#problem").textContent(), "");
       assert.equal(await listing.textContent(), "Y=F = D{R*S}0  Jnxt");
       assert.equal(await page.locator("#cycle").textContent(), "Цикл 1");
+    },
+  },
+  {
+    name: "the diagram downloads under the name asked, the runner's dump of the whole history",
+    async run(page) {
+      await chooseFile(page, "Открыть", example("count-and-call.rom"));
+      await pressTimes(page, "F7", 8);
+      await page.keyboard.press("F6");
+      await button(page, "Сохранить диаграмму (VCD)").click();
+      const name = page.getByRole("textbox", { name: "Сохранить диаграмму (VCD)", exact: true });
+      assert.equal(await name.inputValue(), "count-and-call.vcd");
+      await name.fill("loop");
+      const [download] = await Promise.all([page.waitForEvent("download"), name.press("Enter")]);
+      assert.equal(download.suggestedFilename(), "loop.vcd");
+      const saved = readFileSync(await download.path(), "utf8");
+      const written = join(scratch, "count-and-call.vcd");
+      execFileSync(runner, ["--steps", "8", "--vcd", written, example("count-and-call.rom")]);
+      assert.equal(withoutComment(saved), withoutComment(readFileSync(written, "utf8")));
+      assert.match(saved, /count-and-call\.rom: cycles 0 to 8/);
+    },
+  },
+  {
+    name: "Покрытие puts a count and a mark in each row of the listing that follow F7, F6 and the language",
+    async run(page) {
+      await chooseFile(page, "Открыть", example("count-and-call.rom"));
+      assert.equal(await page.locator("#program .coverage").count(), 0);
+      await page.keyboard.press("Control+Shift+L");
+      assert.equal(await button(page, "Покрытие").getAttribute("aria-pressed"), "true");
+      assert.equal(await coverageMarkOf(page, 2).textContent(), "0 ○");
+      await pressTimes(page, "F7", 3);
+      assert.equal(await coverageMarkOf(page, 0).textContent(), "1 ●");
+      assert.equal(await coverageMarkOf(page, 2).textContent(), "1 ◐");
+      assert.equal(await coverageMarkOf(page, 2).getAttribute("data-kind"), "one-way");
+      assert.equal(await coverageMarkOf(page, 2).getAttribute("title"), "Циклов на строке: 1; переход выполнен: 1, не выполнен: 0");
+      await pressTimes(page, "F7", 5);
+      assert.equal(await coverageMarkOf(page, 2).textContent(), "2 ●");
+      assert.equal(await coverageMarkOf(page, 5).textContent(), "0 ○");
+      assert.equal(await coverageMarkOf(page, 5).getAttribute("data-kind"), "not-run");
+      await page.keyboard.press("F6");
+      assert.equal(await coverageMarkOf(page, 4).textContent(), "0 ○");
+      await page.getByRole("combobox").selectOption("en");
+      await page.keyboard.press("F7");
+      assert.equal(await coverageMarkOf(page, 4).getAttribute("title"), "Cycles on the row: 1");
+      await button(page, "Coverage").click();
+      assert.equal(await page.locator("#program .coverage").count(), 0);
+    },
+  },
+  {
+    name: "a check says what its cases reach together: every row of the program and both ways of each jump",
+    async run(page) {
+      await chooseFile(page, "Открыть", example("count-and-call.rom"));
+      await chooseFile(page, "Проверить по тестам", example("count-and-call.tests.toml"));
+      assert.equal(
+        await page.locator("#check-coverage").textContent(),
+        "Случаи проходят все строки программы и обе стороны каждого перехода",
+      );
     },
   },
 ];

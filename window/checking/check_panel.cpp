@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "session/coverage/coverage_report.h"
 #include "window/language/language.h"
 #include "window/common/qt_text.h"
 #include "window/common/side_dock.h"
@@ -27,9 +28,14 @@ QColor VerdictColour(bool passed, const QPalette& palette) {
 }  // namespace
 
 CheckPanel::CheckPanel(QWidget* owner)
-    : QWidget(owner), summary_(new QLabel(this)), table_(new QTableWidget(0, ColumnCount, this)) {
+    : QWidget(owner),
+      summary_(new QLabel(this)),
+      coverage_(new QLabel(this)),
+      table_(new QTableWidget(0, ColumnCount, this)) {
     setObjectName(QStringLiteral("CheckPanel"));
     summary_->setObjectName(QStringLiteral("CheckSummary"));
+    coverage_->setObjectName(QStringLiteral("CheckCoverage"));
+    coverage_->setWordWrap(true);
     table_->setObjectName(QStringLiteral("CheckTable"));
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -38,6 +44,7 @@ CheckPanel::CheckPanel(QWidget* owner)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
+    layout->addWidget(coverage_);
     layout->addWidget(table_);
     SetTexts();
     connect(table_, &QTableWidget::cellActivated, this, [this](int row, int) {
@@ -90,6 +97,8 @@ void CheckPanel::Show(const CheckRun& check) {
     table_->resizeColumnToContents(CaseColumn);
     table_->resizeColumnToContents(ResultColumn);
     summary_->setText(ToQString(CheckSummary(check, CurrentLanguage())));
+    coverage_->setText(
+        ToQString(CasesCoverageLine(CoverageOfCases(check.Program, check.Suite), check.Program, CurrentLanguage())));
     const auto firstFailed = std::find(failed_.begin(), failed_.end(), true);
     if (firstFailed != failed_.end()) table_->selectRow(static_cast<int>(firstFailed - failed_.begin()));
     ShowDocked(this);

@@ -33,6 +33,7 @@ private:
     void SetTexts();
 
     QLabel* summary_;
+    QLabel* coverage_;  // what the cases reach together
     QTableWidget* table_;
     std::vector<bool> failed_;
     // What is shown, to show it again in another language.

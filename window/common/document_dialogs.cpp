@@ -49,6 +49,7 @@ const std::array<FileRoleDialog, kFileRoleCount> kFileRoleDialogs{{
     {"ReportPdfDialog", true, "pdf", QT_TRANSLATE_NOOP("DocumentDialogs", "Отчет для сдачи (*.pdf)"), "C:\\"},
     {"ReportHtmlDialog", true, "html", QT_TRANSLATE_NOOP("DocumentDialogs", "Отчет для сдачи (*.html)"), "C:\\"},
     {"DatapathDialog", true, "svg", QT_TRANSLATE_NOOP("DocumentDialogs", "Схема стенда (*.svg)"), "C:\\"},
+    {"VcdDialog", true, "vcd", QT_TRANSLATE_NOOP("DocumentDialogs", "Временная диаграмма для GTKWave (*.vcd)"), "C:\\"},
 }};
 
 QtDocumentDialogs::~QtDocumentDialogs() {

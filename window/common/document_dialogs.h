@@ -26,8 +26,9 @@ enum class FileRole {
     ReportPdfToSave,   // ReportPdfDialog
     ReportHtmlToSave,  // ReportHtmlDialog
     DatapathToSave,    // DatapathDialog
+    VcdToSave,         // VcdDialog
 };
-inline constexpr std::size_t kFileRoleCount = 10;
+inline constexpr std::size_t kFileRoleCount = 11;
 
 struct FileRoleDialog {
     const char* Name;

@@ -25,6 +25,7 @@
 #include "window/checking/check_part.h"
 #include "window/common/command_actions.h"
 #include "window/course/course_part.h"
+#include "window/coverage/coverage_part.h"
 #include "window/datapath/datapath_part.h"
 #include "window/documents/document_part.h"
 #include "window/help/help_part.h"
@@ -37,6 +38,7 @@
 #include "window/running/run_part.h"
 #include "window/timing/timing_part.h"
 #include "window/view/view_part.h"
+#include "window/waveform/waveform_part.h"
 
 namespace zelmar {
 namespace {
@@ -101,6 +103,8 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     datapath_ = std::make_unique<DatapathPart>(static_cast<BenchFrame&>(*this));
     timing_ = std::make_unique<TimingPart>(static_cast<BenchFrame&>(*this));
     reports_->SetTimingDiagram([this] { return timing_->ForReport(); });
+    coverage_ = std::make_unique<CoveragePart>(static_cast<BenchFrame&>(*this));
+    waveform_ = std::make_unique<WaveformPart>(static_cast<BenchFrame&>(*this));
     languages_ = std::make_unique<LanguagePart>(static_cast<BenchFrame&>(*this));
     helping_ = std::make_unique<HelpPart>(static_cast<BenchFrame&>(*this));
     helping_->CreateMenu();  // last on the bar
@@ -194,6 +198,7 @@ void TForm1::CreateMenu() {
         {"labReport", [this] { mnuLabReportPdfClick(); }},
         {"labReportHtml", [this] { mnuLabReportHtmlClick(); }},
         {"labReportPrint", [this] { mnuLabReportPrintClick(); }},
+        {"saveVcd", [this] { waveform_->SaveVcdClick(); }},
     };
     const std::map<std::string_view, QKeySequence::StandardKey> standardKeys{
         {"newFile", QKeySequence::New},   {"open", QKeySequence::Open},  {"save", QKeySequence::Save},
@@ -301,6 +306,7 @@ void TForm1::ShowRunStatus() {
     running_->FollowRun();
     if (datapath_) datapath_->FollowRun();
     if (timing_) timing_->FollowRun();
+    if (coverage_) coverage_->FollowRun();
 }
 
 void TForm1::ShowStatusNote(const QString& note) { status_->ShowNote(note); }

@@ -42,6 +42,8 @@ class CheckPart;
 class CoursePart;
 class DatapathPart;
 class TimingPart;
+class CoveragePart;
+class WaveformPart;
 class DocumentPart;
 class LanguagePart;
 class HelpPart;
@@ -93,6 +95,7 @@ public:
     ReportPart& reports() const { return *reports_; }      // the reports
     DatapathPart& datapath() const { return *datapath_; }  // "Вид → Схема"
     TimingPart& timing() const { return *timing_; }        // "Вид → Временная диаграмма"
+    CoveragePart& coverage() const { return *coverage_; }  // "Вид → Покрытие"
     HelpPart& help() const { return *helping_; }           // "Справка"
 
     // What the tests ask of the parts.
@@ -203,6 +206,8 @@ private:
     std::unique_ptr<HelpPart> helping_;
     std::unique_ptr<DatapathPart> datapath_;
     std::unique_ptr<TimingPart> timing_;
+    std::unique_ptr<CoveragePart> coverage_;
+    std::unique_ptr<WaveformPart> waveform_;
 };
 
 }  // namespace zelmar
