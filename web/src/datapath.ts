@@ -71,11 +71,29 @@ function piecesOf(svg: string): Pieces {
   return { opening: open[0], pieces };
 }
 
+// Makes `shown` what `wanted` is, writing only the attributes and texts
+// that differ; an element of another shape (the row that gains its
+// explanation) is put in whole.
+function patch(shown: Element, wanted: Element): void {
+  if (shown.tagName !== wanted.tagName || shown.childNodes.length !== wanted.childNodes.length) {
+    shown.replaceWith(document.importNode(wanted, true));
+    return;
+  }
+  for (const { name, value } of wanted.attributes) if (shown.getAttribute(name) !== value) shown.setAttribute(name, value);
+  for (const name of shown.getAttributeNames()) if (!wanted.hasAttribute(name)) shown.removeAttribute(name);
+  wanted.childNodes.forEach((theirs, i) => {
+    const mine = shown.childNodes[i];
+    if (theirs instanceof Element && mine instanceof Element) patch(mine, theirs);
+    else if (mine.nodeType !== theirs.nodeType) mine.replaceWith(document.importNode(theirs, true));
+    else if (mine.nodeValue !== theirs.nodeValue) mine.nodeValue = theirs.nodeValue;
+  });
+}
+
 let drawn: Pieces | undefined;
 
 // Draws the picture again if the panel shows. A step changes some of the
 // picture's parts and keeps its shape, so only the parts whose text
-// changed are read and put in.
+// changed are read, and in them only what differs is written.
 export function followRun(): void {
   if (!pictureShown()) return;
   const svg = svgText();
@@ -92,7 +110,7 @@ export function followRun(): void {
     if (changed.length > 0) {
       const parts = parsed(`<svg xmlns="${SVG_NAMESPACE}">${changed.map((i) => now.pieces[i]).join("")}</svg>`);
       const fresh = [...parts.children];
-      changed.forEach((i, k) => shown.children[i].replaceWith(document.importNode(fresh[k], true)));
+      changed.forEach((i, k) => patch(shown.children[i], fresh[k]));
     }
   } else {
     const picture = parsed(svg);

@@ -423,7 +423,8 @@ function showPictureWords(): void {
 
 function setLanguage(code: string): void {
   bench.setLanguage(code);
-  document.documentElement.lang = code;
+  // A lang set again, even to itself, restyles the whole page.
+  if (document.documentElement.lang !== code) document.documentElement.lang = code;
   remember("language", code);
   showWords();
   apply(noChange());

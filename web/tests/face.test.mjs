@@ -191,3 +191,57 @@ test("Alt+F6 goes from part to part of the page and the skip link to the program
   assert.equal(await page.evaluate(() => document.activeElement.closest("[data-landmark]")?.className), parts[3]);
   await page.context().close();
 });
+
+test("a step redraws only what changed in the picture and the history, and they end as drawn whole", async () => {
+  const page = await openPage();
+  await page.waitForSelector("#course-menu[data-loaded]");
+  await page.locator("#course-button").click();
+  await commandDone(page, () => page.locator("#course-list button").nth(2).click());
+  await commandDone(page, () => page.locator('[data-command="datapath"]').click());
+  await page.locator("#history-panel > summary").click();
+  const picture = () => page.locator("#datapath svg").evaluate((svg) => svg.outerHTML);
+  const history = () => page.locator("#history").evaluate((table) => table.outerHTML);
+  const first = await page.locator("#datapath svg").elementHandle();
+  for (let step = 0; step < 6; ++step) await commandDone(page, () => page.keyboard.press("F7"));
+  await commandDone(page, () => page.keyboard.press("F6"));
+  const stepped = [await picture(), await history()];
+  assert.ok(await first.evaluate((svg) => svg.isConnected), "the picture was patched, not replaced");
+  // "Подробно" on and off again draws the picture whole; the history is drawn whole when the page is new.
+  await page.locator("#datapath-detailed").check();
+  await page.locator("#datapath-detailed").uncheck();
+  await page.evaluate(() => {
+    const table = document.querySelector("#history");
+    table.replaceChildren();
+  });
+  await page.locator("#history-panel > summary").click();
+  await page.locator("#history-panel > summary").click();
+  await page.locator("#history tbody tr").first().waitFor();
+  assert.deepEqual([await picture(), await history()], stepped);
+  await page.context().close();
+});
+
+test("a long run shows its cycle as it goes, a cycle beyond the last says where the run ended, and a box holds a 64-bit cycle", async () => {
+  const page = await openPage();
+  await page.locator("#steps").fill("2000000000");
+  await page.keyboard.press("Control+F7");
+  const cycles = new Set();
+  for (let look = 0; look < 8; ++look) {
+    await page.waitForTimeout(250);
+    cycles.add(await page.locator("#cycle").textContent());
+  }
+  assert.ok(cycles.size >= 6, [...cycles].join(", "));
+  await commandDone(page, () => page.keyboard.press("Escape"));
+  const last = Number((await page.locator("#cycle").textContent()).replace(/\D/g, ""));
+
+  // Twenty digits, the most a cycle has, and exactly a double.
+  const widest = "10000000000000000000";
+  await page.locator("#to-cycle").fill(widest);
+  assert.ok(await page.locator("#to-cycle").evaluate((box) => box.scrollWidth <= box.clientWidth));
+  await commandDone(page, () => page.keyboard.press("Control+G"));
+  assert.equal(
+    await page.locator("#explanation").textContent(),
+    `Цикла ${widest} нет: выполнение закончилось на цикле ${last} — Выполнение остановлено на цикле ${last}`,
+  );
+  assert.equal(await page.locator("#cycle").textContent(), `Цикл ${last}`);
+  await page.context().close();
+});
