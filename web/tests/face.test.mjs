@@ -74,7 +74,7 @@ test("the bench has its captions and size before the WebAssembly arrives, takes 
     const held = await context.newPage();
     let release;
     const arrived = new Promise((resolve) => (release = resolve));
-    await held.route(/zelmar_page\.wasm$/, async (route) => {
+    await held.route(/zelmar_page[^/]*\.wasm$/, async (route) => {
       await arrived;
       await route.continue();
     });
@@ -91,12 +91,18 @@ test("the bench has its captions and size before the WebAssembly arrives, takes 
     assert.match(await execute.textContent(), /^Выполнить команды/);
     const boxes = await held.locator("input[data-box]").count();
     assert.ok(boxes > 128);
-    const before = await execute.boundingBox();
+    // Where the button lies on the page, however far the page is scrolled.
+    const place = () =>
+      execute.evaluate((button) => {
+        const { left, top, width, height } = button.getBoundingClientRect();
+        return { left: left + scrollX, top: top + scrollY, width, height };
+      });
+    const before = await place();
     await assert.rejects(execute.click({ timeout: 500 }));
     release();
     await held.waitForSelector("body.ready");
     await held.waitForTimeout(300);
-    assert.deepEqual(await execute.boundingBox(), before);
+    assert.deepEqual(await place(), before);
     assert.equal(await held.locator("input[data-box]").count(), boxes);
     assert.ok((await held.evaluate(() => window.shifts)) <= 0.02);
     await commandDone(held, () => execute.click());
