@@ -55,6 +55,7 @@ Outcome ScreenBench::Loaded(const Screen& screen) {
     session_.Load(loaded);
     session_.SetCommandsLoaded(true);
     listingShown_ = true;
+    lastEnd_.reset();
     return {};
 }
 
@@ -95,13 +96,21 @@ Outcome ScreenBench::StepBack() {
     return Moved();
 }
 
+// Past the last cycle run, to the last one, saying so and, when a run ended
+// there, why it ended.
 Outcome ScreenBench::GoToCycle(std::uint64_t cycle) {
-    session_.GoTo(std::min(cycle, session_.Run().Furthest()));
-    return Moved();
+    const std::uint64_t last = session_.Run().Furthest();
+    session_.GoTo(std::min(cycle, last));
+    if (cycle <= last) return Moved();
+    const bool endedThere = lastEnd_ && lastEnd_->Cycle == last;
+    return Moved(BeyondLastCycle(
+        cycle, last, endedThere ? DescribeOutcome(*lastEnd_, session_.Current(), RunSession::kRunLimit, language_) : "",
+        language_));
 }
 
 Outcome ScreenBench::StartRun(const Screen& screen, RunKind kind, std::uint64_t argument) {
     if (session_.LongRunActive()) return {};
+    lastEnd_.reset();
     Outcome outcome = LoadUnlessLoaded(screen);
     if (outcome.Failed()) return outcome;
     switch (kind) {
@@ -115,7 +124,10 @@ Outcome ScreenBench::StartRun(const Screen& screen, RunKind kind, std::uint64_t 
 Outcome ScreenBench::ContinueRun(std::uint64_t cycles) {
     if (!session_.LongRunActive()) return {};
     if (const std::optional<StopResult> result = session_.AdvanceLongRun(cycles)) return Finished(*result);
-    return Noted(LongRunGoesOn(language_));
+    // The registers follow a run as it goes; the program stays as loaded.
+    Outcome outcome = Noted(LongRunGoesOn(language_));
+    outcome.ShowFrom = kShowRegisterBoxes;
+    return outcome;
 }
 
 Outcome ScreenBench::StopRun() {
@@ -124,6 +136,7 @@ Outcome ScreenBench::StopRun() {
 }
 
 Outcome ScreenBench::Finished(const StopResult& result) {
+    lastEnd_ = result;
     return Moved(DescribeOutcome(result, session_.Current(), RunSession::kRunLimit, language_));
 }
 
@@ -146,6 +159,7 @@ Outcome ScreenBench::Restart(const Screen& screen) {
     session_.Load(start);
     session_.SetCommandsLoaded(true);
     listingShown_ = true;
+    lastEnd_.reset();
     if (document_.State == DocumentState::New) ProgramLoaded(document_);
     return Moved(RestartedNote(typed, language_));
 }

@@ -192,6 +192,8 @@ private:
     bool listingShown_ = false;
     std::uint64_t stepsAsked_ = 100;
     std::uint64_t rowAsked_ = 0;
+    // How the last long run ended, for a cycle asked for beyond it.
+    std::optional<StopResult> lastEnd_;
     // The boxes that need no recovery copy; none after a restore.
     std::optional<RecoveryCopy> safe_;
     std::string assignment_;

@@ -109,4 +109,14 @@ std::string RestartedNote(const std::vector<std::string>& typed, Language langua
                 {named});
 }
 
+std::string BeyondLastCycle(std::uint64_t asked, std::uint64_t last, const std::string& why, Language language) {
+    if (why.empty()) {
+        return Fill(
+            Say(language, translate("Run", "Цикла %1 нет: программа выполнена только до цикла %2, он и показан")),
+            {Number(asked), Number(last)});
+    }
+    return Fill(Say(language, translate("Run", "Цикла %1 нет: выполнение закончилось на цикле %2 — %3")),
+                {Number(asked), Number(last), why});
+}
+
 }  // namespace zelmar

@@ -28,5 +28,8 @@ std::string LongRunGoesOn(Language language);
 // What "Начать заново" took: the program on screen, the boxes named in
 // `typed` as typed, the other start values as the last load had them.
 std::string RestartedNote(const std::vector<std::string>& typed, Language language);
+// A cycle asked for beyond the last one run; `why` says how the run that
+// ended there ended, if one did.
+std::string BeyondLastCycle(std::uint64_t asked, std::uint64_t last, const std::string& why, Language language);
 
 }  // namespace zelmar

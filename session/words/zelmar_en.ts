@@ -1195,6 +1195,18 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <translation>Code tables</translation>
     </message>
     <message>
+        <source>Перейти к программе</source>
+        <translation>Skip to the program</translation>
+    </message>
+    <message>
+        <source>Кнопки выполнения</source>
+        <translation>Run buttons</translation>
+    </message>
+    <message>
+        <source>Буквы A–F</source>
+        <translation>Letters A–F</translation>
+    </message>
+    <message>
         <source>Значения стенда</source>
         <translation>Bench values</translation>
     </message>
@@ -1508,6 +1520,14 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     <message>
         <source>Выполнение остановлено на цикле %1</source>
         <translation>Run stopped at cycle %1</translation>
+    </message>
+    <message>
+        <source>Цикла %1 нет: программа выполнена только до цикла %2, он и показан</source>
+        <translation>There is no cycle %1: the program has run only to cycle %2, which is shown</translation>
+    </message>
+    <message>
+        <source>Цикла %1 нет: выполнение закончилось на цикле %2 — %3</source>
+        <translation>There is no cycle %1: the run ended at cycle %2 — %3</translation>
     </message>
     <message>
         <source>Это цикл 0: раньше него ничего не выполнялось</source>

@@ -252,6 +252,40 @@ TEST(ScreenBenchCommands, AskForTheirNumberInTheLanguageAndOfferTheLastOne) {
     EXPECT_FALSE(bench.Give("open", CounterScreen()));  // the face's own, with its dialogs
 }
 
+// A long run shows the registers as it goes; a cycle asked for beyond the
+// last one run lands on the last and says where the run ended and why.
+TEST(ScreenBenchCommands, FollowALongRunAndTellACycleBeyondTheLast) {
+    ScreenBench bench;
+    ASSERT_TRUE(bench.Give("runSteps", CounterScreen(), ScreenBench::kCyclesAtOnce * 3));
+    ASSERT_TRUE(bench.Running());
+    EXPECT_EQ(bench.ContinueRun(1000).ShowFrom, kShowRegisterBoxes);
+    while (bench.Running()) bench.ContinueRun(ScreenBench::kCyclesAtOnce);
+    const std::uint64_t last = bench.Run().Cycle();
+
+    struct Case {
+        std::uint64_t asked;
+        std::string note;
+    };
+    const std::string lastText = std::to_string(last);
+    for (const Case& c :
+         {Case{last, ""}, Case{3, ""},
+          Case{last + 1, "Цикла " + std::to_string(last + 1) + " нет: выполнение закончилось на цикле " + lastText +
+                             " — Выполнено циклов: " + lastText + "; теперь цикл " + lastText}}) {
+        const Outcome outcome = *bench.Give("goToCycle", CounterScreen(), c.asked);
+        EXPECT_EQ(outcome.Note, c.note) << c.asked;
+        EXPECT_EQ(bench.Run().Cycle(), std::min(c.asked, last)) << c.asked;
+    }
+    // A step on from the end leaves a last cycle that no run ended on.
+    bench.Give("execute", CounterScreen());
+    EXPECT_EQ(bench.Give("goToCycle", CounterScreen(), UINT64_MAX)->Note,
+              "Цикла 18446744073709551615 нет: программа выполнена только до цикла " + std::to_string(last + 1) +
+                  ", он и показан");
+    bench.SetLanguage(Language::English);
+    EXPECT_EQ(bench.Give("goToCycle", CounterScreen(), last + 9)->Note,
+              "There is no cycle " + std::to_string(last + 9) + ": the program has run only to cycle " +
+                  std::to_string(last + 1) + ", which is shown");
+}
+
 TEST(CommandTable, NamesEveryCommandOnceAndInBothLanguages) {
     std::set<std::string_view> ids;
     std::set<std::string_view> keys;

@@ -53,8 +53,10 @@ public:
     // A command of the table that needs the boxes and its number alone;
     // null for one the page carries out itself.
     val give(const std::string& id, const val& boxes, double argument) {
+        // The largest double below 2^64: a number typed beyond it asks for the most there is.
+        constexpr double kLargest = 18446744073709549568.0;
         const std::optional<Outcome> outcome =
-            screen().Give(id, ScreenOf(boxes), static_cast<std::uint64_t>(std::max(argument, 0.0)));
+            screen().Give(id, ScreenOf(boxes), static_cast<std::uint64_t>(std::clamp(argument, 0.0, kLargest)));
         return outcome ? OutcomeObject(*outcome) : val::null();
     }
     // What the number a command asks for is called and the range it takes;

@@ -28,7 +28,7 @@ function box(index: number, boxes: Boxes, className = "box"): HTMLInputElement {
   const input = el("input", {
     class: className,
     type: "text",
-    inputmode: "text",
+    inputmode: "numeric",
     autocomplete: "off",
     spellcheck: "false",
     "data-box": index,
@@ -42,19 +42,19 @@ export function buildProgramGrid(table: HTMLTableElement, boxes: Boxes): void {
   const groups = el(
     "tr",
     {},
-    el("th", { colspan: 3 }),
-    el("th", { colspan: 2 }),
+    el("td", { colspan: 3 }),
+    el("td", { colspan: 2 }),
     el("th", { "data-word": "toHeading" }),
     el("th", { "data-word": "fromHeading" }),
     el("th", { "data-word": "aluHeading" }),
-    el("th", { colspan: 3 }),
+    el("td", { colspan: 3 }),
   );
   const headings = el(
     "tr",
     {},
     el("th", { scope: "col", "data-word": "listingHeading", class: "listing-head" }),
     el("th", { scope: "col" }, "№"),
-    el("th", { scope: "col" }),
+    el("td"),
     ...layout.screenFields.map((field) => el("th", { scope: "col" }, layout.fieldHeadings[field])),
   );
   const body = el("tbody");
@@ -104,7 +104,11 @@ export function buildRegisters(panel: HTMLElement, boxes: Boxes): void {
       el("th", { scope: "row" }, name),
       ...flagNames.map((flag, i) => {
         if (i >= count) return el("td");
-        const bit = el("output", { class: "bit", "aria-label": `${name}, ${flag}` }, "0");
+        const bit = el(
+          "output",
+          { class: "bit", "aria-label": `${name}, ${flag}`, "data-bits": name, "data-bit": i },
+          "0",
+        );
         target[i] = bit;
         return el("td", {}, bit);
       }),
@@ -128,6 +132,35 @@ export function buildRegisters(panel: HTMLElement, boxes: Boxes): void {
     ...Array.from({ length: layout.registers }, (_, i) => labelled(String(i), box(layout.registerBox + i, boxes))),
   );
   panel.append(el("div", { class: "sequencer" }, stack, sequencer, flags), registers);
+}
+
+export const noBoxes = (): Boxes => ({
+  inputs: [],
+  listing: [],
+  rows: [],
+  rowNumbers: [],
+  markerCells: [],
+  flagBits: [],
+  stRegBits: [],
+});
+
+// The boxes the build already wrote into the page, as the builders above
+// make them; false when there are none.
+export function adoptBoxes(boxes: Boxes): boolean {
+  const inputs = document.querySelectorAll<HTMLInputElement>("input[data-box]");
+  if (inputs.length === 0) return false;
+  for (const input of inputs) boxes.inputs[Number(input.dataset.box)] = input;
+  for (const line of document.querySelectorAll<HTMLTableRowElement>("#program tr[data-row]")) {
+    const row = Number(line.dataset.row);
+    boxes.rows[row] = line;
+    boxes.listing[row] = line.querySelector("output.listing")!;
+    boxes.rowNumbers[row] = line.querySelector("button.row-number")!;
+    boxes.markerCells[row] = line.querySelector("td.marker")!;
+  }
+  for (const bit of document.querySelectorAll<HTMLOutputElement>("output[data-bit]")) {
+    (bit.dataset.bits === "Flags" ? boxes.flagBits : boxes.stRegBits)[Number(bit.dataset.bit)] = bit;
+  }
+  return true;
 }
 
 export function screenTexts(boxes: Boxes): string[] {
@@ -157,23 +190,22 @@ export interface MarkerWords {
 export function showView(boxes: Boxes, view: View, words: MarkerWords): void {
   const { executed, next } = layout.markers;
   for (let row = 0; row < layout.rows; ++row) {
-    boxes.listing[row].value = view.listing[row];
+    if (boxes.listing[row].value !== view.listing[row]) boxes.listing[row].value = view.listing[row];
     const marker = view.markers[row];
     const line = boxes.rows[row];
     line.classList.toggle("executed", marker === executed);
     line.classList.toggle("next", marker === next);
-    boxes.markerCells[row].textContent = marker === next ? "▶" : marker === executed ? "✓" : "";
+    writeText(boxes.markerCells[row], marker === next ? "▶" : marker === executed ? "✓" : "");
     const description = marker === next ? words.next : marker === executed ? words.executed : "";
-    if (description) line.setAttribute("aria-description", description);
-    else line.removeAttribute("aria-description");
+    setAttribute(line, "aria-description", description || null);
     const stop = view.breakpoints[row];
     const number = boxes.rowNumbers[row];
     number.classList.toggle("breakpoint", stop);
-    number.setAttribute("aria-pressed", String(stop));
-    number.title = (stop ? words.breakpointOn : words.breakpointOff).replace("%1", String(row));
+    setAttribute(number, "aria-pressed", String(stop));
+    setAttribute(number, "title", (stop ? words.breakpointOn : words.breakpointOff).replace("%1", String(row)));
   }
-  view.flagBits.forEach((bit, i) => (boxes.flagBits[i].value = String(bit)));
-  view.stRegBits.forEach((bit, i) => (boxes.stRegBits[i].value = String(bit)));
+  view.flagBits.forEach((bit, i) => writeText(boxes.flagBits[i], String(bit)));
+  view.stRegBits.forEach((bit, i) => writeText(boxes.stRegBits[i], String(bit)));
 }
 
 // Beyond its field: coloured, bold, dotted underline; no number: a red
@@ -199,9 +231,13 @@ export function showMarks(boxes: Boxes, marks: number[], words: MarkerWords): bo
   return anyTyped;
 }
 
-// Every press redraws the marks of all boxes: an attribute left as it was
-// costs the browser no new style.
-function setAttribute(element: Element, name: string, value: string | null): void {
+// Every press redraws the marks of all boxes: an attribute or a text left
+// as it was costs the browser no new style or layout.
+export function writeText(element: Element, text: string): void {
+  if (element.textContent !== text) element.textContent = text;
+}
+
+export function setAttribute(element: Element, name: string, value: string | null): void {
   if (element.getAttribute(name) === value) return;
   if (value === null) element.removeAttribute(name);
   else element.setAttribute(name, value);
@@ -211,4 +247,19 @@ export function nameBoxes(boxes: Boxes, names: string[], listingNames: string[],
   names.forEach((name, i) => boxes.inputs[i].setAttribute("aria-label", name));
   listingNames.forEach((name, row) => boxes.listing[row].setAttribute("aria-label", name));
   rowNumberNames.forEach((name, row) => boxes.rowNumbers[row].setAttribute("aria-label", name));
+}
+
+// On a phone the grid scrolls in a frame of its own above the registers:
+// the row to come is kept in it, so that the row and the registers it
+// changes are on screen together.
+export function keepNextRowInView(boxes: Boxes): void {
+  if (!matchMedia("(max-width: 700px)").matches) return;
+  const line = boxes.rows.find((row) => row.classList.contains("next"));
+  const frame = line?.closest<HTMLElement>(".grid-frame");
+  if (!line || !frame) return;
+  const shown = frame.getBoundingClientRect();
+  const heading = frame.querySelector("thead")?.getBoundingClientRect().height ?? 0;
+  const row = line.getBoundingClientRect();
+  if (row.top < shown.top + heading) frame.scrollTop -= shown.top + heading - row.top;
+  else if (row.bottom > shown.bottom) frame.scrollTop += row.bottom - shown.bottom;
 }

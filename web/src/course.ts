@@ -11,7 +11,6 @@ import { setText } from "./text_panel.js";
 import { Word, caption } from "./words.js";
 
 const words = {
-  menu: ["zelmar::TForm1", "&Задания"],
   noCourse: ["zelmar::TForm1", "&Курс не найден"],
   panel: ["zelmar::CoursePanel", "Задание"],
   check: ["zelmar::CoursePanel", "Проверить"],
@@ -73,11 +72,18 @@ function describe(entry: Entry) {
 function setListOpen(open: boolean): void {
   byId("course-list").hidden = !open;
   byId("course-button").setAttribute("aria-expanded", String(open));
+  if (open && listStale) showList();
 }
+
+// The C++ reads every assignment to name it, so the list is drawn when it
+// opens rather than while the page starts.
+let listStale = true;
 
 function showList(): void {
   const list = byId("course-list");
   if (!entries) return;
+  listStale = list.hidden;
+  if (listStale) return;
   if (entries.length === 0) {
     list.replaceChildren(el("li", { class: "none" }, say(words.noCourse)));
     return;
@@ -130,9 +136,8 @@ async function choose(entry: Entry): Promise<void> {
   byId("course-verdict").textContent = "";
   showPanel();
   showList();
-  const panel = byId<HTMLDetailsElement>("course-panel");
-  panel.hidden = false;
-  panel.open = true;
+  byId("course-region").hidden = false;
+  byId<HTMLDetailsElement>("course-panel").open = true;
   byId("course-title").focus();
 }
 
@@ -153,7 +158,6 @@ async function checkChosen(): Promise<void> {
 // The course's words, list and panel in the page's language.
 export function showCourse(): void {
   if (!hooks) return;
-  byId("course-button").textContent = say(words.menu);
   byId("course-panel-name").textContent = say(words.panel);
   byId("course-description").setAttribute("aria-label", say(words.description));
   const check = byId("course-check");

@@ -26,18 +26,100 @@ function svgText(): string {
   return bench.datapathSvg(detailed().checked, darkScheme.matches);
 }
 
-// Draws the picture again if the panel shows.
+// Which blocks put the cursor in a box: the same for every picture.
+const blockBoxes = new Map<string, number>();
+
+function boxOfBlock(id: string): number {
+  if (!blockBoxes.has(id)) blockBoxes.set(id, bench.boxOfBlock(id));
+  return blockBoxes.get(id)!;
+}
+
+const SVG_NAMESPACE = "http://www.w3.org/2000/svg";
+
+function markBoxBlocks(within: Element): void {
+  for (const block of within.querySelectorAll<SVGGElement>("g[id]")) {
+    if (boxOfBlock(block.id) >= 0) block.classList.add("to-box");
+  }
+}
+
+function parsed(svg: string): Element {
+  const root = new DOMParser().parseFromString(svg, "image/svg+xml").documentElement;
+  markBoxBlocks(root);
+  return root;
+}
+
+// A picture's text as its opening tag and the text of each element at its
+// top level, in order, as the picture's element children stand.
+interface Pieces {
+  opening: string;
+  pieces: string[];
+}
+
+function piecesOf(svg: string): Pieces {
+  const open = /<svg\b[^>]*>/.exec(svg)!;
+  const body = svg.slice(open.index + open[0].length, svg.lastIndexOf("</svg>"));
+  const pieces: string[] = [];
+  let depth = 0;
+  let start = 0;
+  for (const tag of body.matchAll(/<(\/?)[a-zA-Z][^>]*?(\/?)>/g)) {
+    const [whole, closing, selfClosing] = tag;
+    if (depth === 0 && !closing) start = tag.index;
+    if (closing) --depth;
+    else if (!selfClosing) ++depth;
+    if (depth === 0) pieces.push(body.slice(start, tag.index + whole.length));
+  }
+  return { opening: open[0], pieces };
+}
+
+// Makes `shown` what `wanted` is, writing only the attributes and texts
+// that differ; an element of another shape (the row that gains its
+// explanation) is put in whole.
+function patch(shown: Element, wanted: Element): void {
+  if (shown.tagName !== wanted.tagName || shown.childNodes.length !== wanted.childNodes.length) {
+    shown.replaceWith(document.importNode(wanted, true));
+    return;
+  }
+  for (const { name, value } of wanted.attributes) if (shown.getAttribute(name) !== value) shown.setAttribute(name, value);
+  for (const name of shown.getAttributeNames()) if (!wanted.hasAttribute(name)) shown.removeAttribute(name);
+  wanted.childNodes.forEach((theirs, i) => {
+    const mine = shown.childNodes[i];
+    if (theirs instanceof Element && mine instanceof Element) patch(mine, theirs);
+    else if (mine.nodeType !== theirs.nodeType) mine.replaceWith(document.importNode(theirs, true));
+    else if (mine.nodeValue !== theirs.nodeValue) mine.nodeValue = theirs.nodeValue;
+  });
+}
+
+let drawn: Pieces | undefined;
+
+// Draws the picture again if the panel shows. A step changes some of the
+// picture's parts and keeps its shape, so only the parts whose text
+// changed are read, and in them only what differs is written.
 export function followRun(): void {
   if (!pictureShown()) return;
-  const parsed = new DOMParser().parseFromString(svgText(), "image/svg+xml");
-  const picture = document.importNode(parsed.documentElement, true) as unknown as SVGSVGElement;
-  picture.removeAttribute("width");
-  picture.removeAttribute("height");
-  for (const block of picture.querySelectorAll<SVGGElement>("g[id]")) {
-    if (bench.boxOfBlock(block.id) >= 0) block.classList.add("to-box");
+  const svg = svgText();
+  const now = piecesOf(svg);
+  const shown = frame().firstElementChild;
+  const changed = now.pieces.map((_, i) => i).filter((i) => now.pieces[i] !== drawn?.pieces[i]);
+  if (
+    shown &&
+    drawn &&
+    drawn.opening === now.opening &&
+    drawn.pieces.length === now.pieces.length &&
+    shown.childElementCount === now.pieces.length
+  ) {
+    if (changed.length > 0) {
+      const parts = parsed(`<svg xmlns="${SVG_NAMESPACE}">${changed.map((i) => now.pieces[i]).join("")}</svg>`);
+      const fresh = [...parts.children];
+      changed.forEach((i, k) => patch(shown.children[i], fresh[k]));
+    }
+  } else {
+    const picture = parsed(svg);
+    picture.removeAttribute("width");
+    picture.removeAttribute("height");
+    frame().replaceChildren(document.importNode(picture, true));
   }
-  frame().replaceChildren(picture);
-  explainLine().textContent = "";
+  drawn = now;
+  if (explainLine().textContent) explainLine().textContent = "";
 }
 
 export function togglePicture(): void {
@@ -62,7 +144,7 @@ export function installPicture(theBench: Bench, focus: (box: number) => void): v
   picture.addEventListener("mouseleave", () => (explainLine().textContent = ""));
   picture.addEventListener("click", (event) => {
     const block = blockAt(event.target);
-    const box = block ? bench.boxOfBlock(block.id) : -1;
+    const box = block ? boxOfBlock(block.id) : -1;
     if (box >= 0) focusBox(box);
   });
   detailed().addEventListener("change", followRun);

@@ -17,6 +17,9 @@ export function el<K extends keyof HTMLElementTagNameMap>(
   return element;
 }
 
+// Lets the browser draw and answer between two parts of a long piece of work.
+export const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+
 export function byId<T extends HTMLElement>(id: string): T {
   const element = document.getElementById(id);
   if (!element) throw new Error(`no element #${id}`);

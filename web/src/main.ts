@@ -1,53 +1,49 @@
 // The page: builds the bench's boxes, routes commands and keys to the C++
 // and draws what it answers.
 
-import { Bench, Command, Outcome, Question, loadBench } from "./api.js";
+import { Bench, Outcome, Question, loadBench } from "./api.js";
 import {
   Boxes,
+  adoptBoxes,
   buildProgramGrid,
   buildRegisters,
+  keepNextRowInView,
   layout,
   nameBoxes,
+  noBoxes,
   programBoxes,
   screenTexts,
+  writeText,
   showMarks,
   showValues,
   showView,
   useLayout,
 } from "./boxes.js";
+import { CommandTable, captionOf, commandTable, showCaptions, showNumberQuestions } from "./captions.js";
 import { onFailedCase, showCheck, showCheckResults } from "./check.js";
 import { installCourse, showCourse } from "./course.js";
 import { followCoverage, toggleCoverage } from "./coverage.js";
 import { followRun, installPicture, savePicture, togglePicture } from "./datapath.js";
-import { byId, download, pickFile } from "./dom.js";
+import { byId, download, nextTask, pickFile } from "./dom.js";
 import { installHelp, openHelp } from "./help.js";
+import { installLandmarkKeys } from "./landmarks.js";
+import { installLetterKeys } from "./letter_keys.js";
 import { showHistory } from "./history.js";
 import { runLong } from "./long_run.js";
 import { installNavigation } from "./navigation.js";
 import { askName } from "./name_question.js";
 import { ask } from "./question.js";
 import { Orphan, claimTab, dropWork, keepWork, orphanedWork, remember, remembered } from "./recovery.js";
-import { showReferenceTables } from "./tables.js";
 import { setText, showTextMistake } from "./text_panel.js";
 import { reloadedForUpdate, watchForUpdates } from "./update.js";
 import { followTiming, installTiming, reportTiming, showTimingWords, toggleTiming } from "./timing.js";
-import { W, Word, caption, fill } from "./words.js";
+import { W, Word, fill } from "./words.js";
 
-type WordKey = keyof typeof W;
-
-const boxes: Boxes = {
-  inputs: [],
-  listing: [],
-  rows: [],
-  rowNumbers: [],
-  markerCells: [],
-  flagBits: [],
-  stRegBits: [],
-};
+const boxes: Boxes = noBoxes();
 
 let bench: Bench;
 // The command table in the language, by id.
-let table = new Map<string, Command>();
+let table: CommandTable = new Map();
 let fileName = "";
 let lastStatus = { cycle: "", explanation: "" };
 // Off while the question about kept work is open, so that the copy is not
@@ -56,10 +52,7 @@ let keeping = false;
 
 const say = (word: Word) => bench.say(word[0], word[1]);
 // A caption by a command's id or a word's key.
-const sayCaption = (key: string) => {
-  const command = table.get(key);
-  return caption(command ? command.caption : say(W[key as WordKey] as Word));
-};
+const sayCaption = (key: string) => captionOf(bench, table, key);
 
 function markerWords() {
   return {
@@ -99,11 +92,11 @@ function apply(outcome: Outcome): void {
   showValues(boxes, view, outcome.showFrom);
   showView(boxes, view, markerWords());
   lastStatus = { cycle: view.cycleCaption, explanation: outcome.note || view.explanation };
-  byId("cycle").textContent = lastStatus.cycle;
-  byId("explanation").textContent = lastStatus.explanation;
-  byId("caption").textContent = view.caption;
-  document.title = view.caption;
-  showNumberQuestions();
+  writeText(byId("cycle"), lastStatus.cycle);
+  writeText(byId("explanation"), lastStatus.explanation);
+  writeText(byId("caption"), view.caption);
+  if (document.title !== view.caption) document.title = view.caption;
+  showNumberQuestions(bench);
   refreshMarks();
   if (byId<HTMLDetailsElement>("history-panel").open) {
     showHistory(bench, byId("history-span"), byId("history"), view.cycle);
@@ -111,32 +104,28 @@ function apply(outcome: Outcome): void {
   followRun();
   followTiming();
   followCoverage(bench, boxes.listing);
-  keep();
+  keepNextRowInView(boxes);
+  keepSoon();
 }
 
-// The box beside a command's button for the number it asks for.
-function numberBox(name: string): HTMLInputElement | null {
-  return document.querySelector(`[data-command="${name}"]`)?.closest(".ask")?.querySelector("input") ?? null;
+// The copy is written in a task of its own, after the frame a command
+// draws.
+let keepDue = false;
+function keepSoon(): void {
+  if (keepDue) return;
+  keepDue = true;
+  setTimeout(() => {
+    keepDue = false;
+    keep();
+  });
 }
 
-// The words and range of each number a command asks for, as the bench says
-// them now (the last cycle reached changes).
-function showNumberQuestions(): void {
-  for (const button of document.querySelectorAll<HTMLButtonElement>(".ask [data-command]")) {
-    const question = bench.numberQuestion(button.dataset.command!);
-    const input = numberBox(button.dataset.command!);
-    if (!question || !input) continue;
-    input.closest("label")!.querySelector("span")!.textContent = question.prompt;
-    input.min = String(question.minimum);
-    input.max = String(question.maximum);
-  }
-}
-
+// The number a command asks for, from its box beside the button.
 function numberFor(name: string): number {
-  const input = numberBox(name);
+  const input = document.querySelector<HTMLInputElement>(`[data-number-for="${name}"]`);
   if (!input) return 0;
   const value = Math.trunc(Number(input.value));
-  return Number.isFinite(value) ? Math.max(Number(input.min || 0), value) : 0;
+  return Number.isFinite(value) ? Math.max(Number(input.dataset.min || 0), value) : 0;
 }
 
 function baseName(): string {
@@ -301,7 +290,7 @@ function keyOf(button: HTMLButtonElement): string {
 }
 
 function readCommandTable(): void {
-  table = new Map(bench.commands().map((command) => [command.id, command]));
+  table = commandTable(bench);
   keys = Object.fromEntries(
     keyedButtons()
       .filter((button) => keyOf(button))
@@ -399,37 +388,24 @@ function installTypedHelp(): void {
   byId("program-text").addEventListener("input", keep);
 }
 
+// The language the fixed words on the page are in: none until drawn, the
+// build's when it drew them.
+let wordsShownIn = "";
+
 function showWords(): void {
   readCommandTable();
-  for (const element of document.querySelectorAll<HTMLElement>("[data-word]")) {
-    element.textContent = sayCaption(element.dataset.word!);
-  }
-  for (const button of document.querySelectorAll<HTMLButtonElement>("[data-command]")) {
-    const command = table.get(button.dataset.command!);
-    if (!command) continue;
-    const name = caption(command.caption);
-    button.setAttribute("aria-label", name);
-    button.replaceChildren(name);
-    if (command.help) button.title = command.help;
-    if (button.dataset.keyed !== undefined && command.key) {
-      const kbd = document.createElement("kbd");
-      kbd.setAttribute("aria-hidden", "true");
-      kbd.textContent = command.key;
-      button.append(" ", kbd);
-    }
+  const language = document.documentElement.lang;
+  if (wordsShownIn !== language) {
+    showCaptions(bench, table);
+    nameBoxes(boxes, bench.boxNames(), bench.listingNames(), bench.rowNumberNames());
+    wordsShownIn = language;
   }
   byId("program-text").setAttribute("aria-label", sayCaption("programText"));
   byId("menu").setAttribute("aria-label", sayCaption("mainMenu"));
   byId("progress").setAttribute("aria-label", sayCaption("progress"));
   byId("typed-note").textContent = say(W.typedNote);
-  nameBoxes(boxes, bench.boxNames(), bench.listingNames(), bench.rowNumberNames());
   showPictureWords();
   showTimingWords();
-  showReferenceTables(
-    byId("tables"),
-    bench.referenceTables(),
-    W.tableNames.map((word) => say(word)),
-  );
   showCourse();
   onFailedCase((index) => run("openFailedCase", () => apply(bench.openFailedCase(index))), say(W.openFailedCase));
   if (byId("check-summary").textContent) showCheck(byId("check-summary"), byId("check"), bench.shownCheck());
@@ -447,7 +423,8 @@ function showPictureWords(): void {
 
 function setLanguage(code: string): void {
   bench.setLanguage(code);
-  document.documentElement.lang = code;
+  // A lang set again, even to itself, restyles the whole page.
+  if (document.documentElement.lang !== code) document.documentElement.lang = code;
   remember("language", code);
   showWords();
   apply(noChange());
@@ -518,9 +495,15 @@ async function start(): Promise<void> {
     byId("problem").textContent = `Стенд не загрузился: ${String(error)}`;
     return;
   }
-  buildProgramGrid(byId("program"), boxes);
-  buildRegisters(byId("registers"), boxes);
+  await nextTask();
+  if (adoptBoxes(boxes)) wordsShownIn = document.documentElement.lang;
+  else {
+    buildProgramGrid(byId("program"), boxes);
+    buildRegisters(byId("registers"), boxes);
+  }
   installNavigation(boxes);
+  installLetterKeys(boxes.inputs);
+  installLandmarkKeys();
   installCommands();
   installTypedHelp();
   installPicture(bench, (box) => boxes.inputs[box].focus());
@@ -539,11 +522,14 @@ async function start(): Promise<void> {
   byId<HTMLSelectElement>("language").addEventListener("change", (event) =>
     setLanguage((event.target as HTMLSelectElement).value),
   );
+  await nextTask();
   // The boxes show the bench as it starts before anything is kept.
   showValues(boxes, bench.view(), 0);
   setLanguage(language);
   await tab;
+  await nextTask();
   offerRecovery(await orphanedWork(), reloadedForUpdate());
+  for (const part of document.querySelectorAll("[inert]")) part.removeAttribute("inert");
   document.body.classList.add("ready");
   watchForUpdates(offerUpdate, keep);
 }

@@ -376,7 +376,7 @@ const flows = [
       assert.deepEqual([stopped.RON[0], stopped.PQ, stopped.PC], [8, 15, 9]);
       await page.keyboard.press("Control+F6");
       assert.equal(await page.locator("#cycle").textContent(), "Цикл 0");
-      await page.getByRole("spinbutton", { name: "Число циклов:" }).fill("7");
+      await page.getByRole("textbox", { name: "Число циклов:" }).fill("7");
       await page.keyboard.press("Control+F7");
       await page.waitForFunction(() => document.querySelector("#cycle").textContent === "Цикл 7");
       assert.deepEqual(await shownState(page), runnerState(program, 7, start));
@@ -387,7 +387,7 @@ const flows = [
       await page.waitForFunction(() => document.querySelector("#explanation").textContent.includes("строке 8"));
       assert.equal(await box(page, "PC, следующая строка").inputValue(), "8");
       const reached = Number((await page.locator("#cycle").textContent()).replace("Цикл ", ""));
-      await page.getByRole("spinbutton", { name: `Цикл (0 — ${reached}):` }).fill("3");
+      await page.getByRole("textbox", { name: `Цикл (0 — ${reached}):` }).fill("3");
       await page.keyboard.press("Control+G");
       assert.deepEqual(await shownState(page), runnerState(program, 3, start));
       await page.locator("#history-panel summary").click();

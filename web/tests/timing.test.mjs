@@ -97,7 +97,7 @@ const flows = [
       assert.equal(await page.locator("#timing #signal-ron15").count(), 1);
       assert.equal(await page.locator("#timing #signal-pc").count(), 0);
       assert.equal(await page.getByRole("checkbox", { name: "РОН15", exact: true }).isChecked(), true);
-      await page.getByRole("spinbutton", { name: "Число циклов:" }).fill("400");
+      await page.getByRole("textbox", { name: "Число циклов:" }).fill("400");
       await settle(page);
       await button(page, "Выполнить N шагов").click();
       await settle(page);

@@ -1,0 +1,41 @@
+// Writes the bench into the built index.html as it stands before the first
+// command: the grid, the registers, the code tables and every caption, in
+// Russian, from the WebAssembly run under node through the page's own
+// builders, so that nothing on the page moves or changes size when the
+// WebAssembly arrives in the browser and takes the boxes over.
+//   node --no-experimental-fetch web/prerender/prerender.mjs SITE
+import { readFileSync, writeFileSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import { parseDocument } from "./tiny_dom.mjs";
+
+const site = resolve(process.argv[2] ?? "build/web/site");
+const page = join(site, "index.html");
+const built = (file) => import(pathToFileURL(join(site, file)).href);
+
+const document = parseDocument(readFileSync(page, "utf8"));
+globalThis.document = document;
+
+const createBench = (await built("zelmar_page.js")).default;
+const module = await createBench({ wasmBinary: readFileSync(join(site, "zelmar_page.wasm")) });
+const bench = new module.Bench();
+bench.setLanguage("ru");
+
+const { buildProgramGrid, buildRegisters, nameBoxes, noBoxes, showValues, useLayout } = await built("boxes.js");
+const { commandTable, showCaptions } = await built("captions.js");
+
+useLayout(bench.layout());
+const boxes = noBoxes();
+buildProgramGrid(document.getElementById("program"), boxes);
+buildRegisters(document.getElementById("registers"), boxes);
+const view = bench.view();
+showValues(boxes, view, 0);
+showCaptions(bench, commandTable(bench));
+nameBoxes(boxes, bench.boxNames(), bench.listingNames(), bench.rowNumberNames());
+document.getElementById("caption").textContent = view.caption;
+document.getElementById("cycle").textContent = view.cycleCaption;
+document.title = view.caption;
+// Nothing takes a click or a key before the bench can answer it.
+for (const id of ["menu", "bench"]) document.getElementById(id).setAttribute("inert", "");
+
+writeFileSync(page, document.serialize());

@@ -1,0 +1,66 @@
+// The page's fixed words: what each [data-word] element says, each command
+// button's caption with its key, the prompts of the number boxes and the
+// code tables, all from the C++ in the language. The build writes them into
+// index.html (web/prerender), so the page has its final size before the
+// WebAssembly arrives; a change of language writes them again.
+
+import { Bench, Command } from "./api.js";
+import { showReferenceTables } from "./tables.js";
+import { W, Word, caption } from "./words.js";
+
+export type WordKey = keyof typeof W;
+
+export type CommandTable = Map<string, Command>;
+
+export const commandTable = (bench: Bench): CommandTable =>
+  new Map(bench.commands().map((command) => [command.id, command]));
+
+// A caption by a command's id or a word's key.
+export function captionOf(bench: Bench, table: CommandTable, key: string): string {
+  const command = table.get(key);
+  if (command) return caption(command.caption);
+  const word = W[key as WordKey] as Word;
+  return caption(bench.say(word[0], word[1]));
+}
+
+function showCommandButton(button: HTMLButtonElement, command: Command): void {
+  button.replaceChildren(caption(command.caption));
+  if (command.help) button.setAttribute("title", command.help);
+  if (button.dataset.keyed === undefined || !command.key) return;
+  // The key is a hint for the eye; the name stays the caption.
+  const kbd = document.createElement("kbd");
+  kbd.setAttribute("aria-hidden", "true");
+  kbd.textContent = command.key;
+  button.append(" ", kbd);
+}
+
+// The words and range of each number a command asks for, as the bench says
+// them now (the last cycle reached changes).
+export function showNumberQuestions(bench: Bench): void {
+  const prompts = document.querySelectorAll<HTMLElement>("[data-prompt]");
+  for (const input of document.querySelectorAll<HTMLInputElement>("[data-number-for]")) {
+    const id = input.dataset.numberFor!;
+    const question = bench.numberQuestion(id);
+    if (!question) continue;
+    for (const prompt of prompts) {
+      if (prompt.dataset.prompt === id && prompt.textContent !== question.prompt) prompt.textContent = question.prompt;
+    }
+    input.setAttribute("data-min", String(question.minimum));
+  }
+}
+
+export function showCaptions(bench: Bench, table: CommandTable): void {
+  for (const element of document.querySelectorAll<HTMLElement>("[data-word]")) {
+    element.textContent = captionOf(bench, table, element.dataset.word!);
+  }
+  for (const button of document.querySelectorAll<HTMLButtonElement>("[data-command]")) {
+    const command = table.get(button.dataset.command!);
+    if (command && button.tagName === "BUTTON") showCommandButton(button, command);
+  }
+  showNumberQuestions(bench);
+  showReferenceTables(
+    document.getElementById("tables")!,
+    bench.referenceTables(),
+    W.tableNames.map((word) => bench.say(word[0], word[1])),
+  );
+}
