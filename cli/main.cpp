@@ -12,6 +12,7 @@
 #include "cli/assignment_check.h"
 #include "cli/mutants_run.h"
 #include "cli/program_conversion.h"
+#include "cli/program_link.h"
 #include "cli/runner.h"
 #include "cli/standard_output.h"
 #include "core/parallel.h"
@@ -186,6 +187,44 @@ int Run(int argc, char** argv) {
             ->type_name("DIR")
             ->excludes(test)
             ->excludes(mutants);
+    zelmar::LinkRequest link;
+    link.Page = zelmar::kDefaultLinkPage;
+    bool linkWanted = false;
+    CLI::Option* linkFlag =
+        app.add_flag("--link", linkWanted,
+                     "Print the link that opens the one PROGRAM, with its --set start values, in the page or the "
+                     "window, run to cycle --steps when given (0 otherwise); run nothing")
+            ->excludes(test)
+            ->excludes(writeRom)
+            ->excludes(writeText)
+            ->excludes(mutants)
+            ->excludes(checkAssignment);
+    app.add_option("--link-page", link.Page,
+                   std::string("With --link, the address of the page the link opens (default ") +
+                       zelmar::kDefaultLinkPage + ", where './run web' serves it)")
+        ->type_name("URL")
+        ->needs(linkFlag);
+    app.add_option("--link-panel", link.Panels, "With --link, a panel the link opens: datapath, history or timing")
+        ->type_name("NAME")
+        ->allow_extra_args(false)
+        ->needs(linkFlag);
+    app.add_option("--link-breakpoint", link.Breakpoints, "With --link, a row (0 to 15) the link marks as a stop")
+        ->type_name("ROW")
+        ->allow_extra_args(false)
+        ->needs(linkFlag);
+    app.add_flag("--link-editable", link.Editable,
+                 "With --link, let the bench of a lecture page (embed.html) change the program")
+        ->needs(linkFlag);
+    app.add_option("--from-link", options.fromLink,
+                   "Run the bench a link carries (an address or its part after #) in place of PROGRAM: its "
+                   "program from its start values to its cycle, or for --steps when given")
+        ->type_name("LINK")
+        ->excludes(test)
+        ->excludes(linkFlag)
+        ->excludes(writeRom)
+        ->excludes(writeText)
+        ->excludes(mutants)
+        ->excludes(checkAssignment);
     app.add_option("--jobs", options.jobs, "Threads for --test, --mutants and --check-assignment (default: every core)")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
@@ -197,7 +236,10 @@ int Run(int argc, char** argv) {
     const bool checkingAssignment = std::any_of(words.begin(), words.end(), [](const std::string& word) {
         return word == "--check-assignment" || word.rfind("--check-assignment=", 0) == 0;
     });
-    if (!checkingAssignment) programs->required();
+    const bool fromLink = std::any_of(words.begin(), words.end(), [](const std::string& word) {
+        return word == "--from-link" || word.rfind("--from-link=", 0) == 0;
+    });
+    if (!checkingAssignment && !fromLink) programs->required();
 
     try {
         app.parse(argc, argv);
@@ -223,6 +265,11 @@ int Run(int argc, char** argv) {
             return zelmar::exit_status::Usage;
         }
         return zelmar::RunMutants(mutantTests, options.programs.front(), threads, std::cout, std::cerr);
+    }
+    if (linkFlag->count() > 0) {
+        link.Settings = options.assignments;
+        link.Cycle = options.stepsGiven ? options.steps : 0;
+        return zelmar::PrintLink(link, options.programs, std::cout, std::cerr);
     }
     if (writeRom->count() + writeText->count() > 0) {
         const CLI::Option* conversion = writeRom->count() > 0 ? writeRom : writeText;

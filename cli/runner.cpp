@@ -8,6 +8,7 @@
 #include "cli/assignment.h"
 #include "cli/grading.h"
 #include "cli/program_input.h"
+#include "cli/program_link.h"
 #include "cli/test_run.h"
 #include "cli/state_output.h"
 #include "core/bench_run.h"
@@ -18,6 +19,7 @@
 #include "files/file_error.h"
 #include "files/posix_file.h"
 #include "session/coverage/coverage_report.h"
+#include "session/link/bench_link.h"
 #include "session/picture/datapath_svg.h"
 #include "session/waveform/gtkwave_files.h"
 #include "session/waveform/vcd_file.h"
@@ -39,7 +41,13 @@ std::vector<Assignment> ParseAll(const std::vector<std::string>& texts, const st
 }
 
 void CheckCombinations(const RunOptions& options) {
-    if (options.programs.empty()) throw UsageError{"PROGRAM is required"};
+    if (options.programs.empty() && options.fromLink.empty()) throw UsageError{"PROGRAM is required"};
+    if (!options.programs.empty() && !options.fromLink.empty()) {
+        throw UsageError{"--from-link runs the bench of its LINK; it takes no PROGRAM"};
+    }
+    if (!options.fromLink.empty() && (!options.testFile.empty() || !options.reference.empty())) {
+        throw UsageError{"--from-link runs one bench; it does not combine with --test or --compare"};
+    }
     if (options.vpl && (options.json || !options.junit.empty() || !options.gradescope.empty())) {
         throw UsageError{"--vpl prints VPL's lines alone; it does not combine with --json, --junit or --gradescope"};
     }
@@ -78,10 +86,14 @@ void CheckCombinations(const RunOptions& options) {
     }
 }
 
-BenchState StartState(const ProgramMemory& program, const std::vector<Assignment>& settings) {
+BenchState ResetWith(const ProgramMemory& program) {
     BenchState state;
     ResetBench(state);
     state.Program = program;
+    return state;
+}
+
+BenchState StartState(BenchState state, const std::vector<Assignment>& settings) {
     for (const Assignment& setting : settings) *RegisterByName(state, setting.name) = setting.value;
     return state;
 }
@@ -223,7 +235,9 @@ Language SheetLanguage(const RunOptions& options) {
     return options.language == "ru" ? Language::Russian : Language::English;
 }
 
-int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err) {
+int RunPrograms(const RunOptions& given, std::ostream& out, std::ostream& err) {
+    RunOptions options = given;
+    std::optional<BenchLink> linked;
     std::vector<Assignment> settings;
     Grading grading;
     std::vector<std::string> programs;
@@ -232,7 +246,13 @@ int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err)
         if (!options.testFile.empty()) return RunTestFile(options, out, err);
         settings = ParseAll(options.assignments, "--set");
         grading.expectations = ParseAll(options.expectations, "--expect");
-        programs = ProgramsOf(options.programs);
+        if (!options.fromLink.empty()) {
+            linked = ReadGivenLink(options.fromLink);
+            if (!options.stepsGiven) options.steps = linked->Cycle;
+            programs = {"link"};
+        } else {
+            programs = ProgramsOf(options.programs);
+        }
     } catch (const UsageError& error) {
         err << "zelmar-run: " << error.message << "\n";
         return exit_status::Usage;
@@ -249,13 +269,17 @@ int RunPrograms(const RunOptions& options, std::ostream& out, std::ostream& err)
     int status = exit_status::Ok;
     for (const std::string& file : programs) {
         if (several) out << (options.json ? "{\"file\":" + JsonString(file) + "}" : "== " + file) << "\n";
-        const LoadedProgram loaded = LoadProgram(file, err);
+        LoadedProgram loaded;
+        if (linked)
+            loaded.Program = linked->Start.Program;
+        else
+            loaded = LoadProgram(file, err);
         if (!loaded.Program) {
             rows.push_back({file, "error", loaded.Problem, ""});
             status = WorseStatus(status, loaded.Status);
             continue;
         }
-        const BenchState start = StartState(*loaded.Program, settings);
+        const BenchState start = StartState(linked ? linked->Start : ResetWith(*loaded.Program), settings);
         const ProgramRun::End end = run.Execute(start);
         if (!options.svg.empty()) status = WorseStatus(status, WriteSvg(options, end.State, end.Last, err));
         if (!options.vcd.empty()) status = WorseStatus(status, WriteVcd(options, start, file, err));

@@ -36,7 +36,8 @@ struct RunOptions {
     bool listing = false;
     bool explain = false;
     std::vector<std::string> programs;
-    unsigned jobs = 0;  // --jobs N: threads for grading; 0, every core
+    std::string fromLink;  // --from-link LINK: its bench in place of PROGRAM
+    unsigned jobs = 0;     // --jobs N: threads for grading; 0, every core
 };
 
 // 0 every program passed (or ran, when nothing grades it); 1 an output

@@ -9,7 +9,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DA
 # compare a program with its solution.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/course/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zelmar/course
         PATTERN solution.zmt EXCLUDE PATTERN grading.tests.toml EXCLUDE)
-install(FILES ${PROJECT_SOURCE_DIR}/docs/teaching.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/docs/teaching.md ${PROJECT_SOURCE_DIR}/docs/links.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
 

@@ -7,6 +7,7 @@
 #include "session/bench/box_values.h"
 #include "session/bench/control_names.h"
 #include "session/document/opened_program.h"
+#include "session/link/link_words.h"
 #include "session/run/run_words.h"
 
 namespace zelmar {
@@ -22,6 +23,22 @@ BenchState ResetState() {
     BenchState state;
     ResetBench(state);
     return state;
+}
+
+// The assignment is no work of its own: choosing one opens its template.
+bool SameWork(const RecoveryCopy& a, const RecoveryCopy& b) {
+    return a.Program == b.Program && a.Stack == b.Stack && a.RON == b.RON && a.Sign == b.Sign &&
+           a.Breakpoints == b.Breakpoints;
+}
+
+Screen ScreenOfCopy(const RecoveryCopy& copy) {
+    Screen screen;
+    screen.reserve(kBoxCount);
+    screen.insert(screen.end(), copy.Program.begin(), copy.Program.end());
+    screen.insert(screen.end(), copy.Stack.begin(), copy.Stack.end());
+    screen.insert(screen.end(), copy.RON.begin(), copy.RON.end());
+    screen.insert(screen.end(), copy.Sign.begin(), copy.Sign.end());
+    return screen;
 }
 
 }  // namespace
@@ -349,6 +366,39 @@ LabReport ScreenBench::Report(const Screen& screen, ReportFacts facts) const {
     return BuildLabReport(facts, BenchRun(start));
 }
 
+std::optional<BenchLink> ScreenBench::LinkOf(const Screen& screen, const LinkChoice& choice, Outcome& outcome) const {
+    const Screen kept = ScreenOfCopy(RecoveryCopyOf(screen));
+    BenchLink link;
+    if (const std::optional<BoxProblem> problem = ReadBoxes(kept, kBoxCount, link.Start)) {
+        outcome = BoxRefused(*problem, language_);
+        return std::nullopt;
+    }
+    const bool sameRun = session_.CommandsLoaded() && link.Start == session_.Run().Start();
+    if (choice.Cycle && sameRun) link.Cycle = session_.Run().Cycle();
+    if (link.Cycle > kMostLinkCycles) {
+        outcome.Problem = CycleBeyondLink(link.Cycle, language_);
+        return std::nullopt;
+    }
+    if (choice.Breakpoints) link.Breakpoints = session_.Breakpoints();
+    link.Panels = choice.Panels & link_panel::All;
+    link.Editable = choice.Editable;
+    return link;
+}
+
+Outcome ScreenBench::OpenLink(const BenchLink& link) {
+    StartAnotherProgram(link.Start);
+    zelmar::MadeNew(document_);
+    ProgramLoaded(document_);
+    session_.Load(link.Start);
+    session_.SetCommandsLoaded(true);
+    for (int row = 0; row < kProgramRows; ++row) {
+        if ((link.Breakpoints >> row & 1) != 0) session_.ToggleBreakpoint(row);
+    }
+    session_.GoTo(std::min(link.Cycle, kMostLinkCycles));
+    KeepBaseline(ScreenOf(session_.Current()));
+    return Moved(LinkOpenedNote(session_.Run().Cycle(), language_));
+}
+
 RecoveryCopy ScreenBench::RecoveryCopyOf(const Screen& screen) const {
     RecoveryCopy copy;
     copy.DocumentState = static_cast<int>(document_.State);
@@ -370,26 +420,6 @@ RecoveryCopy ScreenBench::RecoveryCopyOf(const Screen& screen) const {
     copy.Assignment = assignment_;
     return copy;
 }
-
-namespace {
-
-// The assignment is no work of its own: choosing one opens its template.
-bool SameWork(const RecoveryCopy& a, const RecoveryCopy& b) {
-    return a.Program == b.Program && a.Stack == b.Stack && a.RON == b.RON && a.Sign == b.Sign &&
-           a.Breakpoints == b.Breakpoints;
-}
-
-Screen ScreenOfCopy(const RecoveryCopy& copy) {
-    Screen screen;
-    screen.reserve(kBoxCount);
-    screen.insert(screen.end(), copy.Program.begin(), copy.Program.end());
-    screen.insert(screen.end(), copy.Stack.begin(), copy.Stack.end());
-    screen.insert(screen.end(), copy.RON.begin(), copy.RON.end());
-    screen.insert(screen.end(), copy.Sign.begin(), copy.Sign.end());
-    return screen;
-}
-
-}  // namespace
 
 bool ScreenBench::RecoveryDue(const Screen& screen) const {
     return !safe_ || !SameWork(RecoveryCopyOf(screen), *safe_);

@@ -18,6 +18,7 @@
 #include "session/checking/checking.h"
 #include "session/commands/command_table.h"
 #include "session/document/document.h"
+#include "session/link/bench_link.h"
 #include "session/report/lab_report.h"
 #include "session/run/run_session.h"
 #include "session/words/words.h"
@@ -51,6 +52,16 @@ struct BenchView {
     std::string CycleCaption;
     std::string Explanation;
     std::string Caption;
+};
+
+// What "Поделиться ссылкой" puts in a link beside the program and its
+// start values, as the person chose: the panels are the face's, as
+// link_panel bits.
+struct LinkChoice {
+    bool Cycle = true;
+    bool Breakpoints = true;
+    std::uint8_t Panels = 0;
+    bool Editable = false;
 };
 
 // How a box reads as typed, as bits of its mark: a number beyond its field
@@ -156,6 +167,16 @@ public:
     // document's own file.
     void SavedAs(const Screen& screen, const std::string& name);
     void SavedToDocument(const Screen& screen);
+
+    // The link of the program on screen with the start values a recovery
+    // copy keeps. The cycle goes with it only while the screen holds the
+    // run's own program and start values; a box that holds no number
+    // refuses it, as a save does.
+    std::optional<BenchLink> LinkOf(const Screen& screen, const LinkChoice& choice, Outcome& outcome) const;
+    // A link's bench on screen, as a program imported: loaded, run to the
+    // link's cycle, with its breakpoints, and with no file Save writes.
+    // The face asks the question before leaving first.
+    Outcome OpenLink(const BenchLink& link);
 
     // The lab report of the run on screen. A program typed since the run
     // started has not run: the report is then of that program at cycle 0,

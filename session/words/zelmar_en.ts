@@ -1162,6 +1162,97 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>Link</name>
+    <message>
+        <source>Адрес страницы стенда:</source>
+        <translation>Address of the bench page:</translation>
+    </message>
+    <message>
+        <source>Вставьте ссылку на стенд:</source>
+        <translation>Paste a link to the bench:</translation>
+    </message>
+    <message>
+        <source>До цикла %1, на котором стенд сейчас</source>
+        <translation>To cycle %1, where the bench is now</translation>
+    </message>
+    <message>
+        <source>Код для страницы курса:</source>
+        <translation>Code for a course page:</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>На странице лекции программу можно менять</source>
+        <translation>On a lecture page the program may be changed</translation>
+    </message>
+    <message>
+        <source>Открыта ссылка на стенд</source>
+        <translation>Opened a link to the bench</translation>
+    </message>
+    <message>
+        <source>Открыта ссылка на стенд, выполнено до цикла %1</source>
+        <translation>Opened a link to the bench, run to cycle %1</translation>
+    </message>
+    <message>
+        <source>Открыть в стенде</source>
+        <translation>Open in the bench</translation>
+    </message>
+    <message>
+        <source>Открыть ссылку</source>
+        <translation>Open a link</translation>
+    </message>
+    <message>
+        <source>Поделиться ссылкой</source>
+        <translation>Share a link</translation>
+    </message>
+    <message>
+        <source>С открытыми панелями</source>
+        <translation>With the panels shown</translation>
+    </message>
+    <message>
+        <source>С точками останова</source>
+        <translation>With the breakpoints</translation>
+    </message>
+    <message>
+        <source>Ссылка ведёт не дальше цикла %2, а стенд на цикле %1: поделитесь без цикла или вернитесь назад.</source>
+        <translation>A link goes no further than cycle %2, and the bench is at cycle %1: share it without the cycle or go back.</translation>
+    </message>
+    <message>
+        <source>Ссылка повреждена: она обрезана или изменена.</source>
+        <translation>The link is damaged: it was cut short or changed.</translation>
+    </message>
+    <message>
+        <source>Ссылка сделана более новой версией стенда; обновите программу.</source>
+        <translation>The link was made by a newer version of the bench; update the program.</translation>
+    </message>
+    <message>
+        <source>Ссылка скопирована в буфер обмена</source>
+        <translation>The link is copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Ссылка слишком длинная для ссылки на стенд.</source>
+        <translation>The link is too long to be a link to the bench.</translation>
+    </message>
+    <message>
+        <source>Ссылка:</source>
+        <translation>Link:</translation>
+    </message>
+    <message>
+        <source>Стенд ZELMAR</source>
+        <translation>ZELMAR bench</translation>
+    </message>
+    <message>
+        <source>Стенд не изменился.</source>
+        <translation>The bench has not changed.</translation>
+    </message>
+    <message>
+        <source>Это не ссылка на стенд ZELMAR.</source>
+        <translation>This is not a link to the ZELMAR bench.</translation>
+    </message>
+</context>
+<context>
     <name>OpenedProgram</name>
     <message>
         <source>Строка %1, позиция %2: %3</source>
@@ -1778,6 +1869,22 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
     <message>
         <source>Показать в листинге, сколько циклов выполнялась каждая строка и в какие стороны шли переходы</source>
         <translation>Show in the listing how many cycles ran each row and which ways its jumps went</translation>
+    </message>
+    <message>
+        <source>Поделиться ссы&amp;лкой…</source>
+        <translation>Share a lin&amp;k…</translation>
+    </message>
+    <message>
+        <source>Открыть сс&amp;ылку…</source>
+        <translation>&amp;Go to a link…</translation>
+    </message>
+    <message>
+        <source>Ссылка, которая открывает эту программу с ее начальными значениями в странице или в окне стенда</source>
+        <translation>A link that opens this program with its start values in the bench page or window</translation>
+    </message>
+    <message>
+        <source>Открыть стенд по ссылке, вставленной из буфера обмена</source>
+        <translation>Open the bench of a link pasted from the clipboard</translation>
     </message>
     <message>
         <source>&amp;Файл</source>

@@ -64,10 +64,10 @@ private slots:
             QCOMPARE(item->shortcut(), expected.Keys);
         }
         const QList<QAction*> fileItems = bench.form().findChild<QMenu*>(QStringLiteral("N1"))->actions();
-        // After them the empty item, the text items, the diagram, "О
-        // программе" and the lab report's items, of which only the PDF has a
-        // key, and the recent files.
-        QCOMPARE(fileItems.size(), 15);
+        // After them the empty item, the text items, the diagram, the link
+        // items, "О программе" and the lab report's items, of which only the
+        // PDF has a key, and the recent files.
+        QCOMPARE(fileItems.size(), 17);
         for (int i = 5; i < fileItems.size(); ++i) {
             if (fileItems[i] != bench.action("mnuLabReportPdf")) QVERIFY(fileItems[i]->shortcut().isEmpty());
         }

@@ -52,10 +52,11 @@ private slots:
         QCOMPARE(ProgramOf(kCountAndCallText), CountAndCallProgram());
     }
 
+    // The diagram and the link items follow them, then "О программе".
     void textItemsFollowTheEmptyItem() {
         BenchWindow bench;
         const QList<QAction*> items = bench.form().findChild<QMenu*>(QStringLiteral("N1"))->actions();
-        QVERIFY(items.size() >= 10);
+        QVERIFY(items.size() >= 12);
         QCOMPARE(items[4], bench.action("mnuClose"));
         QCOMPARE(items[5]->text(), QString());
         QCOMPARE(items[6], bench.action("mnuImportText"));
@@ -64,7 +65,9 @@ private slots:
         QCOMPARE(Plain(items[7]->text()), QStringLiteral("Экспорт текста…"));
         // The diagram of the run, another file written from the bench, before "О программе".
         QCOMPARE(items[8], bench.action("mnuSaveVcd"));
-        QCOMPARE(items[9], bench.action("mnuAbout"));
+        QCOMPARE(items[9], bench.action("mnuShareLink"));
+        QCOMPARE(items[10], bench.action("mnuOpenLink"));
+        QCOMPARE(items[11], bench.action("mnuAbout"));
     }
 
     // The screen after importing a text is the screen after opening its

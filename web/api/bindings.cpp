@@ -16,6 +16,7 @@
 #include "session/bench/typed_row.h"
 #include "session/coverage/coverage_report.h"
 #include "session/waveform/run_vcd.h"
+#include "session/link/link_words.h"
 #include "session/words/words.h"
 #include "web/api/page_bench.h"
 #include "web/api/page_course.h"
@@ -233,6 +234,38 @@ public:
         return ArrayOf(screen().Restore(copy));
     }
 
+    // "Поделиться ссылкой": the link of the boxes as chosen, the text after
+    // the "#", or the problem of a box that holds no number.
+    val shareLink(const val& boxes, bool cycle, bool breakpoints, int panels, bool editable) const {
+        Outcome outcome;
+        const LinkChoice choice{cycle, breakpoints, static_cast<std::uint8_t>(panels & link_panel::All), editable};
+        const std::optional<BenchLink> link = screen().LinkOf(ScreenOf(boxes), choice, outcome);
+        val object = OutcomeObject(outcome);
+        if (link) object.set("link", WriteLinkText(*link));
+        return object;
+    }
+    // Why a link cannot be opened, empty when it can: asked before the
+    // question about the program on screen.
+    std::string linkProblem(const std::string& text) const {
+        const LinkReading read = ReadLinkText(text);
+        return read.Link ? std::string() : LinkRefused(read.Problem, bench_.Words());
+    }
+    val openLink(const std::string& text) {
+        const OpenedLink opened = bench_.OpenLink(text);
+        val object = OutcomeObject(opened.Done);
+        object.set("panels", opened.Panels);
+        object.set("editable", opened.Editable);
+        return object;
+    }
+    // The panels a link may open, as its bits.
+    val linkPanels() const {
+        val object = val::object();
+        object.set("datapath", link_panel::Datapath);
+        object.set("history", link_panel::History);
+        object.set("timing", link_panel::Timing);
+        return object;
+    }
+
     // With the timing diagram the student chose (a request as timing()
     // takes it), or null for none.
     std::string labReport(const val& boxes, const std::string& name, const std::string& group, const std::string& lab,
@@ -434,6 +467,10 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("commands", &Bench::commands)
         .function("newDocument", &Bench::newDocument)
         .function("labReport", &Bench::labReport)
+        .function("shareLink", &Bench::shareLink)
+        .function("linkProblem", &Bench::linkProblem)
+        .function("openLink", &Bench::openLink)
+        .function("linkPanels", &Bench::linkPanels)
         .function("typedRow", &Bench::typedRow)
         .function("fieldHelp", &Bench::fieldHelp)
         .function("boxNames", &Bench::boxNames)

@@ -5,6 +5,7 @@
 #include "session/words/error_words.h"
 #include "session/report/lab_report_html.h"
 #include "session/document/opened_program.h"
+#include "session/link/link_words.h"
 #include "web/api/page_course.h"
 
 namespace zelmar::page {
@@ -48,6 +49,20 @@ Outcome PageBench::UseProgramText(const std::string& text) {
     Outcome outcome = bench_.UseProgramText(text);
     if (!outcome.Failed()) check_.reset();
     return outcome;
+}
+
+OpenedLink PageBench::OpenLink(const std::string& text) {
+    const LinkReading read = ReadLinkText(text);
+    OpenedLink opened;
+    if (!read.Link) {
+        opened.Done.Problem = LinkRefused(read.Problem, Words());
+        return opened;
+    }
+    check_.reset();
+    opened.Done = bench_.OpenLink(*read.Link);
+    opened.Panels = read.Link->Panels;
+    opened.Editable = read.Link->Editable;
+    return opened;
 }
 
 void PageBench::MakeNew() {

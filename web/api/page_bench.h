@@ -19,6 +19,14 @@ namespace zelmar::page {
 
 // An opened file: what Open did, and the program text the file held for the
 // text panel: one read, or one with a mistake at its line.
+// An opened link: what opening did, and what the link asks of the page
+// beside the bench.
+struct OpenedLink {
+    Outcome Done;
+    std::uint8_t Panels = 0;
+    bool Editable = false;
+};
+
 struct OpenedFile {
     Outcome Done;
     std::optional<std::string> Text;
@@ -44,6 +52,9 @@ public:
     // shown. A bad file changes nothing.
     OpenedFile OpenProgram(const std::string& name, std::span<const std::uint8_t> bytes);
     Outcome UseProgramText(const std::string& text);
+    // A link's bench on screen; a link that cannot be opened changes
+    // nothing and says why.
+    OpenedLink OpenLink(const std::string& text);
     void MakeNew();
 
     std::string LabReportPage(const Screen& screen, const StudentDetails& student, const std::string& date,

@@ -94,6 +94,11 @@ export interface Question {
   toDocumentFile: boolean;
 }
 
+export interface OpenedLink extends Outcome {
+  panels: number;
+  editable: boolean;
+}
+
 export interface Bench {
   setLanguage(code: string): void;
   // A command of the table that needs the boxes and its number alone; null
@@ -128,6 +133,13 @@ export interface Bench {
   recoveryDue(boxes: string[]): boolean;
   recoveryCopy(boxes: string[]): string;
   restore(copy: string): string[] | null;
+  // The text after "#" of the link of the boxes, as chosen.
+  shareLink(boxes: string[], cycle: boolean, breakpoints: boolean, panels: number, editable: boolean): Outcome & {
+    link?: string;
+  };
+  linkProblem(text: string): string;
+  openLink(text: string): OpenedLink;
+  linkPanels(): { datapath: number; history: number; timing: number };
   labReport(
     boxes: string[],
     name: string,

@@ -4,6 +4,7 @@
 
 import { Layout, View } from "./api.js";
 import { el } from "./dom.js";
+import { W, Word } from "./words.js";
 
 // The layout the C++ gives, set once the bench has loaded.
 export let layout: Layout;
@@ -182,6 +183,19 @@ export interface MarkerWords {
   typed: string;
   breakpointOn: string;
   breakpointOff: string;
+}
+
+// The words of the marks, in the language the bench speaks.
+export function markerWordsIn(say: (word: Word) => string): MarkerWords {
+  return {
+    executed: say(W.executedRow),
+    next: say(W.nextRow),
+    beyond: say(W.beyondField),
+    beyondRegister: say(W.beyondRegister),
+    typed: say(W.typedBox),
+    breakpointOn: say(W.breakpointOn),
+    breakpointOff: say(W.breakpointOff),
+  };
 }
 
 // The row just run and the row to come carry a sign and a description

@@ -9,6 +9,7 @@ import {
   buildRegisters,
   keepNextRowInView,
   layout,
+  markerWordsIn,
   nameBoxes,
   noBoxes,
   programBoxes,
@@ -23,11 +24,13 @@ import { CommandTable, captionOf, commandTable, showCaptions, showNumberQuestion
 import { onFailedCase, showCheck, showCheckResults } from "./check.js";
 import { installCourse, showCourse } from "./course.js";
 import { followCoverage, toggleCoverage } from "./coverage.js";
-import { followRun, installPicture, savePicture, togglePicture } from "./datapath.js";
+import { followRun, installPicture, pictureShown, savePicture, togglePicture } from "./datapath.js";
 import { byId, download, nextTask, pickFile } from "./dom.js";
 import { installHelp, openHelp } from "./help.js";
+import { keyName } from "./keys.js";
 import { installLandmarkKeys } from "./landmarks.js";
 import { installLetterKeys } from "./letter_keys.js";
+import { LinkPage, askAndOpenLink, openAddressLink, shareLink } from "./link.js";
 import { showHistory } from "./history.js";
 import { runLong } from "./long_run.js";
 import { installNavigation } from "./navigation.js";
@@ -36,7 +39,7 @@ import { ask } from "./question.js";
 import { Orphan, claimTab, dropWork, keepWork, orphanedWork, remember, remembered } from "./recovery.js";
 import { setText, showTextMistake } from "./text_panel.js";
 import { reloadedForUpdate, watchForUpdates } from "./update.js";
-import { followTiming, installTiming, reportTiming, showTimingWords, toggleTiming } from "./timing.js";
+import { followTiming, installTiming, reportTiming, showTimingWords, timingShown, toggleTiming } from "./timing.js";
 import { W, Word, fill } from "./words.js";
 
 const boxes: Boxes = noBoxes();
@@ -54,17 +57,7 @@ const say = (word: Word) => bench.say(word[0], word[1]);
 // A caption by a command's id or a word's key.
 const sayCaption = (key: string) => captionOf(bench, table, key);
 
-function markerWords() {
-  return {
-    executed: say(W.executedRow),
-    next: say(W.nextRow),
-    beyond: say(W.beyondField),
-    beyondRegister: say(W.beyondRegister),
-    typed: say(W.typedBox),
-    breakpointOn: say(W.breakpointOn),
-    breakpointOff: say(W.breakpointOff),
-  };
-}
+const markerWords = () => markerWordsIn(say);
 
 function showProblem(text: string): void {
   byId("problem").textContent = text;
@@ -176,6 +169,8 @@ const commands: Record<string, () => void | Promise<void>> = {
     download(`${baseName()}.zmt`, file.text, "text/plain;charset=utf-8");
   },
   importText: () => void importProgramText(),
+  shareLink: () => shareLink(linkPage()),
+  openLink: () => askAndOpenLink(linkPage()),
   checkByTests: async () => {
     const file = await pickFile(".toml");
     if (!file) return;
@@ -205,6 +200,32 @@ const commands: Record<string, () => void | Promise<void>> = {
     openHelp(box >= 0 ? bench.helpAnchor(box) : "");
   },
 };
+
+// What the links need of the page: its bench and boxes, the question Open
+// asks, and the panels a link opens.
+function linkPage(): LinkPage {
+  return {
+    bench,
+    screen: () => screenTexts(boxes),
+    apply,
+    showProblem,
+    saveFirst,
+    panelsShown: () => {
+      const panels = bench.linkPanels();
+      return (
+        (pictureShown() ? panels.datapath : 0) |
+        (byId<HTMLDetailsElement>("history-panel").open ? panels.history : 0) |
+        (timingShown() ? panels.timing : 0)
+      );
+    },
+    showPanels: (shown) => {
+      const panels = bench.linkPanels();
+      if (shown & panels.datapath && !pictureShown()) togglePicture();
+      if (shown & panels.history) byId<HTMLDetailsElement>("history-panel").open = true;
+      if (shown & panels.timing && !timingShown()) toggleTiming();
+    },
+  };
+}
 
 // The bench's question before the program on screen is left for another:
 // Yes saves it first, to the document's file or under a name asked for.
@@ -311,13 +332,6 @@ async function run(name: string, command = commands[name]): Promise<void> {
     showProblem(String(error instanceof Error ? error.message : error));
   }
   document.body.dataset.commandsDone = String(++commandsDone);
-}
-
-function keyName(event: KeyboardEvent): string {
-  const key = event.key.length === 1 ? event.key.toUpperCase() : event.key;
-  // Shift is part of the key a sign already shows ("Ctrl++"), not of a letter's.
-  const shift = event.shiftKey && (event.key.length > 1 || /^[a-z]$/i.test(event.key)) ? "Shift+" : "";
-  return (event.ctrlKey || event.metaKey ? "Ctrl+" : "") + shift + key;
 }
 
 function installCommands(): void {
@@ -528,6 +542,10 @@ async function start(): Promise<void> {
   setLanguage(language);
   await tab;
   await nextTask();
+  // A link's bench before the work kept from before, which is offered
+  // still and replaces it only if the student says so.
+  await openAddressLink(linkPage());
+  addEventListener("hashchange", () => run("openAddressLink", () => openAddressLink(linkPage())));
   offerRecovery(await orphanedWork(), reloadedForUpdate());
   for (const part of document.querySelectorAll("[inert]")) part.removeAttribute("inert");
   document.body.classList.add("ready");

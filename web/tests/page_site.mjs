@@ -147,19 +147,19 @@ export function serveSite(folder = site) {
   });
 }
 
-// The page, ready, in a context of its own; `page.problems` gathers the
-// errors it throws.
-export async function openPage(options = {}) {
+// The page, ready, in a context of its own, at `path` of the site (the
+// page itself when none); `page.problems` gathers the errors it throws.
+export async function openPage(options = {}, path = "") {
   const context = await browser.newContext({ serviceWorkers: "block", acceptDownloads: true, ...options });
-  return openTab(context);
+  return openTab(context, path);
 }
 
-// The page, ready, in another tab of `context`.
-export async function openTab(context) {
+// The page, ready, in another tab of `context`, at `path` of the site.
+export async function openTab(context, path = "") {
   const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(error.message));
-  await page.goto(address);
+  await page.goto(address + path);
   await page.waitForSelector("body.ready");
   page.problems = problems;
   return page;

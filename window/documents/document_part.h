@@ -49,6 +49,9 @@ public:
     // tied to the file; an empty name makes a new program. A file that
     // cannot be read changes nothing.
     void InitFromFile(const QString& name);
+    // The question before the program on screen is left for an opened
+    // one; false when the person keeps it.
+    bool MayLeaveProgram();
     // The caption by the title rule.
     void SetCaption();
 
@@ -77,7 +80,6 @@ public:
 private:
     using ProgramReader = ProgramMemory (*)(const std::string& fileName);
     void OpenDocument(FileRole role, ProgramReader read, DocumentState opened);
-    bool MayLeaveProgram();
     void ShowOpenedDocument(const QString& name, ProgramReader read, DocumentState opened);
     // A file by its name: a program text as Import text opens it, any other
     // as a program file tied to the document.

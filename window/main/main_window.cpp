@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -27,10 +28,12 @@
 #include "window/course/course_part.h"
 #include "window/coverage/coverage_part.h"
 #include "window/datapath/datapath_part.h"
+#include "window/running/history_panel.h"
 #include "window/documents/document_part.h"
 #include "window/help/help_part.h"
 #include "window/language/language.h"
 #include "window/language/language_part.h"
+#include "window/links/link_part.h"
 #include "window/main/about_box.h"
 #include "window/common/qt_text.h"
 #include "window/main/status_line.h"
@@ -108,6 +111,7 @@ TForm1::TForm1(std::unique_ptr<ErrorReporter> errors, std::unique_ptr<DocumentDi
     languages_ = std::make_unique<LanguagePart>(static_cast<BenchFrame&>(*this));
     helping_ = std::make_unique<HelpPart>(static_cast<BenchFrame&>(*this));
     helping_->CreateMenu();  // last on the bar
+    links_ = std::make_unique<LinkPart>(static_cast<BenchFrame&>(*this), *documents_, LinkPanelsOfWindow());
     SetTexts([this] { clientScroll_->setAccessibleName(tr("Стенд")); });
     FormCreate();
     documents_->SetUpRecovery();
@@ -194,6 +198,8 @@ void TForm1::CreateMenu() {
         {"close", [this] { mnuCloseClick(); }},
         {"importText", [this] { mnuImportTextClick(); }},
         {"exportText", [this] { mnuExportTextClick(); }},
+        {"shareLink", [this] { links_->Share(); }},
+        {"openLink", [this] { links_->OpenLink(); }},
         {"about", [this] { ShowAboutBox(this); }},
         {"labReport", [this] { mnuLabReportPdfClick(); }},
         {"labReportHtml", [this] { mnuLabReportHtmlClick(); }},
@@ -261,6 +267,24 @@ void TForm1::InitStringGrids() {
     for (std::size_t i = 0; i < kReferenceTables.size(); ++i) {
         FillReferenceGrid(*controls_.StringGrids[i], kReferenceTables[i]);
     }
+}
+
+// The panels a link may open: the picture, the history and the timing
+// diagram.
+LinkPanels TForm1::LinkPanelsOfWindow() {
+    const auto historyShown = [this] { return historyPanel() != nullptr && historyPanel()->isVisible(); };
+    return {[this, historyShown] {
+                std::uint8_t shown = 0;
+                if (datapath_->dock()->isVisible()) shown |= link_panel::Datapath;
+                if (historyShown()) shown |= link_panel::History;
+                if (timing_->dock()->isVisible()) shown |= link_panel::Timing;
+                return shown;
+            },
+            [this, historyShown](std::uint8_t panels) {
+                if ((panels & link_panel::Datapath) != 0 && !datapath_->dock()->isVisible()) datapath_->DatapathClick();
+                if ((panels & link_panel::History) != 0 && !historyShown()) running_->HistoryClick();
+                if ((panels & link_panel::Timing) != 0 && !timing_->dock()->isVisible()) timing_->TimingClick();
+            }};
 }
 
 bool TForm1::RunCommand(const std::function<void()>& command) {

@@ -28,6 +28,7 @@
 #include "window/common/bench_frame.h"
 #include "window/common/document_dialogs.h"
 #include "window/common/error_report.h"
+#include "window/links/link_part.h"
 
 class QCloseEvent;
 class QLineEdit;
@@ -97,6 +98,7 @@ public:
     TimingPart& timing() const { return *timing_; }        // "Вид → Временная диаграмма"
     CoveragePart& coverage() const { return *coverage_; }  // "Вид → Покрытие"
     HelpPart& help() const { return *helping_; }           // "Справка"
+    LinkPart& links() const { return *links_; }            // the links of "Файл"
 
     // What the tests ask of the parts.
     bool longRunActive() const { return bench_.Running(); }
@@ -145,6 +147,7 @@ private:
 
     void CreateMenu();
     void CreateButtonShortcuts();
+    LinkPanels LinkPanelsOfWindow();
     void FormCreate();
     void InitStringGrids();
 
@@ -208,6 +211,7 @@ private:
     std::unique_ptr<TimingPart> timing_;
     std::unique_ptr<CoveragePart> coverage_;
     std::unique_ptr<WaveformPart> waveform_;
+    std::unique_ptr<LinkPart> links_;
 };
 
 }  // namespace zelmar
