@@ -947,6 +947,14 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <source>Справка</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>В тексте программы (+8: %1)</source>
+        <translation>In the program text (+8: %1)</translation>
+    </message>
+    <message>
+        <source>В тексте программы</source>
+        <translation>In the program text</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -2248,6 +2256,33 @@ Restore it?</translation>
     <message>
         <source>Циклы %1–%2 из %3</source>
         <translation>Cycles %1–%2 of %3</translation>
+    </message>
+    <message>
+        <source>По ширине</source>
+        <translation>Fit to width</translation>
+    </message>
+    <message>
+        <source>Схема во всю ширину панели; Ctrl с колесом мыши — крупнее или мельче</source>
+        <translation>The picture as wide as the panel; Ctrl with the mouse wheel makes it larger or smaller</translation>
+    </message>
+</context>
+<context>
+    <name>TextNames</name>
+    <message>
+        <source>код функции + %1</source>
+        <translation>the function's code + %1</translation>
+    </message>
+    <message>
+        <source>код источника + %1</source>
+        <translation>the source's code + %1</translation>
+    </message>
+    <message>
+        <source>код назначения + %1</source>
+        <translation>the destination's code + %1</translation>
+    </message>
+    <message>
+        <source>%1 (%3 с %2)</source>
+        <translation>%1 (%3 with %2)</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 
 #include "core/bench_state.h"
 #include "core/listing.h"
+#include "session/help/text_names.h"
 
 namespace zelmar {
 namespace {
@@ -47,6 +48,44 @@ TEST(Help, CodeTablesAreFilledInFromTheDecoder) {
     }
     EXPECT_NE(HelpPage(Language::Russian).find("переход к AR, если Z = 1 в StReg"), std::string::npos);
     EXPECT_NE(HelpPage(Language::English).find("jump to AR if Z = 1 in StReg"), std::string::npos);
+}
+
+// Each code table has the program text's name of a code in the code's row:
+// "fn=subr" in the row of 1 and 9.
+TEST(Help, CodeTablesNameEachCodeAsTheProgramTextWritesIt) {
+    const struct {
+        const char* Row;
+    } cases[] = {
+        {"<tr><td>1</td><td>9</td><td>fn=subr</td>"},
+        {"<tr><td>3</td><td>11</td><td>src=0B</td>"},
+        {"<tr><td>7</td><td>15</td><td>dest=B*2</td>"},
+        {"<tr><td>15</td><td>Jc4</td>"},
+    };
+    for (const Language language : kLanguages) {
+        const std::string page = HelpPage(language);
+        for (const auto& c : cases) EXPECT_NE(page.find(c.Row), std::string::npos) << c.Row;
+    }
+}
+
+TEST(TextNames, AnEntryOfAnAssignmentIsPlacedOnTheGrid) {
+    const struct {
+        const char* Entry;
+        Language Words;
+        const char* Expected;
+    } cases[] = {
+        {"fn=subr", Language::Russian, "fn=subr \u2014 CO I (3-5): 1 (9 с ci=1)"},
+        {"fn=and", Language::English, "fn=and \u2014 CO I (3-5): 4 (12 with ci=1)"},
+        {"src=0B", Language::Russian, "src=0B \u2014 M0 I (0-2): 3 (11 с m0=1)"},
+        {"dest=B*2", Language::Russian, "dest=B*2 \u2014 M1 I (6-8): 7 (15 с m1=1)"},
+        {"ci=1", Language::Russian, "ci=1 \u2014 CO I (3-5): код функции + 8"},
+        {"m1=1", Language::English, "m1=1 \u2014 M1 I (6-8): the destination's code + 8"},
+        {"Jc4", Language::Russian, "Jc4 \u2014 CA: 15"},
+        {"jnxt", Language::Russian, "jnxt \u2014 CA: 2"},
+        {"A=5", Language::Russian, "A=5 \u2014 A: 5"},
+        {"fn=nothing", Language::Russian, "fn=nothing"},
+        {"Jcc", Language::Russian, "Jcc"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EntryOnGrid(c.Entry, c.Words), c.Expected) << c.Entry;
 }
 
 TEST(Help, TheEnglishPageHasNoRussianLeft) {
