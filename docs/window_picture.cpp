@@ -8,7 +8,9 @@
 // docked beside it, with --help draws the help window instead, with
 // --datapath with the "Схема" panel open (--detailed: its detailed picture),
 // and with --beyond shows values too wide for their boxes. QT_SCALE_FACTOR=2
-// draws it as on a screen at 200 %.
+// draws it as on a screen at 200 %. With --live it sizes nothing itself and
+// draws nothing: it opens what it is asked to as a person would and leaves
+// the window on the screen, for a picture of the whole screen.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -41,11 +43,12 @@ int main(int argc, char* argv[]) {
     bool beyond = false;
     bool datapath = false;
     bool detailed = false;
+    bool live = false;
     int zoom = 100;
     int assignment = 0;
     const std::pair<const char*, bool*> switches[] = {
         {"--dark", &dark}, {"--english", &english},   {"--panels", &panels},     {"--beyond", &beyond},
-        {"--help", &help}, {"--datapath", &datapath}, {"--detailed", &detailed},
+        {"--help", &help}, {"--datapath", &datapath}, {"--detailed", &detailed}, {"--live", &live},
     };
     for (int i = 2; i < argc; ++i) {
         const auto named = [&](const char* name) { return std::strcmp(argv[i], name) == 0; };
@@ -64,7 +67,7 @@ int main(int argc, char* argv[]) {
     if (argc < 2) {
         std::fprintf(stderr,
                      "usage: window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--assignment N] "
-                     "[--panels | --help | --datapath [--detailed]] [--beyond]\n");
+                     "[--panels | --help | --datapath [--detailed]] [--beyond] [--live]\n");
         return 2;
     }
     if (dark) QApplication::setPalette(zelmar::test::DarkPalette());
@@ -84,6 +87,18 @@ int main(int argc, char* argv[]) {
     if (beyond) {
         bench.type(bench.edit(133), QStringLiteral("300"));
         bench.type(bench.programBox(3, 6), QStringLiteral("20"));
+    }
+    if (live) {
+        if (datapath) bench.trigger("mnuDatapath");
+        if (panels) {
+            bench.trigger("mnuHistory");
+            const QString tests = QDir::temp().filePath(QStringLiteral("window_picture.tests.toml"));
+            zelmar::test::WriteBytes(tests, "[[case]]\nname = \"count\"\ncycles = 8\nexpect = { RON1 = 0 }\n");
+            bench.dialogs().NamesFor(zelmar::FileRole::TestFile).push_back(tests);
+            bench.trigger("mnuCheckByTests");
+        }
+        if (help) bench.form().help().ShowHelp(zelmar::HelpAnchorOfField(zelmar::field::CA));
+        return application.exec();
     }
     // The whole bench, however small the screen the picture is drawn on.
     const QSize client = bench.form().findChild<QScrollArea*>(QStringLiteral("ClientScroll"))->widget()->size();

@@ -1768,6 +1768,10 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <source>История выполнения</source>
         <translation>Run history</translation>
     </message>
+    <message>
+        <source>Цикл %1: %2</source>
+        <translation>Cycle %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>zelmar::TForm1</name>

@@ -102,6 +102,7 @@ void DatapathPart::DatapathClick() {
     }
     shownBefore_ = true;
     Redraw();
+    MakeRoomForBench(frame_.Window());
 }
 
 void DatapathPart::FollowRun() {

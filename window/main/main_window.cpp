@@ -24,6 +24,7 @@
 #include "window/bench/register_help.h"
 #include "window/checking/check_part.h"
 #include "window/common/command_actions.h"
+#include "window/common/side_dock.h"
 #include "window/course/course_part.h"
 #include "window/coverage/coverage_part.h"
 #include "window/datapath/datapath_part.h"
@@ -172,7 +173,7 @@ void TForm1::EnableRunCommands(bool enabled) {
     for (QAction* action : runActions_) action->setEnabled(enabled);
 }
 
-void TForm1::FitToClient() { view_->FitToClient(); }
+void TForm1::FitToClient() { MakeRoomForBench(*this); }
 
 // The underlined letters: one for each menu of the bar, and within a menu
 // none twice. The "Файл" menu holds the table's file commands, with the
