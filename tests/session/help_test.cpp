@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "core/bench_state.h"
+#include "core/cycle.h"
 #include "core/listing.h"
+#include "core/program_text.h"
 #include "session/help/text_names.h"
 
 namespace zelmar {
@@ -86,6 +89,63 @@ TEST(TextNames, AnEntryOfAnAssignmentIsPlacedOnTheGrid) {
         {"Jcc", Language::Russian, "Jcc"},
     };
     for (const auto& c : cases) EXPECT_EQ(EntryOnGrid(c.Entry, c.Words), c.Expected) << c.Entry;
+}
+
+TEST(Help, HasTheSectionsAStudentLooksFor) {
+    for (const Language language : kLanguages) {
+        const std::string page = HelpPage(language);
+        EXPECT_NE(page.find("id=\"example\""), std::string::npos);
+        for (const char* id : {"course", "datapath", "view", "keys"}) {
+            EXPECT_NE(page.find("id=\"" + std::string(id) + "\""), std::string::npos) << id;
+            EXPECT_NE(page.find("href=\"#" + std::string(id) + "\""), std::string::npos) << id;
+        }
+        // The keyboard's table explains each key in a row of its own.
+        for (const char* key : {"F6", "F8", "F9", "Ctrl+G", "Ctrl+B", "F10", "Shift+F10"}) {
+            EXPECT_NE(page.find(std::string("<tr><td>") + key + "</td><td>"), std::string::npos) << key;
+        }
+        for (const char* key : {"(F12)", "(Ctrl+0)", "Ctrl+="}) EXPECT_NE(page.find(key), std::string::npos) << key;
+    }
+    // The decoded text stands left of its row.
+    EXPECT_EQ(HelpPage(Language::Russian).find("справа"), std::string::npos);
+    EXPECT_EQ(HelpPage(Language::English).find("on the right"), std::string::npos);
+}
+
+// The example's rows in grid numbers are what its text column reads as, and
+// the step it describes does what it says: RON2 = 3 + 4, PC 1.
+TEST(Help, TheWorkedExampleInGridNumbersIsWhatTheBenchRuns) {
+    for (const Language language : kLanguages) {
+        const std::string page = HelpPage(language);
+        const std::size_t from = page.find("id=\"example\"");
+        ASSERT_NE(from, std::string::npos);
+        const std::string example = page.substr(from, page.find("</table>", from) - from);
+        const std::regex row(R"(<tr><td>(\d+)</td>((?:<td>\d+</td>){8})<td><code>([^<]*)</code></td></tr>)");
+        BenchState start;
+        start.Program.fill(kDefaultWord);
+        std::string text;
+        int rows = 0;
+        for (auto found = std::sregex_iterator(example.begin(), example.end(), row); found != std::sregex_iterator();
+             ++found, ++rows) {
+            const std::string cells = (*found)[2];
+            std::vector<int> numbers;
+            const std::regex number(R"(\d+)");
+            for (auto n = std::sregex_iterator(cells.begin(), cells.end(), number); n != std::sregex_iterator(); ++n) {
+                numbers.push_back(std::stoi(n->str()));
+            }
+            // The screen shows a row's fields from AR down to D.
+            MicroWord& word = start.Program[static_cast<std::size_t>(std::stoi((*found)[1]))];
+            for (int field = 0; field < kFieldsPerRow; ++field) {
+                FieldAt(word, field) = static_cast<std::uint8_t>(numbers[static_cast<std::size_t>(7 - field)]);
+            }
+            text += std::string((*found)[3]) + "\n";
+        }
+        ASSERT_EQ(rows, 2);
+        EXPECT_EQ(ParseProgramText(text), start.Program) << text;
+        start.RON[1] = 3;
+        start.RON[2] = 4;
+        StepCycle(start);
+        EXPECT_EQ(start.RON[2], 7);
+        EXPECT_EQ(start.PC, 1);
+    }
 }
 
 TEST(Help, TheEnglishPageHasNoRussianLeft) {
