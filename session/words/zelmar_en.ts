@@ -2269,6 +2269,18 @@ Restore it?</translation>
         <source>Схема во всю ширину панели; Ctrl с колесом мыши — крупнее или мельче</source>
         <translation>The picture as wide as the panel; Ctrl with the mouse wheel makes it larger or smaller</translation>
     </message>
+    <message>
+        <source>Поставить или снять точку останова на строке, где курсор</source>
+        <translation>Set or clear a breakpoint on the row the cursor is in</translation>
+    </message>
+    <message>
+        <source>Точка останова ставится на строку, где курсор</source>
+        <translation>A breakpoint goes on the row the cursor is in</translation>
+    </message>
+    <message>
+        <source>&amp;Точка останова на строке</source>
+        <translation>Brea&amp;kpoint on this row</translation>
+    </message>
 </context>
 <context>
     <name>TextNames</name>

@@ -106,6 +106,7 @@ private slots:
             {"mnuToStart", "К началу", QKeySequence(Qt::CTRL | Qt::Key_F6)},
             {"mnuGoToCycle", "Перейти к циклу…", QKeySequence(Qt::CTRL | Qt::Key_G)},
             {"mnuRestart", "Начать заново", QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+            {"mnuToggleBreakpoint", "Точка останова на строке", QKeySequence(Qt::CTRL | Qt::Key_B)},
             {"mnuHistory", "История", QKeySequence(Qt::CTRL | Qt::Key_H)},
             {"mnuSaveHistory", "Сохранить историю…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)},
         };
