@@ -46,7 +46,14 @@ void MakeRoomForBench(QMainWindow& form) {
     const int settling = form.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &form);
     if (missing.width() > 0) missing.rwidth() += settling;
     if (missing.height() > 0) missing.rheight() += settling;
-    form.resize(WithinScreen(form, form.size() + missing).expandedTo(form.size()));
+    QSize wanted = form.size() + missing;
+    // Where the screen leaves too little in one direction, the bench scrolls
+    // that way, and its scroll bar takes room in the other.
+    const QSize room = WithinScreen(form, wanted);
+    const int bar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    if (room.height() < wanted.height()) wanted.rwidth() += bar;
+    if (room.width() < wanted.width()) wanted.rheight() += bar;
+    form.resize(WithinScreen(form, wanted).expandedTo(form.size()));
     // Bars that came in while the window was smaller each keep the other
     // needed; judged again from none, they go where the bench now fits.
     for (const Qt::ScrollBarPolicy policy : {Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded}) {

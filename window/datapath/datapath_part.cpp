@@ -96,13 +96,19 @@ void DatapathPart::DatapathClick() {
     dock_->setVisible(show);
     showAction_->setChecked(show);
     if (!show) return;
-    // The picture wants room: at first, nearly half the window's height.
-    if (!shownBefore_ && !dock_->isFloating()) {
-        frame_.Window().resizeDocks({dock_}, {std::max(360, frame_.Window().height() * 45 / 100)}, Qt::Vertical);
-    }
-    shownBefore_ = true;
     Redraw();
-    MakeRoomForBench(frame_.Window());
+    if (dock_->isFloating()) return;
+    // The window grows for the bench and the picture beside each other as
+    // far as the screen allows; the picture then takes, at first, nearly
+    // half the window's height, and scrolls.
+    QMainWindow& window = frame_.Window();
+    const int pictureWidth = scroll_->view()->width() + 2 * scroll_->frameWidth() + 24;
+    if (!window.isMaximized() && !window.isFullScreen() && window.width() < pictureWidth) {
+        window.resize(WithinScreen(window, QSize(pictureWidth, window.height())).expandedTo(window.size()));
+    }
+    MakeRoomForBench(window);
+    if (!shownBefore_) window.resizeDocks({dock_}, {std::max(360, window.height() * 45 / 100)}, Qt::Vertical);
+    shownBefore_ = true;
 }
 
 void DatapathPart::FollowRun() {
