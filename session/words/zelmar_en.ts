@@ -2167,6 +2167,26 @@ Restore it?</translation>
         <source>Показать или скрыть выбранные сигналы по циклам истории</source>
         <translation>Show or hide the chosen signals over the cycles of the history</translation>
     </message>
+    <message>
+        <source>По ширине</source>
+        <translation>Fit to width</translation>
+    </message>
+    <message>
+        <source>Схема во всю ширину панели; Ctrl с колесом мыши — крупнее или мельче</source>
+        <translation>The picture as wide as the panel; Ctrl with the mouse wheel makes it larger or smaller</translation>
+    </message>
+    <message>
+        <source>Поставить или снять точку останова на строке, где курсор</source>
+        <translation>Set or clear a breakpoint on the row the cursor is in</translation>
+    </message>
+    <message>
+        <source>Точка останова ставится на строку, где курсор</source>
+        <translation>A breakpoint goes on the row the cursor is in</translation>
+    </message>
+    <message>
+        <source>&amp;Точка останова на строке</source>
+        <translation>Brea&amp;kpoint on this row</translation>
+    </message>
 </context>
 <context>
     <name>Timing</name>
@@ -2260,26 +2280,6 @@ Restore it?</translation>
     <message>
         <source>Циклы %1–%2 из %3</source>
         <translation>Cycles %1–%2 of %3</translation>
-    </message>
-    <message>
-        <source>По ширине</source>
-        <translation>Fit to width</translation>
-    </message>
-    <message>
-        <source>Схема во всю ширину панели; Ctrl с колесом мыши — крупнее или мельче</source>
-        <translation>The picture as wide as the panel; Ctrl with the mouse wheel makes it larger or smaller</translation>
-    </message>
-    <message>
-        <source>Поставить или снять точку останова на строке, где курсор</source>
-        <translation>Set or clear a breakpoint on the row the cursor is in</translation>
-    </message>
-    <message>
-        <source>Точка останова ставится на строку, где курсор</source>
-        <translation>A breakpoint goes on the row the cursor is in</translation>
-    </message>
-    <message>
-        <source>&amp;Точка останова на строке</source>
-        <translation>Brea&amp;kpoint on this row</translation>
     </message>
 </context>
 <context>
