@@ -53,4 +53,9 @@ std::optional<std::uint8_t> FindCommand(std::string_view text);
 // last row that matters left out. ParseProgramText gives back every byte.
 std::string WriteProgramText(const ProgramMemory& program);
 
+// One field's byte as the text form writes it: "fn=subr ci=1", "src=0B",
+// "dest=B*2 m1=1", "Jc4", "ca=18", "D=3", "ar=5"; the whole byte where a
+// name and its bit cannot hold it ("src=200").
+std::string FieldInText(int fieldIndex, std::uint8_t byte);
+
 }  // namespace zelmar

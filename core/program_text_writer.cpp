@@ -41,10 +41,9 @@ std::string FieldsText(const MicroWord& word) {
         text += field;
     };
     if (word.SrcM0 != kDefaultWord.SrcM0 || word.FuncCO != kDefaultWord.FuncCO || word.DestM1 != kDefaultWord.DestM1) {
-        add(NamedField("src", kSourceNames, word.SrcM0, "m0"));
-        add("fn=" + std::string(kFunctionNames[word.FuncCO & 7]));
-        if (CarryIn(word.FuncCO) != 0) add("ci=" + std::to_string(CarryIn(word.FuncCO)));
-        add(NamedField("dest", kDestinationNames, word.DestM1, "m1"));
+        add(FieldInText(field::SrcM0, word.SrcM0));
+        add(FieldInText(field::FuncCO, word.FuncCO));
+        add(FieldInText(field::DestM1, word.DestM1));
     }
     const std::array<std::pair<const char*, std::uint8_t>, 3> operands{
         {{"A=", word.A}, {"B=", word.B}, {"D=", word.D}}};
@@ -67,6 +66,25 @@ std::string SequencerText(const MicroWord& word) {
 }
 
 }  // namespace
+
+std::string FieldInText(int fieldIndex, std::uint8_t byte) {
+    switch (fieldIndex) {
+        case field::D: return "D=" + std::to_string(byte);
+        case field::B: return "B=" + std::to_string(byte);
+        case field::A: return "A=" + std::to_string(byte);
+        case field::FuncCO: {
+            std::string text = "fn=" + std::string(kFunctionNames[byte & 7]);
+            if (CarryIn(byte) != 0) text += " ci=" + std::to_string(CarryIn(byte));
+            return text;
+        }
+        case field::SrcM0: return NamedField("src", kSourceNames, byte, "m0");
+        case field::DestM1: return NamedField("dest", kDestinationNames, byte, "m1");
+        case field::CA:
+            return byte < kSequencerCommands.size() ? std::string(CommandOf(byte).Mnemonic)
+                                                    : "ca=" + std::to_string(byte);
+        default: return "ar=" + std::to_string(byte);
+    }
+}
 
 std::string WriteProgramText(const ProgramMemory& program) {
     std::array<bool, kProgramRows> jumpedTo{};

@@ -1,14 +1,17 @@
 // Draws the window after five presses of the count-and-call program into a PNG file:
 // window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--assignment N]
-// [--panels | --help | --datapath [--detailed]] [--beyond]. Not a test; it
+// [--panels | --help | --help-at SECTION | --datapath [--detailed]] [--beyond]
+// [--live]. Not a test; it
 // makes docs/bench.png, with --dark shows the window on a dark desktop
 // palette, with --zoom at one of the "Вид" menu's sizes, with --english in the
 // English interface, with --assignment the course's assignment N opened from
 // "Задания" and checked once, with --panels with the history and check panels
-// docked beside it, with --help draws the help window instead, with
-// --datapath with the "Схема" panel open (--detailed: its detailed picture),
-// and with --beyond shows values too wide for their boxes. QT_SCALE_FACTOR=2
-// draws it as on a screen at 200 %.
+// docked beside it, with --help draws the help window instead (--help-at:
+// at that section), with --datapath with the "Схема" panel open (--detailed:
+// its detailed picture), and with --beyond shows values too wide for their boxes. QT_SCALE_FACTOR=2
+// draws it as on a screen at 200 %. With --live it sizes nothing itself and
+// draws nothing: it opens what it is asked to as a person would and leaves
+// the window on the screen, for a picture of the whole screen.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -24,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <utility>
 
 #include "tests/window/window_test_support.h"
@@ -41,11 +45,13 @@ int main(int argc, char* argv[]) {
     bool beyond = false;
     bool datapath = false;
     bool detailed = false;
+    bool live = false;
     int zoom = 100;
     int assignment = 0;
+    std::string helpSection(zelmar::HelpAnchorOfField(zelmar::field::CA));
     const std::pair<const char*, bool*> switches[] = {
         {"--dark", &dark}, {"--english", &english},   {"--panels", &panels},     {"--beyond", &beyond},
-        {"--help", &help}, {"--datapath", &datapath}, {"--detailed", &detailed},
+        {"--help", &help}, {"--datapath", &datapath}, {"--detailed", &detailed}, {"--live", &live},
     };
     for (int i = 2; i < argc; ++i) {
         const auto named = [&](const char* name) { return std::strcmp(argv[i], name) == 0; };
@@ -55,6 +61,9 @@ int main(int argc, char* argv[]) {
             *found->second = true;
         } else if (named("--zoom") && i + 1 < argc) {
             zoom = std::atoi(argv[++i]);
+        } else if (named("--help-at") && i + 1 < argc) {
+            help = true;
+            helpSection = argv[++i];
         } else if (named("--assignment") && i + 1 < argc) {
             assignment = std::atoi(argv[++i]);
         } else {
@@ -64,7 +73,7 @@ int main(int argc, char* argv[]) {
     if (argc < 2) {
         std::fprintf(stderr,
                      "usage: window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--assignment N] "
-                     "[--panels | --help | --datapath [--detailed]] [--beyond]\n");
+                     "[--panels | --help | --help-at SECTION | --datapath [--detailed]] [--beyond] [--live]\n");
         return 2;
     }
     if (dark) QApplication::setPalette(zelmar::test::DarkPalette());
@@ -84,6 +93,18 @@ int main(int argc, char* argv[]) {
     if (beyond) {
         bench.type(bench.edit(133), QStringLiteral("300"));
         bench.type(bench.programBox(3, 6), QStringLiteral("20"));
+    }
+    if (live) {
+        if (datapath) bench.trigger("mnuDatapath");
+        if (panels) {
+            bench.trigger("mnuHistory");
+            const QString tests = QDir::temp().filePath(QStringLiteral("window_picture.tests.toml"));
+            zelmar::test::WriteBytes(tests, "[[case]]\nname = \"count\"\ncycles = 8\nexpect = { RON1 = 0 }\n");
+            bench.dialogs().NamesFor(zelmar::FileRole::TestFile).push_back(tests);
+            bench.trigger("mnuCheckByTests");
+        }
+        if (help) bench.form().help().ShowHelp(helpSection);
+        return application.exec();
     }
     // The whole bench, however small the screen the picture is drawn on.
     const QSize client = bench.form().findChild<QScrollArea*>(QStringLiteral("ClientScroll"))->widget()->size();
@@ -119,7 +140,7 @@ int main(int argc, char* argv[]) {
     }
     QWidget* drawn = &bench.form();
     if (help) {
-        bench.form().help().ShowHelp(zelmar::HelpAnchorOfField(zelmar::field::CA));
+        bench.form().help().ShowHelp(helpSection);
         drawn = bench.form().help().window();
         QApplication::processEvents();
     }

@@ -41,6 +41,11 @@ std::string FormatHistoryCsv(const BenchRun& run, const CsvFormat& format) {
     for (int i = 0; i < kNamedRegisters; ++i) header.push_back(RegisterHeading(i, format.Headings));
     std::string out = std::string(kCsvByteOrderMark) + CsvLine(header, format);
     BenchState state = run.Start();
+    // Cycle 0 executed nothing: the start values alone, for the first
+    // changes to be read against.
+    std::vector<std::string> start{"0", "", "", "", "", ""};
+    for (int i = 0; i < kNamedRegisters; ++i) start.push_back(std::to_string(RegisterAt(state, i)));
+    out += CsvLine(start, format);
     for (std::uint64_t cycle = 1; cycle <= run.Furthest(); ++cycle) {
         const CycleRecord record = StepCycleRecorded(state);
         const SequencerCommand& command = CommandOf(record.Command);

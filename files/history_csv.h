@@ -8,7 +8,9 @@
 namespace zelmar {
 
 // The history of a run as a sheet (files/csv.h): a header line in the
-// format's language, then one line for each cycle 1 … Furthest(): the
+// format's language, a line for cycle 0 with the start values in the
+// registers' columns and the others empty, then one line for each cycle
+// 1 … Furthest(): the
 // cycle, the row it executed, the row's decoded text, its command, whether a
 // conditional command's condition held ("holds", "fails", empty for the
 // others), the registers it changed, and every register after the cycle.

@@ -6,6 +6,7 @@
 
 #include "core/cell_entry.h"
 #include "core/listing.h"
+#include "core/program_text.h"
 #include "core/sequencer_commands.h"
 #include "session/bench/box_values.h"
 #include "session/bench/field_meanings.h"
@@ -17,13 +18,21 @@ constexpr std::string_view kDash = " \u2014 ";
 
 std::string Caption(int fieldIndex) { return std::string(kFieldCaptions[static_cast<std::size_t>(fieldIndex)]); }
 
+// The value of a field the text form names, as it writes it: "9
+// (fn=subr ci=1)". A number the text would write as it is needs no name.
+std::string ValueAndName(int fieldIndex, std::uint8_t value) {
+    const bool named =
+        fieldIndex == field::FuncCO || ((fieldIndex == field::SrcM0 || fieldIndex == field::DestM1) && value <= 15);
+    return named ? Number(value) + " (" + FieldInText(fieldIndex, value) + ")" : Number(value);
+}
+
 // "CA 18 (only bits 0 to 3 act: 2): " for a value wider than four bits.
 std::string Heading(int fieldIndex, std::uint8_t value, Language language) {
     if (value > 15) {
         return Fill(Say(language, translate("FieldHelp", "%1 %2 (действуют только биты 0–3: %3): ")),
                     {Caption(fieldIndex), Number(value), Number(value & 15u)});
     }
-    return Caption(fieldIndex) + " " + Number(value) + ": ";
+    return Caption(fieldIndex) + " " + ValueAndName(fieldIndex, value) + ": ";
 }
 
 // The carry-in is the whole byte above the function bits, so a value of 16
@@ -32,8 +41,9 @@ std::string FunctionFieldHelp(std::uint8_t value, Language language) {
     const unsigned function = value & 7u;
     const unsigned carryIn = CarryIn(value);
     const FunctionHelp& help = kFunctionHelp[function];
-    std::string text = Caption(field::FuncCO) + " " + Number(value) + ": " + std::string(FunctionTexts[function]) +
-                       std::string(kDash) + FunctionFormula(function, carryIn, language) + "\n";
+    std::string text = Caption(field::FuncCO) + " " + ValueAndName(field::FuncCO, value) + ": " +
+                       std::string(FunctionTexts[function]) + std::string(kDash) +
+                       FunctionFormula(function, carryIn, language) + "\n";
     text += Fill(
         value > 15 ? Say(language, translate("FieldHelp", "функция %1 (биты 0–2), входной перенос CO = %2 (биты 3–7)"))
                    : Say(language, translate("FieldHelp", "функция %1 (биты 0–2), входной перенос CO = %2 (бит 3)")),

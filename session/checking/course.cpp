@@ -1,6 +1,7 @@
 #include "session/checking/course.h"
 
 #include "files/test_file.h"
+#include "session/help/text_names.h"
 
 namespace zelmar {
 
@@ -21,8 +22,11 @@ std::vector<AssignmentSection> AssignmentSections(const AssignmentText& text, La
     add(translate("Course", "Исходные данные"), text.Inputs);
     add(translate("Course", "Результат"), text.Result);
     if (!text.Commands.empty()) {
+        // Each as the text writes it, beside its column and code on the grid.
         std::string commands;
-        for (const std::string& command : text.Commands) commands += (commands.empty() ? "" : ", ") + command;
+        for (const std::string& command : text.Commands) {
+            commands += (commands.empty() ? "" : "\n") + EntryOnGrid(command, language);
+        }
         sections.push_back({std::string(Say(language, translate("Course", "Команды"))), commands});
     }
     add(translate("Course", "Подсказка"), text.Hint);

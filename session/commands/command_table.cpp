@@ -80,6 +80,9 @@ constexpr std::array kCommands{
                   "Загрузить программу с экрана с начальными значениями последней загрузки и набранными после нее "
                   "и начать с цикла 0"),
         "running", CommandPlace::Run},
+    BenchCommand{"toggleBreakpoint", "mnuToggleBreakpoint", translate("zelmar::TForm1", "&Точка останова на строке"),
+                 "Ctrl+B", translate("zelmar::TForm1", "Поставить или снять точку останова на строке, где курсор"),
+                 "running", CommandPlace::Run},
     BenchCommand{"history", "mnuHistory", translate("zelmar::TForm1", "&История"), "Ctrl+H",
                  translate("zelmar::TForm1", "Показать или скрыть таблицу выполненных циклов"), "history",
                  CommandPlace::Run},

@@ -7,6 +7,7 @@
 
 #include "core/bench_state.h"
 #include "core/listing.h"
+#include "core/program_text.h"
 #include "session/bench/field_meanings.h"
 #include "session/report/lab_report_html.h"
 
@@ -36,37 +37,47 @@ std::string Table(const Row& heading, const std::vector<Row>& rows) {
 
 std::string Said(Language language, Text text) { return InLettersOf(language, Say(language, text)); }
 
+// A code as a row of the program text writes it, "fn=subr"; the heading
+// says which item adds 8.
+std::string InText(int fieldIndex, unsigned code) { return FieldInText(fieldIndex, static_cast<std::uint8_t>(code)); }
+std::string InTextHeading(Language language, std::string_view extraBit) {
+    return Fill(Said(language, translate("Help", "В тексте программы (+8: %1)")), {extraBit});
+}
+
 std::string FunctionTable(Language language) {
     std::vector<Row> rows;
     for (unsigned function = 0; function < 8; ++function) {
-        rows.push_back({Number(function), Number(function + 8), std::string(FunctionTexts[function]),
-                        FunctionFormula(function, 0, language), FunctionFormula(function, 1, language)});
+        rows.push_back({Number(function), Number(function + 8), InText(field::FuncCO, function),
+                        std::string(FunctionTexts[function]), FunctionFormula(function, 0, language),
+                        FunctionFormula(function, 1, language)});
     }
-    return Table({Said(language, translate("Help", "Код, CO = 0")), Said(language, translate("Help", "Код, CO = 1")),
-                  Said(language, translate("Help", "В расшифровке")), "CO = 0", "CO = 1"},
-                 rows);
+    return Table(
+        {Said(language, translate("Help", "Код, CO = 0")), Said(language, translate("Help", "Код, CO = 1")),
+         InTextHeading(language, "ci=1"), Said(language, translate("Help", "В расшифровке")), "CO = 0", "CO = 1"},
+        rows);
 }
 
 std::string SourceTable(Language language) {
     std::vector<Row> rows;
     for (unsigned source = 0; source < 8; ++source) {
-        rows.push_back({Number(source), Number(source + 8), InLettersOf(language, SourceTexts[source].R),
-                        InLettersOf(language, SourceTexts[source].S)});
+        rows.push_back({Number(source), Number(source + 8), InText(field::SrcM0, source),
+                        InLettersOf(language, SourceTexts[source].R), InLettersOf(language, SourceTexts[source].S)});
     }
-    return Table(
-        {Said(language, translate("Help", "Код, M0 = 0")), Said(language, translate("Help", "Код, M0 = 1")), "R", "S"},
-        rows);
+    return Table({Said(language, translate("Help", "Код, M0 = 0")), Said(language, translate("Help", "Код, M0 = 1")),
+                  InTextHeading(language, "m0=1"), "R", "S"},
+                 rows);
 }
 
 std::string DestinationTable(Language language) {
     std::vector<Row> rows;
     for (unsigned destination = 0; destination < 8; ++destination) {
-        rows.push_back({Number(destination), Number(destination + 8),
+        rows.push_back({Number(destination), Number(destination + 8), InText(field::DestM1, destination),
                         InLettersOf(language, DestinationTexts[destination]),
                         Said(language, kDestinationHelp[destination])});
     }
     return Table({Said(language, translate("Help", "Код, M1 = 0")), Said(language, translate("Help", "Код, M1 = 1")),
-                  Said(language, translate("Help", "В расшифровке")), Said(language, translate("Help", "Действие"))},
+                  InTextHeading(language, "m1=1"), Said(language, translate("Help", "В расшифровке")),
+                  Said(language, translate("Help", "Действие"))},
                  rows);
 }
 
@@ -87,11 +98,11 @@ std::string ShiftTable(Language language) {
 std::string CommandTable(Language language) {
     std::vector<Row> rows;
     for (unsigned code = 0; code < 16; ++code) {
-        rows.push_back(
-            {Number(code), CommandText(static_cast<std::uint8_t>(code)), Said(language, kCommandHelp[code])});
+        rows.push_back({Number(code), InText(field::CA, code), CommandText(static_cast<std::uint8_t>(code)),
+                        Said(language, kCommandHelp[code])});
     }
-    return Table({Said(language, translate("Help", "Код")), Said(language, translate("Help", "Команда")),
-                  Said(language, translate("Help", "Действие"))},
+    return Table({Said(language, translate("Help", "Код")), Said(language, translate("Help", "В тексте программы")),
+                  Said(language, translate("Help", "Команда")), Said(language, translate("Help", "Действие"))},
                  rows);
 }
 

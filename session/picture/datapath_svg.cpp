@@ -259,8 +259,8 @@ void Drawing::Microinstruction() {
         Label(bx + 20, by + 30, Number(blocks_[fields[i].Index].Value), 13, ValueColour(fields[i].Index),
               Anchor::Middle, true);
         if (Detailed()) {
-            Label(bx + 20, by + 48, details[static_cast<std::size_t>(i)][0], 8, colours_.Muted, Anchor::Middle);
-            Label(bx + 20, by + 58, details[static_cast<std::size_t>(i)][1], 8, colours_.Muted, Anchor::Middle);
+            Label(bx + 20, by + 48, details[static_cast<std::size_t>(i)][0], 9, colours_.Muted, Anchor::Middle);
+            Label(bx + 20, by + 59, details[static_cast<std::size_t>(i)][1], 9, colours_.Muted, Anchor::Middle);
         }
         if (fields[i].Index == kD) {
             // D goes from the row to the operand selection.
@@ -474,7 +474,7 @@ void Drawing::Sequencer(const BenchState& after) {
         Label(1034, 106,
               Say(facts_.Command->Latches ? translate("Datapath", "защелкивает StReg")
                                           : translate("Datapath", "не защелкивает StReg")),
-              8, colours_.Muted, Anchor::End);
+              9, colours_.Muted, Anchor::End);
     }
     Close();
 

@@ -947,6 +947,14 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <source>Справка</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>В тексте программы (+8: %1)</source>
+        <translation>In the program text (+8: %1)</translation>
+    </message>
+    <message>
+        <source>В тексте программы</source>
+        <translation>In the program text</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1851,6 +1859,10 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <source>История выполнения</source>
         <translation>Run history</translation>
     </message>
+    <message>
+        <source>Цикл %1: %2</source>
+        <translation>Cycle %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>zelmar::TForm1</name>
@@ -2262,6 +2274,26 @@ Restore it?</translation>
         <source>Показать или скрыть выбранные сигналы по циклам истории</source>
         <translation>Show or hide the chosen signals over the cycles of the history</translation>
     </message>
+    <message>
+        <source>По ширине</source>
+        <translation>Fit to width</translation>
+    </message>
+    <message>
+        <source>Схема во всю ширину панели; Ctrl с колесом мыши — крупнее или мельче</source>
+        <translation>The picture as wide as the panel; Ctrl with the mouse wheel makes it larger or smaller</translation>
+    </message>
+    <message>
+        <source>Поставить или снять точку останова на строке, где курсор</source>
+        <translation>Set or clear a breakpoint on the row the cursor is in</translation>
+    </message>
+    <message>
+        <source>Точка останова ставится на строку, где курсор</source>
+        <translation>A breakpoint goes on the row the cursor is in</translation>
+    </message>
+    <message>
+        <source>&amp;Точка останова на строке</source>
+        <translation>Brea&amp;kpoint on this row</translation>
+    </message>
 </context>
 <context>
     <name>Timing</name>
@@ -2355,6 +2387,25 @@ Restore it?</translation>
     <message>
         <source>Циклы %1–%2 из %3</source>
         <translation>Cycles %1–%2 of %3</translation>
+    </message>
+</context>
+<context>
+    <name>TextNames</name>
+    <message>
+        <source>код функции + %1</source>
+        <translation>the function's code + %1</translation>
+    </message>
+    <message>
+        <source>код источника + %1</source>
+        <translation>the source's code + %1</translation>
+    </message>
+    <message>
+        <source>код назначения + %1</source>
+        <translation>the destination's code + %1</translation>
+    </message>
+    <message>
+        <source>%1 (%3 с %2)</source>
+        <translation>%1 (%3 with %2)</translation>
     </message>
 </context>
 </TS>

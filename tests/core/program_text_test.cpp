@@ -244,5 +244,40 @@ TEST(ProgramText, RoundTripOfAnyProgram) {
     }
 }
 
+TEST(FieldInText, WritesEachFieldAsARowOfTheTextWould) {
+    const struct {
+        int Field;
+        int Byte;
+        const char* Expected;
+    } cases[] = {
+        {field::FuncCO, 1, "fn=subr"},
+        {field::FuncCO, 9, "fn=subr ci=1"},
+        {field::FuncCO, 16, "fn=add ci=2"},
+        {field::SrcM0, 3, "src=0B"},
+        {field::SrcM0, 11, "src=0B m0=1"},
+        {field::SrcM0, 200, "src=200"},
+        {field::DestM1, 7, "dest=B*2"},
+        {field::DestM1, 15, "dest=B*2 m1=1"},
+        {field::CA, 15, "Jc4"},
+        {field::CA, 18, "ca=18"},
+        {field::D, 3, "D=3"},
+        {field::AR, 5, "ar=5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FieldInText(c.Field, static_cast<std::uint8_t>(c.Byte)), c.Expected) << c.Field << " " << c.Byte;
+    }
+}
+
+// Whatever byte a field holds, a row of just its text reads it back.
+TEST(FieldInText, ReadsBackAsTheSameByte) {
+    for (const int fieldIndex : {field::D, field::B, field::A, field::FuncCO, field::SrcM0, field::DestM1}) {
+        for (int byte = 0; byte < 256; ++byte) {
+            const std::string text = FieldInText(fieldIndex, static_cast<std::uint8_t>(byte));
+            MicroWord word = ParseProgramText(text)[0];
+            EXPECT_EQ(FieldAt(word, fieldIndex), byte) << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zelmar

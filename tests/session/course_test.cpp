@@ -136,7 +136,7 @@ TEST(CourseWords, TitleAndSectionsInTheLanguageAskedWithTheRussianWhereNoEnglish
     EXPECT_EQ(english[0].Heading, "Goal");
     EXPECT_EQ(english[0].Text, "РОН0 := РОН1 + РОН2");
     EXPECT_EQ(english[1].Heading, "Commands");
-    EXPECT_EQ(english[1].Text, "fn=add, Jmp");
+    EXPECT_EQ(english[1].Text, "fn=add \u2014 CO I (3-5): 0 (8 with ci=1)\nJmp \u2014 CA: 1");
     EXPECT_EQ(english[2].Text, "Source AB");
     const std::vector<AssignmentSection> russian = AssignmentSections(text, Language::Russian);
     ASSERT_EQ(russian.size(), 3u);

@@ -131,6 +131,19 @@ TEST(DatapathSvg, EveryRequiredIdWithADecimalValueAndNothingActiveAtCycleZero) {
     }
 }
 
+// Drawn at its own size, no text is smaller than 9 pixels, at either level
+// and in either language.
+TEST(DatapathSvg, NoTextSmallerThanNineUnits) {
+    BenchRun run(test::CountAndCallBench());
+    run.Step();
+    for (const DatapathLevel level : {DatapathLevel::Simple, DatapathLevel::Detailed}) {
+        for (const Language words : {Language::Russian, Language::English}) {
+            const Parsed parsed = Parse(DatapathSvg(run, {level, DatapathPalette::Light, words}));
+            EXPECT_GE(parsed.SmallestFontSize, 9.0) << static_cast<int>(level);
+        }
+    }
+}
+
 TEST(DatapathSvg, EachSourcePassesItsPairToTheAlu) {
     struct Case {
         int Source;

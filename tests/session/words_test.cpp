@@ -105,12 +105,15 @@ TEST(FieldHelp, SaysWhatAValueDoesInEitherLanguage) {
          "CA 18 (действуют только биты 0–3: 2): Jnxt \u2014 переход к следующей строке"},
         {field::D, "x", "7", Language::Russian, "D: не число: 'x' — загрузка остановится на этом поле"},
         {field::FuncCO, "9", "7", Language::Russian,
-         "CO I (3-5) 9: S-R-1+CO \u2014 F = S - R\nфункция 1 (биты 0–2), входной перенос CO = 1 (бит 3)"},
+         "CO I (3-5) 9 (fn=subr ci=1): S-R-1+CO \u2014 F = S - R\nфункция 1 (биты 0–2), входной перенос CO = 1 (бит "
+         "3)"},
         {field::FuncCO, "16", "7", Language::Russian,
-         "CO I (3-5) 16: R+S+CO \u2014 F = R + S + 2\nфункция 0 (биты 0–2), входной перенос CO = 2 (биты 3–7)"},
+         "CO I (3-5) 16 (fn=add ci=2): R+S+CO \u2014 F = R + S + 2\nфункция 0 (биты 0–2), входной перенос CO = 2 (биты "
+         "3–7)"},
         // The register's name is written in the letters of the language.
         {field::DestM1, "3", "7", Language::English,
-         "M1 I (6-8) 3: RON(B)=F \u2014 F into RON(B); Y = F\ndestination 3 (bits 0 to 2), shift bit M1 = 0 (bit 3), "
+         "M1 I (6-8) 3 (dest=B): RON(B)=F \u2014 F into RON(B); Y = F\ndestination 3 (bits 0 to 2), shift bit M1 = 0 "
+         "(bit 3), "
          "which this destination does not use"},
     };
     for (const auto& c : cases) EXPECT_EQ(FieldHelp(c.Field, c.Text, c.SrcM0, c.Words), c.Expected) << c.Text;

@@ -3,6 +3,7 @@
 #include <expat.h>
 
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,10 @@ ParsedSvg ParseSvg(const std::string& svg) {
             SvgElement element;
             element.Name = name;
             for (int i = 0; attributes[i] != nullptr; i += 2) element.Attributes[attributes[i]] = attributes[i + 1];
+            if (const auto size = element.Attributes.find("font-size"); size != element.Attributes.end()) {
+                const double points = std::stod(size->second);
+                if (into.SmallestFontSize == 0 || points < into.SmallestFontSize) into.SmallestFontSize = points;
+            }
             std::istringstream classes(element.Attributes["class"]);
             for (std::string word; classes >> word;) element.Classes.insert(word);
             const auto id = element.Attributes.find("id");

@@ -26,6 +26,9 @@ struct ParsedSvg {
     std::map<std::string, SvgElement> ById;
     std::vector<std::string> DuplicateIds;
     std::string Text;  // all character data, joined
+    // The smallest font-size of any element, in the drawing's units; 0 when
+    // none has one.
+    double SmallestFontSize = 0;
 };
 
 ParsedSvg ParseSvg(const std::string& svg);

@@ -106,6 +106,7 @@ private slots:
             {"mnuToStart", "К началу", QKeySequence(Qt::CTRL | Qt::Key_F6)},
             {"mnuGoToCycle", "Перейти к циклу…", QKeySequence(Qt::CTRL | Qt::Key_G)},
             {"mnuRestart", "Начать заново", QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+            {"mnuToggleBreakpoint", "Точка останова на строке", QKeySequence(Qt::CTRL | Qt::Key_B)},
             {"mnuHistory", "История", QKeySequence(Qt::CTRL | Qt::Key_H)},
             {"mnuSaveHistory", "Сохранить историю…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)},
         };
@@ -288,6 +289,7 @@ private slots:
                 "\uFEFFцикл,строка,листинг,команда,условие,изменения,PC,SP,PQ,Flags,StReg,VS1Out,VU1Out,"
                 "РОН0,РОН1,РОН2,РОН3,РОН4,РОН5,РОН6,РОН7,РОН8,РОН9,РОН10,РОН11,РОН12,РОН13,РОН14,РОН15,"
                 "Stack0,Stack1,Stack2,Stack3\r\n"
+                "0,,,,,,0,0,0,0,0,0,0,0,0,0,0,0,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
                 "1,0,РОН(B)=F = D{RvS}0  Jnxt,Jnxt,,\"PC 0→1, Flags 0→12, StReg 0→12, VS1Out 0→2, VU1Out 0→1, "
                 "RON1 0→2\",1,0,0,12,12,2,1,0,2,0,0,0,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
                 "2,1,РОН(B)=F = 0{S-R-1+CO}РОН(B)  Jnxt,Jnxt,,\"PC 1→2, Flags 12→8, StReg 12→8, VS1Out 2→1, "

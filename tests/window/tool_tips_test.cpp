@@ -53,26 +53,26 @@ private slots:
         QTest::newRow("A above 15") << field::A << "20" << seven << "A 20 (only bits 0 to 3 act: 4): " + aRegister;
 
         QTest::newRow("CO logic function") << field::FuncCO << "4" << seven
-                                           << "CO I (3-5) 4: R*S — F = R AND S\n"
+                                           << "CO I (3-5) 4 (fn=and): R*S — F = R AND S\n"
                                               "function 4 (bits 0 to 2), carry-in CO = 0 (bit 3)" +
                                                   logicCarry;
         QTest::newRow("CO subtraction with carry") << field::FuncCO << "9" << seven
-                                                   << "CO I (3-5) 9: S-R-1+CO — F = S - R\n"
+                                                   << "CO I (3-5) 9 (fn=subr ci=1): S-R-1+CO — F = S - R\n"
                                                       "function 1 (bits 0 to 2), carry-in CO = 1 (bit 3)";
         QTest::newRow("CO subtraction without carry") << field::FuncCO << "2" << seven
-                                                      << "CO I (3-5) 2: R-S-1+CO — F = R - S - 1\n"
+                                                      << "CO I (3-5) 2 (fn=subs): R-S-1+CO — F = R - S - 1\n"
                                                          "function 2 (bits 0 to 2), carry-in CO = 0 (bit 3)";
         QTest::newRow("CO 16 adds 2") << field::FuncCO << "16" << seven
-                                      << "CO I (3-5) 16: R+S+CO — F = R + S + 2\n"
+                                      << "CO I (3-5) 16 (fn=add ci=2): R+S+CO — F = R + S + 2\n"
                                          "function 0 (bits 0 to 2), carry-in CO = 2 (bits 3 to 7)";
         QTest::newRow("CO -1") << field::FuncCO << "-1" << seven
-                               << "-1 is stored as 255\nCO I (3-5) 255: /R/(+)/S — F = NOT (R XOR S)\n"
+                               << "-1 is stored as 255\nCO I (3-5) 255 (fn=xnor ci=31): /R/(+)/S — F = NOT (R XOR S)\n"
                                   "function 7 (bits 0 to 2), carry-in CO = 31 (bits 3 to 7)" +
                                       logicCarry;
 
         QTest::newRow("M0 with the shift bit")
             << field::SrcM0 << "9" << seven
-            << "M0 I (0-2) 9: R = RON(A), S = RON(B)\n"
+            << "M0 I (0-2) 9 (src=AB m0=1): R = RON(A), S = RON(B)\n"
                "source 1 (bits 0 to 2), shift bit M0 = 1 (bit 3), the low bit of ShiftMode";
         QTest::newRow("M0 above 15") << field::SrcM0 << "23" << seven
                                      << "M0 I (0-2) 23 (only bits 0 to 3 act: 7): R = D, S = 0\n"
@@ -81,34 +81,35 @@ private slots:
         QTest::newRow("M1 that does not shift")
             << field::DestM1 << "9"
             << "15"
-            << "M1 I (6-8) 9: Y=F — no register written; Y = F\n"
+            << "M1 I (6-8) 9 (dest=none m1=1): Y=F — no register written; Y = F\n"
                "destination 1 (bits 0 to 2), shift bit M1 = 1 (bit 3), which this destination does not use";
-        QTest::newRow("M1 pair right, ShiftMode 2") << field::DestM1 << "12" << seven << "M1 I (6-8) 12: " + pairRight;
+        QTest::newRow("M1 pair right, ShiftMode 2")
+            << field::DestM1 << "12" << seven << "M1 I (6-8) 12 (dest=BQ/2 m1=1): " + pairRight;
         QTest::newRow("M1 above 15") << field::DestM1 << "28" << seven
                                      << "M1 I (6-8) 28 (only bits 0 to 3 act: 12): " + pairRight;
         QTest::newRow("M1 right alone, ShiftMode 3")
             << field::DestM1 << "13"
             << "15"
-            << "M1 I (6-8) 13: RON(B)=F/2 — F into RON(B), then RON(B) shifts right; Y = F\n"
+            << "M1 I (6-8) 13 (dest=B/2 m1=1): RON(B)=F/2 — F into RON(B), then RON(B) shifts right; Y = F\n"
                "destination 5 (bits 0 to 2), shift bit M1 = 1 (bit 3)\n"
                "with M0 = 1 in this row, ShiftMode 3: the sign bit stays (arithmetic shift)";
         QTest::newRow("M1 left alone, ShiftMode 3")
             << field::DestM1 << "15"
             << "8"
-            << "M1 I (6-8) 15: RON(B)=F*2 — F into RON(B), then RON(B) shifts left; Y = F\n"
+            << "M1 I (6-8) 15 (dest=B*2 m1=1): RON(B)=F*2 — F into RON(B), then RON(B) shifts left; Y = F\n"
                "destination 7 (bits 0 to 2), shift bit M1 = 1 (bit 3)\n"
                "with M0 = 1 in this row, ShiftMode 3: a zero enters bit 0, as with ShiftMode 0";
         QTest::newRow("M1 pair left, ShiftMode 1")
             << field::DestM1 << "6"
             << "8"
-            << "M1 I (6-8) 6: RON(B)=F*2,PQ=PQ*2 — F into RON(B), then RON(B) and PQ shift left together; "
+            << "M1 I (6-8) 6 (dest=BQ*2): RON(B)=F*2,PQ=PQ*2 — F into RON(B), then RON(B) and PQ shift left together; "
                "Y = F\n"
                "destination 6 (bits 0 to 2), shift bit M1 = 0 (bit 3)\n"
                "with M0 = 1 in this row, ShiftMode 1: RON(B) and PQ each rotate by themselves";
         QTest::newRow("M1 beside an M0 that is not a number")
             << field::DestM1 << "7"
             << "x"
-            << "M1 I (6-8) 7: RON(B)=F*2 — F into RON(B), then RON(B) shifts left; Y = F\n"
+            << "M1 I (6-8) 7 (dest=B*2): RON(B)=F*2 — F into RON(B), then RON(B) shifts left; Y = F\n"
                "destination 7 (bits 0 to 2), shift bit M1 = 0 (bit 3)\n"
                "ShiftMode also needs M0 of this row, which is not a number";
 
@@ -206,12 +207,13 @@ private slots:
             << "D 21 (действуют только биты 0–3: 5): константа 5, операнд R источников 5, 6 и 7";
         QTest::newRow("CO logic function")
             << field::FuncCO << "4"
-            << "CO I (3-5) 4: R*S — F = R И S\n"
+            << "CO I (3-5) 4 (fn=and): R*S — F = R И S\n"
                "функция 4 (биты 0–2), входной перенос CO = 0 (бит 3), который логическая функция использует "
                "только для флагов";
         QTest::newRow("M1 pair right, ShiftMode 2")
             << field::DestM1 << "12"
-            << "M1 I (6-8) 12: РОН(B)=F/2,PQ=PQ/2 — F в РОН(B), затем РОН(B) и PQ вместе сдвигаются вправо; Y = F\n"
+            << "M1 I (6-8) 12 (dest=BQ/2 m1=1): РОН(B)=F/2,PQ=PQ/2 — F в РОН(B), затем РОН(B) и PQ вместе сдвигаются "
+               "вправо; Y = F\n"
                "назначение 4 (биты 0–2), бит сдвига M1 = 1 (бит 3)\n"
                "при M0 = 0 в этой строке ShiftMode 2: вращается 8-битная пара РОН(B):PQ";
         QTest::newRow("CA stack loop")

@@ -11,17 +11,23 @@
 #include "tests/window/window_test_support.h"
 #include "window/language/language.h"
 
-// The offscreen platform's screen: a common desktop, or for the classes
-// about small screens a laptop's 1366 × 768 at 125 %.
+// The offscreen platform's screen: a common desktop, for the classes about
+// small screens a laptop's 1366 × 768 at 125 %, and for those about a
+// middling one 1600 × 1000.
 bool UseOffscreenScreen(const char* testClass, const QString& configFile) {
     if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return true;
     const bool small = std::strncmp(testClass, "SmallScreen", 11) == 0;
+    const bool middling = std::strncmp(testClass, "MidScreen", 9) == 0;
     QFile config(configFile);
     if (!config.open(QIODevice::WriteOnly)) return false;
     config.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2,
                                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                     .arg(small ? 1093 : 1920)
-                     .arg(small ? 614 : 1080)
+                     .arg(small      ? 1093
+                          : middling ? 1600
+                                     : 1920)
+                     .arg(small      ? 614
+                          : middling ? 1000
+                                     : 1080)
                      .toUtf8());
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(configFile));

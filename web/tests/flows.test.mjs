@@ -397,7 +397,8 @@ const flows = [
       assert.equal(await page.locator('#history tr[aria-current="true"] td').first().textContent(), "3");
       const csv = await downloaded(page, () => button(page, "Сохранить историю").click());
       assert.equal(csv.name, "multiply-history.csv");
-      assert.equal(String(csv.bytes).trimEnd().split("\r\n").length, 1 + reached);
+      // The heading, cycle 0 with the start values, then a line a cycle.
+      assert.equal(String(csv.bytes).trimEnd().split("\r\n").length, 2 + reached);
     },
   },
   {

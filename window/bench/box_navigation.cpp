@@ -78,6 +78,12 @@ protected:
         if (box == nullptr) return false;
         if (event->type() == QEvent::FocusIn) {
             SelectOnEntry(box, static_cast<QFocusEvent*>(event)->reason());
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) clickedInto_ = box;
+        } else if (event->type() == QEvent::MouseButtonRelease && box == clickedInto_) {
+            // The click that entered the box selects its text as Tab does,
+            // unless the press dragged a selection of its own.
+            clickedInto_ = nullptr;
+            if (!box->hasSelectedText()) box->selectAll();
         } else if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
@@ -134,6 +140,7 @@ private:
     }
 
     std::vector<Block> blocks_;
+    QPointer<QLineEdit> clickedInto_;
 };
 
 }  // namespace

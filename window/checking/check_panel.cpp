@@ -38,10 +38,16 @@ CheckPanel::CheckPanel(QWidget* owner)
     coverage_->setWordWrap(true);
     table_->setObjectName(QStringLiteral("CheckTable"));
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every case's details whole, wrapped to the panel's width, not cut
+    // off for a tooltip to show.
+    table_->setWordWrap(true);
+    table_->setTextElideMode(Qt::ElideNone);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->viewport()->installEventFilter(this);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
     layout->addWidget(coverage_);
@@ -94,14 +100,30 @@ void CheckPanel::Show(const CheckRun& check) {
         details->setToolTip(detail);
         table_->setItem(row, DetailColumn, details);
     }
-    table_->resizeColumnToContents(CaseColumn);
-    table_->resizeColumnToContents(ResultColumn);
+    FitRows();
     summary_->setText(ToQString(CheckSummary(check, CurrentLanguage())));
     coverage_->setText(
         ToQString(CasesCoverageLine(CoverageOfCases(check.Program, check.Suite), check.Program, CurrentLanguage())));
     const auto firstFailed = std::find(failed_.begin(), failed_.end(), true);
     if (firstFailed != failed_.end()) table_->selectRow(static_cast<int>(firstFailed - failed_.begin()));
     ShowDocked(this);
+}
+
+// A case's name takes at most a third of the width; the details take the
+// rest, and each row is as high as its wrapped texts.
+void CheckPanel::FitRows() {
+    table_->resizeColumnToContents(ResultColumn);
+    table_->resizeColumnToContents(CaseColumn);
+    const int width = table_->viewport()->width();
+    table_->setColumnWidth(CaseColumn, std::min(table_->columnWidth(CaseColumn), width / 3));
+    table_->setColumnWidth(DetailColumn,
+                           std::max(width - table_->columnWidth(CaseColumn) - table_->columnWidth(ResultColumn), 60));
+    table_->resizeRowsToContents();
+}
+
+bool CheckPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_->viewport() && event->type() == QEvent::Resize) FitRows();
+    return QWidget::eventFilter(watched, event);
 }
 
 QString CheckPanel::summary() const { return summary_->text(); }

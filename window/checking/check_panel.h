@@ -28,8 +28,10 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FitRows();
     void SetTexts();
 
     QLabel* summary_;

@@ -54,7 +54,8 @@ public:
     // The commands that change or read the run, off while a long run goes
     // on.
     virtual void EnableRunCommands(bool enabled) = 0;
-    // As large as the bench and the panels beside it, as the screen allows.
+    // Grows the window until the bench shows whole beside the panels, as
+    // far as the screen allows; never shrinks it.
     virtual void FitToClient() = 0;
 
 protected:

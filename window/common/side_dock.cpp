@@ -5,7 +5,9 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QMainWindow>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <algorithm>
 
@@ -27,19 +29,38 @@ public:
     }
 };
 
-// The first panel at the side widens the window by its own width, as far as
-// the screen allows, so that the bench keeps its room.
-void MakeRoomFor(QDockWidget* dock) {
-    auto* form = qobject_cast<QMainWindow*>(dock->parentWidget());
-    if (form == nullptr || form->isMaximized() || form->isFullScreen() || dock->isFloating()) return;
-    for (const QDockWidget* other : form->findChildren<QDockWidget*>()) {
-        if (other != dock && other->isVisible() && !other->isFloating()) return;
-    }
-    const QSize wanted = WithinScreen(*form, QSize(form->width() + dock->sizeHint().width(), form->height()));
-    form->resize(wanted.expandedTo(form->size()));
-}
-
 }  // namespace
+
+// The panels just shown take their places first; what the bench then lacks
+// of its own size, the window grows by. The scroll area is measured whole,
+// not its viewport, so that a scroll bar the lack brought in is not grown
+// for as well. A panel settles a pixel or so later, once it has laid out
+// its own contents, so the window grows by a separator's width more.
+void MakeRoomForBench(QMainWindow& form) {
+    if (form.isMaximized() || form.isFullScreen()) return;
+    auto* scroll = qobject_cast<QScrollArea*>(form.centralWidget());
+    if (scroll == nullptr || scroll->widget() == nullptr) return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (form.layout() != nullptr) form.layout()->activate();
+    QSize missing = (scroll->widget()->size() - scroll->size()).expandedTo(QSize(0, 0));
+    const int settling = form.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &form);
+    if (missing.width() > 0) missing.rwidth() += settling;
+    if (missing.height() > 0) missing.rheight() += settling;
+    QSize wanted = form.size() + missing;
+    // Where the screen leaves too little in one direction, the bench scrolls
+    // that way, and its scroll bar takes room in the other.
+    const QSize room = WithinScreen(form, wanted);
+    const int bar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    if (room.height() < wanted.height()) wanted.rwidth() += bar;
+    if (room.width() < wanted.width()) wanted.rheight() += bar;
+    form.resize(WithinScreen(form, wanted).expandedTo(form.size()));
+    // Bars that came in while the window was smaller each keep the other
+    // needed; judged again from none, they go where the bench now fits.
+    for (const Qt::ScrollBarPolicy policy : {Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded}) {
+        scroll->setHorizontalScrollBarPolicy(policy);
+        scroll->setVerticalScrollBarPolicy(policy);
+    }
+}
 
 int SidePanelsWidth(const QMainWindow& form) {
     int width = 0;
@@ -91,11 +112,11 @@ QDockWidget* DockAtSide(QMainWindow& form, QWidget* panel) {
 
 void ShowDocked(QWidget* panel) {
     auto* dock = qobject_cast<QDockWidget*>(panel->parentWidget());
-    if (dock != nullptr && !dock->isVisible()) MakeRoomFor(dock);
     QWidget* shown = dock != nullptr ? dock : panel;
     shown->show();
     shown->raise();
     panel->show();
+    if (auto* form = qobject_cast<QMainWindow*>(shown->parentWidget())) MakeRoomForBench(*form);
 }
 
 }  // namespace zelmar

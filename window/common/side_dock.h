@@ -24,7 +24,13 @@ int SidePanelsWidth(const QMainWindow& form);
 // window is on leaves room for it with its frame.
 QSize WithinScreen(const QMainWindow& form, QSize wanted);
 
-// Shows the dock that holds `panel` and brings it forward.
+// Shows the dock that holds `panel` and brings it forward, making room for
+// the bench beside it.
 void ShowDocked(QWidget* panel);
+
+// Grows the window, as far as the screen allows, until the bench in its
+// central area shows whole beside the panels docked around it; it never
+// shrinks the window, so that a size the student chose stays.
+void MakeRoomForBench(QMainWindow& form);
 
 }  // namespace zelmar

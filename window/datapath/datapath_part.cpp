@@ -10,13 +10,17 @@
 #include <QMenu>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "core/registers.h"
 #include "files/posix_file.h"
+#include "window/datapath/datapath_scroll.h"
 #include "window/datapath/datapath_view.h"
+#include "window/view/zoom.h"
 #include "window/common/document_dialogs.h"
 #include "window/language/language.h"
 #include "session/bench/screen_bench.h"
@@ -38,14 +42,18 @@ DatapathPart::DatapathPart(BenchFrame& frame) : QObject(&frame.Window()), frame_
     auto* bar = new QHBoxLayout;
     detailed_ = new QCheckBox(content);
     detailed_->setObjectName(QStringLiteral("DatapathDetailed"));
+    fitToWidth_ = new QCheckBox(content);
+    fitToWidth_->setObjectName(QStringLiteral("DatapathFitToWidth"));
     auto* save = new QPushButton(content);
     save->setObjectName(QStringLiteral("DatapathSave"));
     bar->addWidget(detailed_);
+    bar->addWidget(fitToWidth_);
     bar->addStretch();
     bar->addWidget(save);
     layout->addLayout(bar);
-    view_ = new DatapathView(content);
-    layout->addWidget(view_, 1);
+    scroll_ = new DatapathScroll(content);
+    view_ = scroll_->view();
+    layout->addWidget(scroll_, 1);
     dock_->setWidget(content);
     window.addDockWidget(Qt::BottomDockWidgetArea, dock_);
     dock_->hide();
@@ -62,12 +70,20 @@ DatapathPart::DatapathPart(BenchFrame& frame) : QObject(&frame.Window()), frame_
         save->setText(QCoreApplication::translate("zelmar::TForm1", "Сохранить схему…"));
         detailed_->setText(QCoreApplication::translate("zelmar::TForm1", "Подробно"));
         detailed_->setToolTip(QCoreApplication::translate("zelmar::TForm1", "Коды полей, биты сдвига и перенос"));
+        fitToWidth_->setText(QCoreApplication::translate("zelmar::TForm1", "По ширине"));
+        fitToWidth_->setToolTip(QCoreApplication::translate(
+            "zelmar::TForm1", "Схема во всю ширину панели; Ctrl с колесом мыши — крупнее или мельче"));
         view_->setAccessibleName(QCoreApplication::translate("zelmar::TForm1", "Схема стенда"));
         NameDockButtons(*dock_);
     });
 
     connect(save, &QPushButton::clicked, this, &DatapathPart::SaveDatapathClick);
     connect(detailed_, &QCheckBox::toggled, this, &DatapathPart::Redraw);
+    connect(fitToWidth_, &QCheckBox::toggled, scroll_, &DatapathScroll::SetFitToWidth);
+    connect(scroll_, &DatapathScroll::FitToWidthLeft, this, [this] {
+        const QSignalBlocker quiet(fitToWidth_);
+        fitToWidth_->setChecked(false);
+    });
     connect(dock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         showAction_->setChecked(dock_->isVisible());
         if (visible) Redraw();
@@ -80,12 +96,19 @@ void DatapathPart::DatapathClick() {
     dock_->setVisible(show);
     showAction_->setChecked(show);
     if (!show) return;
-    // The picture wants room: at first, nearly half the window's height.
-    if (!shownBefore_ && !dock_->isFloating()) {
-        frame_.Window().resizeDocks({dock_}, {std::max(360, frame_.Window().height() * 45 / 100)}, Qt::Vertical);
-    }
-    shownBefore_ = true;
     Redraw();
+    if (dock_->isFloating()) return;
+    // The window grows for the bench and the picture beside each other as
+    // far as the screen allows; the picture then takes, at first, nearly
+    // half the window's height, and scrolls.
+    QMainWindow& window = frame_.Window();
+    const int pictureWidth = scroll_->view()->width() + 2 * scroll_->frameWidth() + 24;
+    if (!window.isMaximized() && !window.isFullScreen() && window.width() < pictureWidth) {
+        window.resize(WithinScreen(window, QSize(pictureWidth, window.height())).expandedTo(window.size()));
+    }
+    MakeRoomForBench(window);
+    if (!shownBefore_) window.resizeDocks({dock_}, {std::max(360, window.height() * 45 / 100)}, Qt::Vertical);
+    shownBefore_ = true;
 }
 
 void DatapathPart::FollowRun() {
@@ -103,11 +126,17 @@ void DatapathPart::Redraw() {
     std::string svg;
     std::vector<DatapathBlock> blocks = WriteDatapathSvg(svg, frame_.Bench().Run(), Options());
     view_->Show(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())), std::move(blocks));
+    scroll_->Relayout();
 }
 
 bool DatapathPart::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_ && (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange)) {
         FollowRun();
+    }
+    // The window's zoom reaches the panel as its font.
+    if (watched == view_ && event->type() == QEvent::FontChange) {
+        const double ratio = view_->font().pointSizeF() / BenchFont().pointSizeF();
+        scroll_->SetWindowZoom(NearestZoomStep(static_cast<int>(std::lround(ratio * kNormalZoom))));
     }
     return QObject::eventFilter(watched, event);
 }

@@ -12,13 +12,15 @@ class QLineEdit;
 
 namespace zelmar {
 
+class DatapathScroll;
 class DatapathView;
 class BenchFrame;
 
 // "Вид → Схема": a panel with the picture of the bench at the current cycle
 // (session/picture/datapath_svg.h), hidden at start, redrawn after every command
 // that moves the run while it shows; simple or detailed, light or dark with
-// the window's palette, in the interface's language. A click on a register
+// the window's palette, in the interface's language; at its own size times
+// the window's zoom, or as wide as the panel. A click on a register
 // or a field puts the cursor in its box; "Сохранить схему…" writes the SVG.
 class DatapathPart : public QObject {
     Q_OBJECT
@@ -34,6 +36,7 @@ public:
 
     QDockWidget* dock() const { return dock_; }
     DatapathView* view() const { return view_; }
+    DatapathScroll* scroll() const { return scroll_; }
     // The SVG of the run as it is now, as the panel draws it.
     std::string CurrentSvg() const;
 
@@ -49,8 +52,10 @@ private:
     BenchFrame& frame_;
     QAction* showAction_ = nullptr;
     QDockWidget* dock_ = nullptr;
+    DatapathScroll* scroll_ = nullptr;
     DatapathView* view_ = nullptr;
     QCheckBox* detailed_ = nullptr;
+    QCheckBox* fitToWidth_ = nullptr;
     bool shownBefore_ = false;
 };
 

@@ -13,8 +13,6 @@ namespace zelmar {
 DatapathView::DatapathView(QWidget* parent) : QWidget(parent), renderer_(new QSvgRenderer(this)) {
     setObjectName(QStringLiteral("DatapathView"));
     setMouseTracking(true);
-    setMinimumSize(320, 180);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 DatapathView::~DatapathView() = default;
@@ -25,6 +23,8 @@ void DatapathView::Show(const QByteArray& svg, std::vector<DatapathBlock> blocks
     renderer_->load(svg_);
     update();
 }
+
+QSizeF DatapathView::PictureSize() const { return renderer_->viewBoxF().size(); }
 
 // The picture as large as the widget allows, centred.
 QRectF DatapathView::PictureRect() const {

@@ -11,9 +11,9 @@ class QSvgRenderer;
 
 namespace zelmar {
 
-// The picture of the bench, scaled to the widget with its proportions kept.
-// Hovering a block shows the block's part of the cycle's explanation; a
-// click on a block says which.
+// The picture of the bench, scaled to the widget with its proportions kept
+// (window/datapath/datapath_scroll.h sizes the widget). Hovering a block shows the block's part of the cycle's
+// explanation; a click on a block says which.
 class DatapathView : public QWidget {
     Q_OBJECT
 
@@ -28,7 +28,8 @@ public:
     const DatapathBlock* BlockAt(QPointF point) const;
     // Where the block's element lies in widget coordinates.
     QRectF BoundsOf(const QString& id) const;
-    QSize sizeHint() const override { return {800, 450}; }
+    // The drawing's own size, in its units.
+    QSizeF PictureSize() const;
 
 signals:
     void BlockClicked(const QString& id);

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -56,6 +57,8 @@ void HelpPart::ShowHelp(std::string_view anchor) {
         auto* layout = new QVBoxLayout(window_);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(browser_);
+        window_->installEventFilter(this);
+        browser_->installEventFilter(this);
         const int line = window_->fontMetrics().height();
         window_->resize(48 * line, 36 * line);
         Fill();
@@ -68,6 +71,14 @@ void HelpPart::ShowHelp(std::string_view anchor) {
     } else {
         browser_->scrollToAnchor(ToQString(anchor));
     }
+}
+
+bool HelpPart::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        window_->close();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void HelpPart::Fill() {

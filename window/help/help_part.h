@@ -30,6 +30,10 @@ public:
     QWidget* window() const { return window_; }
     QTextBrowser* browser() const { return browser_; }
 
+protected:
+    // Esc closes the help, as it closes a dialog.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Fill();
 

@@ -25,6 +25,8 @@
 #include "window/bench/register_help.h"
 #include "window/checking/check_part.h"
 #include "window/common/command_actions.h"
+#include "window/common/menu_keys.h"
+#include "window/common/side_dock.h"
 #include "window/course/course_part.h"
 #include "window/coverage/coverage_part.h"
 #include "window/datapath/datapath_part.h"
@@ -176,7 +178,7 @@ void TForm1::EnableRunCommands(bool enabled) {
     for (QAction* action : runActions_) action->setEnabled(enabled);
 }
 
-void TForm1::FitToClient() { view_->FitToClient(); }
+void TForm1::FitToClient() { MakeRoomForBench(*this); }
 
 // The underlined letters: one for each menu of the bar, and within a menu
 // none twice. The "Файл" menu holds the table's file commands, with the
@@ -234,10 +236,18 @@ void TForm1::CreateMenu() {
     });
     connect(report, &QAction::triggered, this, &TForm1::mnuReportClick);
 
-    // F10 opens the first menu, as on the desktops that have the key.
+    // F10 opens the first menu, as on the desktops that have the key; the bar
+    // takes the keys, so that Left and Right pass "Отчет", which has no menu.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     menuKey->setObjectName(QStringLiteral("MenuKey"));
-    connect(menuKey, &QShortcut::activated, this, [bar] { bar->setActiveAction(bar->actions().constFirst()); });
+    connect(menuKey, &QShortcut::activated, this, [bar] { WalkMenuBar(*bar); });
+    // Shift+F10 opens the focused control's context menu, as the menu key
+    // does.
+    auto* contextKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    contextKey->setObjectName(QStringLiteral("ContextMenuKey"));
+    connect(contextKey, &QShortcut::activated, this, [] {
+        if (QWidget* focus = QApplication::focusWidget()) OpenContextMenu(*focus);
+    });
 }
 
 // A key runs the command itself rather than clicking the button, so that it

@@ -73,7 +73,8 @@ HistoryPanel::HistoryPanel(const BenchRun& run, QWidget* owner)
       run_(run),
       model_(new HistoryModel(run, this)),
       table_(new QTableView(this)),
-      span_(new QLabel(this)) {
+      span_(new QLabel(this)),
+      changes_(new QLabel(this)) {
     setObjectName(QStringLiteral("HistoryPanel"));
     setWindowTitle(tr("История"));
     table_->setObjectName(QStringLiteral("HistoryTable"));
@@ -87,12 +88,18 @@ HistoryPanel::HistoryPanel(const BenchRun& run, QWidget* owner)
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setWordWrap(false);
+    table_->horizontalHeader()->moveSection(ChangesColumn, TextColumn);
     span_->setObjectName(QStringLiteral("HistorySpan"));
+    changes_->setObjectName(QStringLiteral("HistoryChanges"));
+    changes_->setWordWrap(true);
+    changes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(span_);
     layout->addWidget(table_);
+    layout->addWidget(changes_);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
+                ShowChangesOf(current.isValid() ? current.row() : -1);
                 if (!following_ && current.isValid()) emit CycleChosen(model_->CycleOfRow(current.row()));
             });
 }
@@ -111,11 +118,21 @@ void HistoryPanel::Follow() {
     }
     table_->resizeColumnToContents(CycleColumn);
     table_->resizeColumnToContents(RowColumn);
+    table_->setColumnWidth(ChangesColumn, 260);
     table_->setColumnWidth(TextColumn, 260);
     table_->setColumnWidth(CommandColumn, 230);
+    ShowChangesOf(row);
     span_->setText(ToQString(
         HistorySpan(run_, {model_->FirstCycle(), static_cast<std::uint64_t>(model_->rowCount())}, CurrentLanguage())));
     following_ = false;
+}
+
+// Table row `row`'s cycle and what it changed; nothing at cycle 0.
+void HistoryPanel::ShowChangesOf(int row) {
+    const QModelIndex changed = model_->index(row, ChangesColumn);
+    changes_->setVisible(changed.isValid());
+    if (!changed.isValid()) return;
+    changes_->setText(tr("Цикл %1: %2").arg(model_->CycleOfRow(row)).arg(changed.data().toString()));
 }
 
 void HistoryPanel::changeEvent(QEvent* event) {

@@ -52,7 +52,9 @@ private:
 };
 
 // The "История" window: the table of cycles, the current cycle selected;
-// choosing a line goes to that cycle.
+// choosing a line goes to that cycle. Beside the row, the changes come
+// before the decoded text, and under the table the current cycle's
+// changes are written out whole, wrapped to the panel's width.
 class HistoryPanel : public QWidget {
     Q_OBJECT
 
@@ -62,6 +64,7 @@ public:
     // Shows the run as it is now, the current cycle selected.
     void Follow();
     QTableView* table() const { return table_; }
+    QLabel* changes() const { return changes_; }
     HistoryModel* model() const { return model_; }
 
 signals:
@@ -73,10 +76,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void ShowChangesOf(int row);
+
     const BenchRun& run_;
     HistoryModel* model_;
     QTableView* table_;
     QLabel* span_;
+    QLabel* changes_;
     bool following_ = false;
 };
 

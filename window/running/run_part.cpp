@@ -2,6 +2,7 @@
 // runs of many cycles, breakpoints and the history panel.
 #include "window/running/run_part.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QAction>
 #include <QElapsedTimer>
@@ -57,6 +58,8 @@ void RunPart::CreateMenu() {
         if (command.Id == "history") {
             menu->addSeparator();
             frame_.AddCommand(menu, command.Id, [this] { HistoryClick(); })->setCheckable(true);
+        } else if (command.Id == "toggleBreakpoint") {
+            frame_.AddCommand(menu, command.Id, [this] { ToggleBreakpointAtFocus(); });
         } else if (command.Id == "saveHistory") {
             frame_.AddCommand(menu, command.Id, [this] { SaveHistoryClick(); });
         } else {
@@ -141,6 +144,23 @@ void RunPart::Give(std::string_view id) {
 // The history panel's choice.
 void RunPart::GoToCycle(std::uint64_t cycle) {
     frame_.RunCommand([this, cycle] { frame_.Show(bench_.GoToCycle(cycle)); });
+}
+
+// The row of the box the cursor is in: a field of the program or the row's
+// decoded text.
+void RunPart::ToggleBreakpointAtFocus() {
+    const BenchControls& controls = frame_.Controls();
+    const QWidget* focus = QApplication::focusWidget();
+    const auto field = std::find(controls.ProgMemEdits.begin(), controls.ProgMemEdits.end(), focus);
+    const auto listing = std::find(controls.ListingEdits.begin(), controls.ListingEdits.end(), focus);
+    if (field != controls.ProgMemEdits.end()) {
+        ToggleBreakpoint(static_cast<int>(field - controls.ProgMemEdits.begin()) / kFieldsPerRow);
+    } else if (listing != controls.ListingEdits.end()) {
+        ToggleBreakpoint(static_cast<int>(listing - controls.ListingEdits.begin()));
+    } else {
+        frame_.ShowStatusNote(
+            QCoreApplication::translate("zelmar::TForm1", "Точка останова ставится на строку, где курсор"));
+    }
 }
 
 void RunPart::ToggleBreakpoint(int row) {

@@ -38,6 +38,8 @@ public:
     void HistoryClick();  // shows or hides the history panel
     void SaveHistoryClick();
     void ToggleBreakpoint(int row);
+    // On the program row the cursor is in.
+    void ToggleBreakpointAtFocus();
     // Ends a long run where it is; its cycles stay in the history.
     void StopLongRun();
 

@@ -97,6 +97,7 @@ void ViewPart::FitToClient() {
                                               window.statusBar()->sizeHint().height());
     wanted.rwidth() += SidePanelsWidth(window);
     window.resize(WithinScreen(window, wanted));
+    MakeRoomForBench(window);
 }
 
 }  // namespace zelmar
