@@ -1,6 +1,8 @@
 // Any bytes given to the recovery reader either are refused with
 // RecoveryError or are a copy whose writing gives back those very bytes:
 // the format has one form per copy, so nothing damaged can pass as whole.
+// A copy of the first version, which had no breakpoints and no assignment,
+// is written in today's version and reads back as the same copy.
 // The same bytes, split into a copy's texts, also come back through writing
 // and reading unchanged.
 #include <cstddef>
@@ -40,7 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::string_view data(reinterpret_cast<const char*>(bytes), size);
     try {
         const zelmar::RecoveryCopy copy = zelmar::ParseRecovery(data);
-        if (zelmar::FormatRecovery(copy) != data) std::abort();
+        const std::string written = zelmar::FormatRecovery(copy);
+        if (written != data) {
+            const bool firstVersion = data.starts_with("ZELMAR recovery 1\n");
+            const bool holdsMore = copy.Breakpoints != decltype(copy.Breakpoints){} || !copy.Assignment.empty();
+            if (!firstVersion || holdsMore || zelmar::ParseRecovery(written) != copy) std::abort();
+        }
     } catch (const zelmar::RecoveryError&) {
     }
     const zelmar::RecoveryCopy split = SplitIntoCopy(data);
