@@ -1,5 +1,7 @@
 // The bench in WebAssembly, as the C++ binds it (web/api/bindings.cpp).
 
+import { nextTask } from "./dom.js";
+
 export interface Outcome {
   problem: string;
   problemBox: number;
@@ -196,5 +198,8 @@ export async function loadBench(): Promise<Bench> {
   const url = "./zelmar_page.js";
   const module = await import(url);
   const instance = (await module.default()) as BenchModule;
+  // The bench's own start in a task apart from the module's, so that
+  // neither holds the page up long.
+  await nextTask();
   return new instance.Bench();
 }

@@ -102,15 +102,21 @@ function apply(outcome: Outcome): void {
 }
 
 // The copy is written in a task of its own, after the frame a command
-// draws.
+// draws: a timer alone may run before that frame. A hidden tab draws no
+// frames, and one hidden before its frame writes the copy at once.
 let keepDue = false;
 function keepSoon(): void {
   if (keepDue) return;
   keepDue = true;
-  setTimeout(() => {
-    keepDue = false;
-    keep();
-  });
+  const write = () => setTimeout(keepNow);
+  if (document.hidden) write();
+  else requestAnimationFrame(write);
+}
+
+function keepNow(): void {
+  if (!keepDue) return;
+  keepDue = false;
+  keep();
 }
 
 // The number a command asks for, from its box beside the button.
@@ -354,6 +360,7 @@ function installCommands(): void {
     });
   }
   byId<HTMLDetailsElement>("history-panel").addEventListener("toggle", () => apply(noChange()));
+  document.addEventListener("visibilitychange", () => document.hidden && keepNow());
   byId("report-form").addEventListener("submit", (event) => {
     event.preventDefault();
     const [name, group, lab] = ["student-name", "student-group", "lab-title"].map(
@@ -503,6 +510,7 @@ async function start(): Promise<void> {
   const tab = claimTab();
   try {
     bench = await loadBench();
+    await nextTask();
     useLayout(bench.layout());
     readCommandTable();
   } catch (error) {
