@@ -4,14 +4,24 @@
 // builders, so that nothing on the page moves or changes size when the
 // WebAssembly arrives in the browser and takes the boxes over.
 //   node --no-experimental-fetch web/prerender/prerender.mjs SITE
-import { readFileSync, writeFileSync } from "node:fs";
+import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { parseDocument } from "./tiny_dom.mjs";
 
 const site = resolve(process.argv[2] ?? "build/web/site");
 const page = join(site, "index.html");
-const built = (file) => import(pathToFileURL(join(site, file)).href);
+// The site's scripts are modules, which a node that does not guess a file's
+// kind from its syntax (Debian 12's 18) reads only beside a package.json
+// that says so; the site itself is left as the browser gets it.
+const modules = mkdtempSync(join(tmpdir(), "zelmar-prerender-"));
+process.on("exit", () => rmSync(modules, { recursive: true, force: true }));
+for (const file of readdirSync(site).filter((name) => name.endsWith(".js"))) {
+  copyFileSync(join(site, file), join(modules, file));
+}
+writeFileSync(join(modules, "package.json"), '{ "type": "module" }\n');
+const built = (file) => import(pathToFileURL(join(modules, file)).href);
 
 const document = parseDocument(readFileSync(page, "utf8"));
 globalThis.document = document;
