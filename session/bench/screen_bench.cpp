@@ -334,7 +334,6 @@ Outcome ScreenBench::UseProgramText(std::string_view text) {
 void ScreenBench::MakeNew() {
     const BenchState start = ResetState();
     StartAnotherProgram(start);
-    listingShown_ = true;
     zelmar::MadeNew(document_);
     KeepBaseline(ScreenOf(start));
 }
@@ -391,9 +390,7 @@ Outcome ScreenBench::OpenLink(const BenchLink& link) {
     ProgramLoaded(document_);
     session_.Load(link.Start);
     session_.SetCommandsLoaded(true);
-    for (int row = 0; row < kProgramRows; ++row) {
-        if ((link.Breakpoints >> row & 1) != 0) session_.ToggleBreakpoint(row);
-    }
+    session_.SetBreakpoints(link.Breakpoints);
     session_.GoTo(std::min(link.Cycle, kMostLinkCycles));
     KeepBaseline(ScreenOf(session_.Current()));
     return Moved(LinkOpenedNote(session_.Run().Cycle(), language_));

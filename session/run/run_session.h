@@ -45,6 +45,7 @@ public:
     std::uint16_t Breakpoints() const { return breakpoints_; }
     bool IsBreakpoint(int row) const { return (breakpoints_ >> (row & 15)) & 1; }
     void ToggleBreakpoint(int row);
+    void SetBreakpoints(std::uint16_t rows) { breakpoints_ = rows; }
     void ClearBreakpoints() { breakpoints_ = 0; }
 
     // The stop rules of the run commands.
