@@ -389,7 +389,8 @@ private:
         read.Signals = request["signals"].as<std::string>();
         read.First = static_cast<std::uint64_t>(std::max(request["first"].as<double>(), 0.0));
         read.Width = request["width"].as<int>();
-        read.CellWidth = request["cellWidth"].as<int>();
+        // None asked: the diagram's own.
+        if (const int cellWidth = request["cellWidth"].as<int>(); cellWidth > 0) read.CellWidth = cellWidth;
         read.Hexadecimal = request["hexadecimal"].as<bool>();
         read.Dark = request["dark"].as<bool>();
         read.Follow = request["follow"].as<bool>();

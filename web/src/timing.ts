@@ -16,7 +16,8 @@ let bench: Bench;
 let goTo: (cycle: number) => void;
 let say: (word: Word) => string;
 let first = 0;
-let cellWidth = Number(remembered("timingCellWidth")) || 24;
+// 0 until one is remembered or drawn: the C++ then takes its own.
+let cellWidth = Number(remembered("timingCellWidth")) || 0;
 let chosen = remembered("timingSignals") ?? "";
 
 const panel = () => byId("timing-panel");
