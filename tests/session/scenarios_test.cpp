@@ -3,6 +3,7 @@
 // writes real files.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "files/program_file.h"
@@ -144,10 +145,12 @@ private:
 class Scenarios : public ::testing::TestWithParam<Scenario> {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("zelmar-scenario-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(folder_);
+        // ctest runs each scenario in its own process, side by side, and the
+        // sanitizers' allocator gives them the same addresses: only a folder
+        // made fresh for this one is its own.
+        std::string pattern = (std::filesystem::temp_directory_path() / "zelmar-scenario-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
