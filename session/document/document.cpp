@@ -7,10 +7,17 @@ std::string FileNamePart(std::string_view fileName) {
     return std::string(separator == std::string_view::npos ? fileName : fileName.substr(separator + 1));
 }
 
+namespace {
+
+bool Untitled(const Document& document) {
+    return document.FileName == kStartFileNameText.Russian || document.FileName == kNewFileNameText.Russian;
+}
+
+}  // namespace
+
 std::string DocumentCaption(const Document& document, Language language) {
     const std::string name = FileNamePart(document.FileName);
-    const bool untitled =
-        document.FileName == kStartFileNameText.Russian || document.FileName == kNewFileNameText.Russian;
+    const bool untitled = Untitled(document);
     const std::string_view shownName = !untitled ? std::string_view(name)
                                        : document.FileName == kStartFileNameText.Russian
                                            ? Say(language, kStartFileNameText)
@@ -55,6 +62,14 @@ std::optional<LeaveQuestion> QuestionBeforeLeaving(const Document& document, Lea
 std::optional<std::string> SaveTarget(const Document& document) {
     if (!document.NameChosen) return std::nullopt;
     return document.FileName;
+}
+
+std::string DownloadBaseName(const Document& document) {
+    // A file may be called as an untitled program is; a chosen name is kept.
+    if (Untitled(document) && !document.NameChosen) return "program";
+    const std::string name = FileNamePart(document.FileName);
+    const std::size_t dot = name.find_last_of('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
 void ProgramLoaded(Document& document) { document.State = DocumentState::Loaded; }

@@ -49,6 +49,11 @@ std::optional<LeaveQuestion> QuestionBeforeLeaving(const Document& document, Lea
 // nothing when it never had one, and Save asks for a name.
 std::optional<std::string> SaveTarget(const Document& document);
 
+// The name without folder or extension that a face with no folders of its
+// own offers for what it downloads: the file the program came from or went
+// to, "program" for one that never had a file.
+std::string DownloadBaseName(const Document& document);
+
 // The document after the face's commands.
 void ProgramLoaded(Document& document);                  // "Загрузить комады"
 void SavedAs(Document& document, std::string fileName);  // a completed Save as

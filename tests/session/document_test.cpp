@@ -85,5 +85,22 @@ TEST(Document, SaveWritesOnlyToANameOpenedOrChosen) {
     EXPECT_FALSE(SaveTarget(document));
 }
 
+TEST(Document, DownloadsAreNamedAfterTheFileTheProgramCameFromOrWentTo) {
+    Document document;
+    EXPECT_EQ(DownloadBaseName(document), "program");
+    ProgramLoaded(document);
+    EXPECT_EQ(DownloadBaseName(document), "program");
+    Opened(document, "count.zmt", DocumentState::Loaded);
+    EXPECT_EQ(DownloadBaseName(document), "count");
+    SavedAs(document, "C:\\lab\\v1.2.rom");
+    EXPECT_EQ(DownloadBaseName(document), "v1.2");
+    Opened(document, "Общий.rom", DocumentState::TiedToFile);  // a file may bear that name
+    EXPECT_EQ(DownloadBaseName(document), "Общий");
+    Opened(document, ".rom", DocumentState::TiedToFile);
+    EXPECT_EQ(DownloadBaseName(document), ".rom");
+    MadeNew(document);
+    EXPECT_EQ(DownloadBaseName(document), "program");
+}
+
 }  // namespace
 }  // namespace zelmar

@@ -201,6 +201,7 @@ public:
         const std::optional<std::string> target = SaveTarget(screen().Doc());
         return target ? FileNamePart(*target) : std::string();
     }
+    std::string downloadBase() const { return DownloadBaseName(screen().Doc()); }
     void savedAs(const val& boxes, const std::string& name) { screen().SavedAs(ScreenOf(boxes), name); }
     void savedToDocument(const val& boxes) { screen().SavedToDocument(ScreenOf(boxes)); }
     // The question before the program on screen is left for another
@@ -459,6 +460,7 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("programFile", &Bench::programFile)
         .function("savedAs", &Bench::savedAs)
         .function("saveTarget", &Bench::saveTarget)
+        .function("downloadBase", &Bench::downloadBase)
         .function("savedToDocument", &Bench::savedToDocument)
         .function("question", &Bench::question)
         .function("recoveryDue", &Bench::recoveryDue)

@@ -128,6 +128,8 @@ export interface Bench {
   useProgramText(text: string): Outcome;
   programFile(boxes: string[], kind: "rom" | "zmt"): ProgramFile;
   saveTarget(): string;
+  // What a download of this program is named after, without an extension.
+  downloadBase(): string;
   savedAs(boxes: string[], name: string): void;
   savedToDocument(boxes: string[]): void;
   question(command: "open" | "new"): Question;

@@ -47,7 +47,6 @@ const boxes: Boxes = noBoxes();
 let bench: Bench;
 // The command table in the language, by id.
 let table: CommandTable = new Map();
-let fileName = "";
 let lastStatus = { cycle: "", explanation: "" };
 // Off while the question about kept work is open, so that the copy is not
 // overwritten before the student answers.
@@ -128,7 +127,7 @@ function numberFor(name: string): number {
 }
 
 function baseName(): string {
-  return (bench.saveTarget() || fileName).replace(/\.[^.]*$/, "") || "program";
+  return bench.downloadBase();
 }
 
 // A command of the table the bench carries out with the boxes and its
@@ -145,7 +144,6 @@ const commands: Record<string, () => void | Promise<void>> = {
   newFile: async () => {
     if (!(await saveFirst(bench.question("new")))) return;
     bench.newDocument();
-    fileName = "";
     setText("");
     apply({ ...noChange(), showFrom: 0 });
   },
@@ -161,7 +159,6 @@ const commands: Record<string, () => void | Promise<void>> = {
       if (outcome.line > 0) showTextMistake(outcome);
       return;
     }
-    fileName = file.name;
     byId("text-problem").textContent = "";
     apply(outcome);
   },
@@ -271,7 +268,6 @@ async function saveProgram(): Promise<boolean> {
   if (!downloadProgram(name)) return false;
   if (name === target) bench.savedToDocument(screenTexts(boxes));
   else bench.savedAs(screenTexts(boxes), name);
-  fileName = name;
   apply(noChange());
   return true;
 }
@@ -286,7 +282,6 @@ async function saveProgramAs(): Promise<boolean> {
   const name = /\.[^.]+$/.test(asked) ? asked : `${asked}.rom`;
   if (!downloadProgram(name)) return false;
   bench.savedAs(screenTexts(boxes), name);
-  fileName = name;
   apply(noChange());
   return true;
 }
