@@ -2019,24 +2019,12 @@ with M0 = %1 in this row, ShiftMode %2: %3</translation>
         <translation>&amp;Breakpoint</translation>
     </message>
     <message>
-        <source>Перейти к циклу</source>
-        <translation>Go to cycle</translation>
-    </message>
-    <message>
         <source>Цикл (0 — %1):</source>
         <translation>Cycle (0 — %1):</translation>
     </message>
     <message>
-        <source>Выполнить N шагов</source>
-        <translation>Run N steps</translation>
-    </message>
-    <message>
         <source>Число циклов:</source>
         <translation>Number of cycles:</translation>
-    </message>
-    <message>
-        <source>Выполнить до строки</source>
-        <translation>Run to row</translation>
     </message>
     <message>
         <source>Строка (0 — 15):</source>

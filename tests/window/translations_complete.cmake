@@ -1,6 +1,8 @@
 # Reads the sources of window/, session/, core/ and files/ into a copy of the English
 # translation file as lupdate would, and fails on any text that has no
-# translation there.
+# translation there, and on any translation no source marks, which the
+# update_translations target would drop (the page's own words are marked in
+# session/words/page_words.h).
 # cmake -DLUPDATE=… -DROOT=… -DTS=… -DWORK=… -P translations_complete.cmake
 file(MAKE_DIRECTORY ${WORK})
 file(COPY_FILE ${TS} ${WORK}/zelmar_en.ts)
@@ -10,6 +12,11 @@ execute_process(
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "lupdate failed:\n${output}")
+endif()
+if(output MATCHES "Removed ([0-9]+) obsolete")
+  message(FATAL_ERROR "${CMAKE_MATCH_1} translations in ${TS} are marked in no source that update_translations "
+                      "reads, so it would drop them: mark the words only the page says in "
+                      "session/words/page_words.h, or remove those no longer said:\n${output}")
 endif()
 file(READ ${WORK}/zelmar_en.ts ts)
 string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*<translation type=\"unfinished\">" missing "${ts}")
