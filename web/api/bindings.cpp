@@ -165,6 +165,10 @@ public:
         object.set("passed", PassedEveryCase(*bench_.LastCheck()));
         return object;
     }
+    // The assignment whose work is on screen, by its folder's name, kept in
+    // the recovery copy; empty for none.
+    void setAssignment(const std::string& name) { screen().SetAssignment(name); }
+    std::string chosenAssignment() const { return screen().Assignment(); }
     // The verdict of the last "Проверить", in the language now chosen.
     std::string assignmentVerdict() const {
         const auto& check = bench_.LastAssignmentCheck();
@@ -455,6 +459,8 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("shownCheck", &Bench::shownCheck)
         .function("openFailedCase", &Bench::openFailedCase)
         .function("assignmentVerdict", &Bench::assignmentVerdict)
+        .function("setAssignment", &Bench::setAssignment)
+        .function("chosenAssignment", &Bench::chosenAssignment)
         .function("openProgram", &Bench::openProgram)
         .function("useProgramText", &Bench::useProgramText)
         .function("programFile", &Bench::programFile)

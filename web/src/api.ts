@@ -124,6 +124,10 @@ export interface Bench {
   shownCheck(): CheckOutcome;
   openFailedCase(index: number): Outcome;
   assignmentVerdict(): string;
+  // The assignment whose work is on screen, by its folder's name; the
+  // recovery copy keeps it.
+  setAssignment(name: string): void;
+  chosenAssignment(): string;
   openProgram(name: string, bytes: Uint8Array): Outcome;
   useProgramText(text: string): Outcome;
   programFile(boxes: string[], kind: "rom" | "zmt"): ProgramFile;

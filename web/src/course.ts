@@ -132,13 +132,29 @@ async function choose(entry: Entry): Promise<void> {
   if (!(await hooks!.saveFirst(bench.question("open")))) return;
   setText(await fetchText(fileOf(entry, "template.zmt")));
   if (!hooks!.importText()) return;
+  bench.setAssignment(entry.name);
+  showChosen(entry);
+  byId("course-title").focus();
+}
+
+function showChosen(entry: Entry): void {
   chosen = entry;
   byId("course-verdict").textContent = "";
   showPanel();
   showList();
   byId("course-region").hidden = false;
   byId<HTMLDetailsElement>("course-panel").open = true;
-  byId("course-title").focus();
+}
+
+// Work brought back from a recovery copy comes back to its assignment's
+// panel, without its template; once the course is read if it is not yet.
+let keptAssignment = "";
+export function showKeptAssignment(name: string): void {
+  keptAssignment = name;
+  if (!entries || !name) return;
+  keptAssignment = "";
+  const entry = entries.find((each) => each.name === name);
+  if (entry && !entry.fetchProblem && !describe(entry).problem) showChosen(entry);
 }
 
 // Checks the program on screen against the assignment's public tests as
@@ -207,5 +223,6 @@ export async function installCourse(pageHooks: CourseHooks): Promise<void> {
   showCourse();
   entries = await readCourse();
   showList();
+  showKeptAssignment(keptAssignment);
   byId("course-menu").dataset.loaded = "true";
 }

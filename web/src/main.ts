@@ -22,7 +22,7 @@ import {
 } from "./boxes.js";
 import { CommandTable, captionOf, commandTable, showCaptions, showNumberQuestions } from "./captions.js";
 import { onFailedCase, showCheck, showCheckResults } from "./check.js";
-import { installCourse, showCourse } from "./course.js";
+import { installCourse, showCourse, showKeptAssignment } from "./course.js";
 import { followCoverage, toggleCoverage } from "./coverage.js";
 import { followRun, installPicture, pictureShown, savePicture, togglePicture } from "./datapath.js";
 import { byId, download, nextTask, pickFile } from "./dom.js";
@@ -454,7 +454,10 @@ function offerRecovery(orphans: Orphan[], updated: boolean): void {
   const restore = (orphan: Orphan) => {
     const restored = bench.restore(orphan.work.copy);
     restored?.forEach((text, i) => (boxes.inputs[i].value = text));
-    if (restored) setText(orphan.work.text);
+    if (restored) {
+      setText(orphan.work.text);
+      showKeptAssignment(bench.chosenAssignment());
+    }
     keeping = true;
     apply(noChange());
     orphan.adopt();

@@ -595,6 +595,21 @@ const flows = [
     },
   },
   {
+    name: "work typed in an assignment comes back after a reload to that assignment's panel, and Проверить checks it",
+    async run(page) {
+      await chooseAssignment(page, 3);
+      const title = await page.locator("#course-title").textContent();
+      await box(page, "Строка 3, поле CA").fill("5");
+      await page.reload();
+      await page.waitForSelector("body.ready");
+      await page.locator("#recovery-yes").click();
+      await page.waitForFunction((shown) => document.querySelector("#course-title").textContent === shown, title);
+      assert.ok(await page.locator("#course-region").isVisible());
+      assert.equal(await box(page, "Строка 3, поле CA").inputValue(), "5");
+      assert.match(await checkAssignment(page), /^Пройдено \d+ из \d+/);
+    },
+  },
+  {
     name: "a broken assignment file is listed by its folder and says where its mistake is; the others stay usable",
     async run(page) {
       await page.route(`**/course/${assignments[1]}/assignment.toml`, (route) =>
