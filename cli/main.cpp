@@ -215,6 +215,11 @@ int Run(int argc, char** argv) {
     app.add_flag("--link-editable", link.Editable,
                  "With --link, let the bench of a lecture page (embed.html) change the program")
         ->needs(linkFlag);
+    app.add_option("--link-embed", link.EmbedTitle,
+                   "With --link, print in place of the link the HTML that shows its bench in a frame of a course "
+                   "page (embed.html beside --link-page), named TITLE for screen readers")
+        ->type_name("TITLE")
+        ->needs(linkFlag);
     app.add_option("--from-link", options.fromLink,
                    "Run the bench a link carries (an address or its part after #) in place of PROGRAM: its "
                    "program from its start values to its cycle, or for --steps when given")

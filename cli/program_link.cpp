@@ -7,6 +7,7 @@
 #include "cli/runner.h"
 #include "core/registers.h"
 #include "session/link/bench_link.h"
+#include "session/link/embed_snippet.h"
 #include "session/link/link_words.h"
 
 namespace zelmar {
@@ -54,7 +55,10 @@ int PrintLink(const LinkRequest& request, const std::vector<std::string>& progra
     const LoadedProgram loaded = LoadProgram(programs.front(), err);
     if (!loaded.Program) return loaded.Status;
     try {
-        out << LinkAddress(request.Page, LinkOf(request, *loaded.Program)) << "\n";
+        const BenchLink link = LinkOf(request, *loaded.Program);
+        out << (request.EmbedTitle ? EmbedSnippet(request.Page, WriteLinkText(link), *request.EmbedTitle)
+                                   : LinkAddress(request.Page, link))
+            << "\n";
     } catch (const UsageError& error) {
         err << "zelmar-run: " << error.message << "\n";
         return exit_status::Usage;

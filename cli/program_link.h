@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,13 @@ struct BenchLink;
 // --link: the one PROGRAM with its --set start values as a link that opens
 // that bench in the page (or the window), at cycle --steps when given.
 struct LinkRequest {
-    std::string Page;                   // --link-page URL
-    std::vector<std::string> Panels;    // --link-panel NAME: datapath, history, timing
-    std::vector<int> Breakpoints;       // --link-breakpoint ROW
-    bool Editable = false;              // --link-editable
-    std::vector<std::string> Settings;  // --set NAME=VALUE
-    std::uint64_t Cycle = 0;            // --steps
+    std::string Page;                       // --link-page URL
+    std::vector<std::string> Panels;        // --link-panel NAME: datapath, history, timing
+    std::vector<int> Breakpoints;           // --link-breakpoint ROW
+    bool Editable = false;                  // --link-editable
+    std::optional<std::string> EmbedTitle;  // --link-embed TITLE
+    std::vector<std::string> Settings;      // --set NAME=VALUE
+    std::uint64_t Cycle = 0;                // --steps
 };
 
 // The page `./run web` serves, where a link points unless told otherwise.

@@ -55,6 +55,20 @@ TEST(RunnerLink, ALinkRunsAsTheRunItDescribes) {
     }
 }
 
+TEST(RunnerLink, TheEmbedSnippetFramesTheSameLinkBesideThePage) {
+    const std::vector<std::string> bench{"--link", "--link-page", "https://example.org/zelmar/",
+                                         "--set",  "RON1=5",      kCountAndCall};
+    const ProcessResult link = Runner(bench);
+    std::vector<std::string> embedding = bench;
+    embedding.insert(embedding.end(), {"--link-embed", "ZELMAR: count & call"});
+    const ProcessResult snippet = Runner(embedding);
+    ASSERT_EQ(snippet.exitCode, 0) << snippet.err;
+    const std::string fragment = Trimmed(link.out).substr(Trimmed(link.out).find('#'));
+    EXPECT_EQ(Trimmed(snippet.out), "<iframe src=\"https://example.org/zelmar/embed.html" + fragment +
+                                        "\" width=\"480\" height=\"360\" style=\"border:0; max-width:100%\" "
+                                        "title=\"ZELMAR: count &amp; call\" loading=\"lazy\"></iframe>");
+}
+
 TEST(RunnerLink, TheFirstVersionsLinkStillRuns) {
     std::ifstream file(ZELMAR_LINK_FIXTURE);
     std::stringstream text;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "files/recovery_file.h"
+#include "session/link/embed_snippet.h"
 #include "session/link/url_safe_base64.h"
 #include "tests/support/bench_programs.h"
 
@@ -204,6 +205,28 @@ TEST(UrlSafeBase64, EveryByteStringHasOneText) {
     EXPECT_FALSE(FromUrlSafeBase64("-_9"));  // bits beyond the last byte
     EXPECT_FALSE(FromUrlSafeBase64("A"));    // no byte string is one letter
     EXPECT_FALSE(FromUrlSafeBase64("AB=="));
+}
+
+TEST(EmbedSnippet, FramesTheLecturePageBesideThePageAddressed) {
+    struct Case {
+        const char* Page;
+        const char* Source;
+    } const cases[] = {
+        {"https://example.org/zelmar/", "https://example.org/zelmar/embed.html#z1.AB"},
+        {"https://example.org/zelmar/index.html#z1.old", "https://example.org/zelmar/embed.html#z1.AB"},
+        {"https://example.org/zelmar/?from=/lab/", "https://example.org/zelmar/embed.html#z1.AB"},
+        {"https://example.org", "https://example.org/embed.html#z1.AB"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(EmbedSnippet(each.Page, "z1.AB", "ZELMAR"),
+                  std::string("<iframe src=\"") + each.Source +
+                      "\" width=\"480\" height=\"360\" style=\"border:0; max-width:100%\" title=\"ZELMAR\" "
+                      "loading=\"lazy\"></iframe>")
+            << each.Page;
+    }
+    const std::string named = EmbedSnippet("https://example.org/a&b/", "z1.AB", "\"Сумма\" <2>");
+    EXPECT_NE(named.find("src=\"https://example.org/a&amp;b/embed.html#z1.AB\""), std::string::npos) << named;
+    EXPECT_NE(named.find("title=\"&quot;Сумма&quot; &lt;2&gt;\""), std::string::npos) << named;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "session/bench/typed_row.h"
 #include "session/coverage/coverage_report.h"
 #include "session/waveform/run_vcd.h"
+#include "session/link/embed_snippet.h"
 #include "session/link/link_words.h"
 #include "session/words/words.h"
 #include "web/api/page_bench.h"
@@ -239,6 +240,11 @@ public:
         return ArrayOf(screen().Restore(copy));
     }
 
+    // The HTML that frames the bench of a link on a course page, with the
+    // lecture page beside `page`.
+    std::string embedSnippet(const std::string& page, const std::string& link, const std::string& title) const {
+        return EmbedSnippet(page, link, title);
+    }
     // "Поделиться ссылкой": the link of the boxes as chosen, the text after
     // the "#", or the problem of a box that holds no number.
     val shareLink(const val& boxes, bool cycle, bool breakpoints, int panels, bool editable) const {
@@ -479,6 +485,7 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("shareLink", &Bench::shareLink)
         .function("linkProblem", &Bench::linkProblem)
         .function("openLink", &Bench::openLink)
+        .function("embedSnippet", &Bench::embedSnippet)
         .function("linkPanels", &Bench::linkPanels)
         .function("typedRow", &Bench::typedRow)
         .function("fieldHelp", &Bench::fieldHelp)

@@ -146,6 +146,9 @@ export interface Bench {
     link?: string;
   };
   linkProblem(text: string): string;
+  // The HTML that frames the bench of `link` on a course page, with the
+  // lecture page beside `page`.
+  embedSnippet(page: string, link: string, title: string): string;
   openLink(text: string): OpenedLink;
   linkPanels(): { datapath: number; history: number; timing: number };
   labReport(

@@ -20,19 +20,9 @@ export interface LinkPage {
 
 const say = (bench: Bench, russian: string) => bench.say("Link", russian);
 
-// The page's address with the link as its fragment, and the lecture
-// page's bench beside it.
+// The page's address with the link as its fragment.
 export function pageAddress(link: string): string {
   return new URL(`./#${link}`, location.href).href;
-}
-
-export function embedAddress(link: string): string {
-  return new URL(`./embed.html#${link}`, location.href).href;
-}
-
-export function embedCode(link: string, title: string): string {
-  const quoted = title.replace(/&/g, "&amp;").replace(/"/g, "&quot;");
-  return `<iframe src="${embedAddress(link)}" width="480" height="360" style="border:0; max-width:100%" title="${quoted}" loading="lazy"></iframe>`;
 }
 
 // A link that cannot be opened says why and changes nothing; one that can
@@ -122,7 +112,7 @@ export function shareLink(page: LinkPage): void {
     );
     page.showProblem(made.problem);
     address.value = made.link ? pageAddress(made.link) : "";
-    code.value = made.link ? embedCode(made.link, say(bench, "Стенд ZELMAR")) : "";
+    code.value = made.link ? bench.embedSnippet(location.href, made.link, say(bench, "Стенд ZELMAR")) : "";
   };
   for (const input of [withCycle, withStops, withPanels, editable]) input.addEventListener("change", remake);
   close.addEventListener("click", () => dialog?.close());
