@@ -6,6 +6,7 @@
 
 import { Bench } from "./api.js";
 import { byId, download, togglePanel } from "./dom.js";
+import { patch, readSvg } from "./svg_patch.js";
 
 const darkScheme = matchMedia("(prefers-color-scheme: dark)");
 
@@ -43,7 +44,7 @@ function markBoxBlocks(within: Element): void {
 }
 
 function parsed(svg: string): Element {
-  const root = new DOMParser().parseFromString(svg, "image/svg+xml").documentElement;
+  const root = readSvg(svg);
   markBoxBlocks(root);
   return root;
 }
@@ -69,24 +70,6 @@ function piecesOf(svg: string): Pieces {
     if (depth === 0) pieces.push(body.slice(start, tag.index + whole.length));
   }
   return { opening: open[0], pieces };
-}
-
-// Makes `shown` what `wanted` is, writing only the attributes and texts
-// that differ; an element of another shape (the row that gains its
-// explanation) is put in whole.
-function patch(shown: Element, wanted: Element): void {
-  if (shown.tagName !== wanted.tagName || shown.childNodes.length !== wanted.childNodes.length) {
-    shown.replaceWith(document.importNode(wanted, true));
-    return;
-  }
-  for (const { name, value } of wanted.attributes) if (shown.getAttribute(name) !== value) shown.setAttribute(name, value);
-  for (const name of shown.getAttributeNames()) if (!wanted.hasAttribute(name)) shown.removeAttribute(name);
-  wanted.childNodes.forEach((theirs, i) => {
-    const mine = shown.childNodes[i];
-    if (theirs instanceof Element && mine instanceof Element) patch(mine, theirs);
-    else if (mine.nodeType !== theirs.nodeType) mine.replaceWith(document.importNode(theirs, true));
-    else if (mine.nodeValue !== theirs.nodeValue) mine.nodeValue = theirs.nodeValue;
-  });
 }
 
 let drawn: Pieces | undefined;
@@ -116,7 +99,7 @@ export function followRun(): void {
     const picture = parsed(svg);
     picture.removeAttribute("width");
     picture.removeAttribute("height");
-    frame().replaceChildren(document.importNode(picture, true));
+    frame().replaceChildren(picture);
   }
   drawn = now;
   if (explainLine().textContent) explainLine().textContent = "";
