@@ -100,12 +100,20 @@ public:
     val marks(const val& boxes) const { return ArrayOf(screen().Marks(ScreenOf(boxes))); }
     std::string beyondNote(int box, const std::string& text) const { return BeyondNote(box, text, bench_.Words()); }
 
+    // The headings, and each row as one line of its cells between tabs:
+    // the page splits only the rows it has not drawn yet.
     val history(double rows) const {
         val object = val::object();
         const auto table = HistoryTable(screen(), static_cast<std::uint64_t>(rows));
-        val lines = val::array();
-        for (const auto& line : table) lines.call<void>("push", ArrayOf(line));
-        object.set("rows", lines);
+        object.set("headings", ArrayOf(table.front()));
+        std::vector<std::string> lines;
+        lines.reserve(table.size() - 1);
+        for (std::size_t i = 1; i < table.size(); ++i) {
+            std::string line;
+            for (std::size_t k = 0; k < table[i].size(); ++k) line.append(k > 0 ? "\t" : "").append(table[i][k]);
+            lines.push_back(std::move(line));
+        }
+        object.set("lines", ArrayOf(lines));
         object.set("span", HistorySpanText(screen(), static_cast<std::uint64_t>(rows)));
         return object;
     }

@@ -114,7 +114,7 @@ export interface Bench {
   view(): View;
   marks(boxes: string[]): number[];
   beyondNote(box: number, text: string): string;
-  history(rows: number): { rows: string[][]; span: string };
+  history(rows: number): { headings: string[]; lines: string[]; span: string };
   historyCsv(): string;
   vcd(): string;
   coverage(): { count: string; symbol: string; kind: string; hint: string }[];
