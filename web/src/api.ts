@@ -170,6 +170,11 @@ export interface Bench {
   referenceTables(): string[][][];
   say(context: string, russian: string): string;
   datapathSvg(detailed: boolean, dark: boolean): string;
+  datapathChange(
+    detailed: boolean,
+    dark: boolean,
+    afresh: boolean,
+  ): { whole: boolean; opening: string; count: number; changed: [number, string][] };
   boxOfBlock(id: string): number;
   helpPage(): string;
   helpAnchor(box: number): string;
