@@ -111,11 +111,14 @@ function busyTimes(trace, interval) {
   });
 }
 
-async function pressTimes(page, presses) {
+async function pressTimes(page, presses, panel) {
   await page.evaluate(listen);
   await page.waitForFunction(() => window.frameGaps.length >= 120, null, { polling: 200 });
   const interval = await page.evaluate(() => window.frameGaps.sort((a, b) => a - b)[60]);
   await page.locator("input[data-box]").first().focus();
+  // The panel opened last in view, as for a student who watches it; the
+  // cursor stays in its box.
+  if (panel) await page.locator(panel).evaluate((element) => element.scrollIntoView({ block: "start" }));
   await browser.startTracing(page, { categories: ["toplevel", "devtools.timeline"] });
   // One press at a time: a press waits for the frame of the one before.
   for (let press = 1; press <= presses; ++press) {
@@ -128,9 +131,11 @@ async function pressTimes(page, presses) {
   return walls.map((wall, i) => ({ wall, ...(busy[i] ?? { busy: NaN, missed: true }) }));
 }
 
-const history = async (page) => page.locator("#history-panel > summary").click();
-const picture = async (page) => page.locator('[data-command="datapath"]').click();
-const timing = async (page) => page.locator('[data-command="timing"]').click();
+const history = { open: (page) => page.locator("#history-panel > summary").click(), shown: "#history-panel" };
+const picture = { open: (page) => page.locator('[data-command="datapath"]').click(), shown: "#datapath-panel" };
+const timing = { open: (page) => page.locator('[data-command="timing"]').click(), shown: "#timing-panel" };
+// Each row with its panels open below the bench, off the screen, and again
+// with the one opened last scrolled to.
 const panels = {
   "panels closed": [],
   "history open": [history],
@@ -140,17 +145,24 @@ const panels = {
   "all three": [history, picture, timing],
 };
 
+function* cases() {
+  for (const [name, opens] of Object.entries(panels)) {
+    yield [name, opens];
+    if (opens.length > 0) yield [`${name}, in view`, opens];
+  }
+}
+
 // Each case's presses from every turn, by address.
 const measured = new Map(addresses.map((address) => [address, new Map()]));
 for (let turn = 0; turn < turns; ++turn) {
-  for (const [name, opens] of Object.entries(panels)) {
+  for (const [name, opens] of cases()) {
     for (const address of addresses) {
       const { context, page } = await openPage(address);
-      for (const open of opens) await open(page);
-      const presses = await pressTimes(page, pressesPerTurn);
-      const cases = measured.get(address);
-      if (!cases.has(name)) cases.set(name, []);
-      cases.get(name).push(...presses);
+      for (const { open } of opens) await open(page);
+      const presses = await pressTimes(page, pressesPerTurn, name.endsWith(", in view") ? opens.at(-1).shown : "");
+      const byCase = measured.get(address);
+      if (!byCase.has(name)) byCase.set(name, []);
+      byCase.get(name).push(...presses);
       await context.close();
     }
   }
@@ -172,7 +184,7 @@ function figures(presses) {
 
 const ms = ([middle, high]) => `${middle.toFixed(1)} / ${high.toFixed(1)} ms`;
 console.log("F7 to its frame, median / 95th percentile:");
-for (const name of Object.keys(panels)) {
+for (const [name] of cases()) {
   for (const address of addresses) {
     const mine = figures(measured.get(address).get(name));
     const closed = figures(measured.get(address).get("panels closed"));
