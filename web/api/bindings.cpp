@@ -22,6 +22,7 @@
 #include "web/api/page_bench.h"
 #include "web/api/page_course.h"
 #include "web/api/page_layout.h"
+#include "web/api/page_picture.h"
 #include "web/api/page_timing.h"
 #include "session/timing/timing_signals.h"
 #include "web/api/page_views.h"
@@ -100,12 +101,20 @@ public:
     val marks(const val& boxes) const { return ArrayOf(screen().Marks(ScreenOf(boxes))); }
     std::string beyondNote(int box, const std::string& text) const { return BeyondNote(box, text, bench_.Words()); }
 
+    // The headings, and each row as one line of its cells between tabs:
+    // the page splits only the rows it has not drawn yet.
     val history(double rows) const {
         val object = val::object();
         const auto table = HistoryTable(screen(), static_cast<std::uint64_t>(rows));
-        val lines = val::array();
-        for (const auto& line : table) lines.call<void>("push", ArrayOf(line));
-        object.set("rows", lines);
+        object.set("headings", ArrayOf(table.front()));
+        std::vector<std::string> lines;
+        lines.reserve(table.size() - 1);
+        for (std::size_t i = 1; i < table.size(); ++i) {
+            std::string line;
+            for (std::size_t k = 0; k < table[i].size(); ++k) line.append(k > 0 ? "\t" : "").append(table[i][k]);
+            lines.push_back(std::move(line));
+        }
+        object.set("lines", ArrayOf(lines));
         object.set("span", HistorySpanText(screen(), static_cast<std::uint64_t>(rows)));
         return object;
     }
@@ -390,6 +399,24 @@ public:
 
     // The picture and the help.
     std::string datapathSvg(bool detailed, bool dark) const { return DatapathPicture(screen(), detailed, dark); }
+    // The picture's pieces that differ from those handed over last, each
+    // [place, text]; all of them when `afresh` or when its shape changed.
+    val datapathChange(bool detailed, bool dark, bool afresh) {
+        const PictureChange change = picture_.Follow(DatapathPicture(screen(), detailed, dark), afresh);
+        val object = val::object();
+        object.set("whole", change.Whole);
+        object.set("opening", change.Opening);
+        object.set("count", static_cast<double>(change.Count));
+        val changed = val::array();
+        for (const auto& [place, text] : change.Changed) {
+            val piece = val::array();
+            piece.call<void>("push", static_cast<double>(place));
+            piece.call<void>("push", text);
+            changed.call<void>("push", piece);
+        }
+        object.set("changed", changed);
+        return object;
+    }
     int boxOfBlock(const std::string& id) const { return BoxOfPictureBlock(screen(), id); }
     std::string helpPage() const { return HelpPage(bench_.Words()); }
     std::string helpAnchor(int box) const { return HelpAnchorOfBox(box); }
@@ -436,6 +463,7 @@ private:
 
     PageBench bench_;
     CoverageTracker coverage_;
+    PictureFollower picture_;
 };
 
 }  // namespace
@@ -495,6 +523,7 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("referenceTables", &Bench::referenceTables)
         .function("say", &Bench::say)
         .function("datapathSvg", &Bench::datapathSvg)
+        .function("datapathChange", &Bench::datapathChange)
         .function("boxOfBlock", &Bench::boxOfBlock)
         .function("helpPage", &Bench::helpPage)
         .function("helpAnchor", &Bench::helpAnchor)

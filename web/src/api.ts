@@ -114,7 +114,7 @@ export interface Bench {
   view(): View;
   marks(boxes: string[]): number[];
   beyondNote(box: number, text: string): string;
-  history(rows: number): { rows: string[][]; span: string };
+  history(rows: number): { headings: string[]; lines: string[]; span: string };
   historyCsv(): string;
   vcd(): string;
   coverage(): { count: string; symbol: string; kind: string; hint: string }[];
@@ -170,6 +170,11 @@ export interface Bench {
   referenceTables(): string[][][];
   say(context: string, russian: string): string;
   datapathSvg(detailed: boolean, dark: boolean): string;
+  datapathChange(
+    detailed: boolean,
+    dark: boolean,
+    afresh: boolean,
+  ): { whole: boolean; opening: string; count: number; changed: [number, string][] };
   boxOfBlock(id: string): number;
   helpPage(): string;
   helpAnchor(box: number): string;

@@ -6,6 +6,7 @@
 
 import { Bench } from "./api.js";
 import { byId, download, togglePanel } from "./dom.js";
+import { patch, readSvg } from "./svg_patch.js";
 
 const darkScheme = matchMedia("(prefers-color-scheme: dark)");
 
@@ -43,82 +44,32 @@ function markBoxBlocks(within: Element): void {
 }
 
 function parsed(svg: string): Element {
-  const root = new DOMParser().parseFromString(svg, "image/svg+xml").documentElement;
+  const root = readSvg(svg);
   markBoxBlocks(root);
   return root;
 }
 
-// A picture's text as its opening tag and the text of each element at its
-// top level, in order, as the picture's element children stand.
-interface Pieces {
-  opening: string;
-  pieces: string[];
-}
-
-function piecesOf(svg: string): Pieces {
-  const open = /<svg\b[^>]*>/.exec(svg)!;
-  const body = svg.slice(open.index + open[0].length, svg.lastIndexOf("</svg>"));
-  const pieces: string[] = [];
-  let depth = 0;
-  let start = 0;
-  for (const tag of body.matchAll(/<(\/?)[a-zA-Z][^>]*?(\/?)>/g)) {
-    const [whole, closing, selfClosing] = tag;
-    if (depth === 0 && !closing) start = tag.index;
-    if (closing) --depth;
-    else if (!selfClosing) ++depth;
-    if (depth === 0) pieces.push(body.slice(start, tag.index + whole.length));
-  }
-  return { opening: open[0], pieces };
-}
-
-// Makes `shown` what `wanted` is, writing only the attributes and texts
-// that differ; an element of another shape (the row that gains its
-// explanation) is put in whole.
-function patch(shown: Element, wanted: Element): void {
-  if (shown.tagName !== wanted.tagName || shown.childNodes.length !== wanted.childNodes.length) {
-    shown.replaceWith(document.importNode(wanted, true));
-    return;
-  }
-  for (const { name, value } of wanted.attributes) if (shown.getAttribute(name) !== value) shown.setAttribute(name, value);
-  for (const name of shown.getAttributeNames()) if (!wanted.hasAttribute(name)) shown.removeAttribute(name);
-  wanted.childNodes.forEach((theirs, i) => {
-    const mine = shown.childNodes[i];
-    if (theirs instanceof Element && mine instanceof Element) patch(mine, theirs);
-    else if (mine.nodeType !== theirs.nodeType) mine.replaceWith(document.importNode(theirs, true));
-    else if (mine.nodeValue !== theirs.nodeValue) mine.nodeValue = theirs.nodeValue;
-  });
-}
-
-let drawn: Pieces | undefined;
-
 // Draws the picture again if the panel shows. A step changes some of the
-// picture's parts and keeps its shape, so only the parts whose text
-// changed are read, and in them only what differs is written.
+// picture's parts and keeps its shape: the C++ hands over only the parts
+// whose text changed since it last did, and in them only what differs is
+// written. A panel drawn nothing yet, or otherwise than those parts say,
+// asks for all of them.
 export function followRun(): void {
   if (!pictureShown()) return;
-  const svg = svgText();
-  const now = piecesOf(svg);
   const shown = frame().firstElementChild;
-  const changed = now.pieces.map((_, i) => i).filter((i) => now.pieces[i] !== drawn?.pieces[i]);
-  if (
-    shown &&
-    drawn &&
-    drawn.opening === now.opening &&
-    drawn.pieces.length === now.pieces.length &&
-    shown.childElementCount === now.pieces.length
-  ) {
-    if (changed.length > 0) {
-      const parts = parsed(`<svg xmlns="${SVG_NAMESPACE}">${changed.map((i) => now.pieces[i]).join("")}</svg>`);
-      const fresh = [...parts.children];
-      changed.forEach((i, k) => patch(shown.children[i], fresh[k]));
-    }
-  } else {
-    const picture = parsed(svg);
+  const changeOf = (afresh: boolean) => bench.datapathChange(detailed().checked, darkScheme.matches, afresh);
+  let change = changeOf(!shown);
+  if (!change.whole && shown!.childElementCount !== change.count) change = changeOf(true);
+  const texts = change.changed.map(([, text]) => text).join("");
+  if (change.whole) {
+    const picture = parsed(`${change.opening}${texts}</svg>`);
     picture.removeAttribute("width");
     picture.removeAttribute("height");
-    frame().replaceChildren(document.importNode(picture, true));
+    frame().replaceChildren(picture);
+  } else if (change.changed.length > 0) {
+    const fresh = [...parsed(`<svg xmlns="${SVG_NAMESPACE}">${texts}</svg>`).children];
+    change.changed.forEach(([place], k) => patch(shown!.children[place], fresh[k]));
   }
-  drawn = now;
   if (explainLine().textContent) explainLine().textContent = "";
 }
 

@@ -7,7 +7,7 @@ import { el } from "./dom.js";
 
 const HISTORY_ROWS = 200;
 
-// The rows on screen by their cells' text.
+// The rows on screen by their line: the cells' text between tabs.
 let shown = new Map<string, HTMLTableRowElement>();
 let headingsShown = "";
 
@@ -18,7 +18,7 @@ function rowOf(cells: string[]): HTMLTableRowElement {
 export function showHistory(bench: Bench, span: HTMLElement, table: HTMLTableElement, current: number): void {
   const history = bench.history(HISTORY_ROWS);
   if (span.textContent !== history.span) span.textContent = history.span;
-  const [headings, ...rows] = history.rows;
+  const { headings, lines: rows } = history;
   if (headingsShown !== headings.join("\t") || !table.tBodies[0]) {
     headingsShown = headings.join("\t");
     shown = new Map();
@@ -29,11 +29,10 @@ export function showHistory(bench: Bench, span: HTMLElement, table: HTMLTableEle
   }
   const body = table.tBodies[0];
   const next = new Map<string, HTMLTableRowElement>();
-  const lines = rows.map((cells) => {
-    const key = cells.join("\t");
-    const line = next.get(key) ?? shown.get(key) ?? rowOf(cells);
+  const lines = rows.map((key) => {
+    const line = next.get(key) ?? shown.get(key) ?? rowOf(key.split("\t"));
     next.set(key, line);
-    const isCurrent = Number(cells[0]) === current;
+    const isCurrent = Number(key.slice(0, key.indexOf("\t"))) === current;
     if ((line.getAttribute("aria-current") === "true") !== isCurrent) {
       if (isCurrent) line.setAttribute("aria-current", "true");
       else line.removeAttribute("aria-current");

@@ -8,6 +8,7 @@
 import { Bench, TimingRequest } from "./api.js";
 import { byId, el, togglePanel } from "./dom.js";
 import { remember, remembered } from "./recovery.js";
+import { patch, readSvg } from "./svg_patch.js";
 import { W, Word, fill } from "./words.js";
 
 const darkScheme = matchMedia("(prefers-color-scheme: dark)");
@@ -32,11 +33,16 @@ export function timingShown(): boolean {
   return !panel().hidden;
 }
 
+// The panel's width as its observer last saw it: read from the layout only
+// before that, as a read after the step's writes would lay the page out
+// twice in one frame.
+let observedWidth = 0;
+
 function request(follow: boolean): TimingRequest {
   return {
     signals: chosen,
     first,
-    width: frame().clientWidth || 800,
+    width: observedWidth || frame().clientWidth || 800,
     cellWidth,
     hexadecimal: base().value === "hex",
     dark: darkScheme.matches,
@@ -67,9 +73,13 @@ function draw(follow: boolean): void {
   const drawn = bench.timing(request(follow));
   first = drawn.first;
   cellWidth = drawn.cellWidth;
-  // The bench's own SVG, read by the page's parser as inline SVG: quicker
-  // than an XML parse and an import of every node.
-  frame().innerHTML = drawn.svg.slice(drawn.svg.indexOf("<svg"));
+  // A step moves the current cycle's mark and a column or two, or shifts
+  // the cycles by one place, which keeps every cell where it is: only what
+  // differs is written.
+  const wanted = readSvg(drawn.svg);
+  const shown = frame().firstElementChild;
+  if (shown) patch(shown, wanted);
+  else frame().replaceChildren(wanted);
   const bar = scroll();
   bar.max = String(Math.max(0, drawn.furthest + 1 - drawn.count));
   bar.value = String(drawn.first);
@@ -164,7 +174,10 @@ export function installTiming(theBench: Bench, sayWord: (word: Word) => string, 
   byId("timing-narrower").addEventListener("click", () => zoom(bench.narrowerCells(cellWidth)));
   byId("timing-wider").addEventListener("click", () => zoom(bench.widerCells(cellWidth)));
   darkScheme.addEventListener("change", () => followTiming(false));
-  new ResizeObserver(() => followTiming()).observe(diagram);
+  new ResizeObserver(([entry]) => {
+    observedWidth = entry.target.clientWidth;
+    followTiming();
+  }).observe(diagram);
   for (const button of toggles()) {
     button.setAttribute("aria-controls", "timing-panel");
     button.setAttribute("aria-expanded", "false");

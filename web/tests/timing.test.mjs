@@ -1,7 +1,8 @@
 // The page's timing diagram (Shift+F12) in Debian's chromium, driven as a
 // student would: hidden at start, following F7, F6 and a cycle gone to; a
 // click on a cycle goes there; the signals chosen and kept over a reload;
-// every cycle reached by the scroll bar; the diagram in the lab report.
+// every cycle reached by the scroll bar; the diagram in the lab report; the
+// diagram patched step by step the same as one drawn afresh.
 import assert from "node:assert/strict";
 import { join } from "node:path";
 import { commandsDone, root, runFlows, serveSite } from "./page_site.mjs";
@@ -40,6 +41,34 @@ const trace = [
   { ron1: 0, pc: 4 },
   { ron1: 0, pc: 4 },
 ];
+
+// The diagram's elements with their attributes in a fixed order, so that a
+// patched diagram and one drawn afresh compare as text.
+const drawnDiagram = (page) =>
+  page.evaluate(() => {
+    const write = (node) =>
+      node instanceof Element
+        ? `<${node.tagName} ${node
+            .getAttributeNames()
+            .sort()
+            .map((name) => `${name}="${node.getAttribute(name)}"`)
+            .join(" ")}>${[...node.childNodes].map(write).join("")}</${node.tagName}>`
+        : node.nodeValue;
+    return write(document.querySelector("#timing svg"));
+  });
+
+// The diagram as the steps patched it, and as it is drawn into an empty
+// panel.
+async function patchedAndFresh(page) {
+  await settle(page);
+  const patched = await drawnDiagram(page);
+  await page.keyboard.press("Shift+F12");
+  await page.evaluate(() => document.querySelector("#timing").replaceChildren());
+  await page.keyboard.press("Shift+F12");
+  await settle(page);
+  await page.waitForSelector("#timing svg");
+  return [patched, await drawnDiagram(page)];
+}
 
 const flows = [
   {
@@ -111,6 +140,33 @@ const flows = [
       await page.getByRole("button", { name: "Больше циклов, уже ячейки" }).click();
       await settle(page);
       assert.ok(Number(await page.locator("#timing svg").getAttribute("data-count")) > Number(before));
+    },
+  },
+  {
+    name: "the diagram patched after each step, step back, cycle gone to, signal and base is the one drawn afresh",
+    async run(page) {
+      await open(page, example("count-and-call.rom"));
+      await page.keyboard.press("Shift+F12");
+      await settle(page);
+      for (let i = 0; i < 3; ++i) await page.locator("#timing-wider").click();
+      await settle(page);
+      await page.locator("input[data-box]").first().focus();
+      const count = Number(await page.locator("#timing svg").getAttribute("data-count"));
+      const steps = [
+        ["steps within the span", () => pressTimes(page, "F7", 3)],
+        ["steps that shift the span", () => pressTimes(page, "F7", count + 2)],
+        ["steps back", () => pressTimes(page, "F6", 3)],
+        ["a cycle gone to", () => page.locator("#timing rect.cycle").nth(1).click()],
+        ["a signal added", () => page.getByRole("checkbox", { name: "РОН15", exact: true }).check()],
+        ["a signal taken away", () => page.getByRole("checkbox", { name: "PC", exact: true }).uncheck()],
+        ["the base", () => page.locator("#timing-base").selectOption("hex")],
+        ["a step after them", () => page.keyboard.press("F7")],
+      ];
+      for (const [what, step] of steps) {
+        await step();
+        const [patched, fresh] = await patchedAndFresh(page);
+        assert.equal(patched, fresh, what);
+      }
     },
   },
   {
