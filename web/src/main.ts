@@ -22,7 +22,7 @@ import {
 } from "./boxes.js";
 import { CommandTable, captionOf, commandTable, loadingNote, showCaptions, showNumberQuestions } from "./captions.js";
 import { onFailedCase, showCheck, showCheckResults } from "./check.js";
-import { installCourse, showCourse, showKeptAssignment } from "./course.js";
+import { installCourse, readCourseList, showCourse, showKeptAssignment } from "./course.js";
 import { followCoverage, toggleCoverage } from "./coverage.js";
 import { followRun, installPicture, pictureShown, savePicture, togglePicture } from "./datapath.js";
 import { byId, download, nextFrame, nextTask, pickFile } from "./dom.js";
@@ -579,6 +579,7 @@ async function start(): Promise<void> {
   }
   document.body.classList.add("ready");
   watchForUpdates(offerUpdate, keep);
+  void readCourseList();
 }
 
 start();
