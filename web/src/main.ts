@@ -4,6 +4,7 @@
 import { Bench, Outcome, Question, loadBench } from "./api.js";
 import {
   Boxes,
+  MarkerWords,
   adoptBoxes,
   buildProgramGrid,
   buildRegisters,
@@ -56,7 +57,13 @@ const say = (word: Word) => bench.say(word[0], word[1]);
 // A caption by a command's id or a word's key.
 const sayCaption = (key: string) => captionOf(bench, table, key);
 
-const markerWords = () => markerWordsIn(say);
+// Asked of the bench again only in another language.
+let markerWordsShown: { language: string; words: MarkerWords } | undefined;
+const markerWords = (): MarkerWords => {
+  const language = document.documentElement.lang;
+  if (markerWordsShown?.language !== language) markerWordsShown = { language, words: markerWordsIn(say) };
+  return markerWordsShown.words;
+};
 
 function showProblem(text: string): void {
   byId("problem").textContent = text;
