@@ -52,8 +52,15 @@ document.getElementById("cycle").textContent = view.cycleCaption;
 document.getElementById("explanation").textContent = loadingNote;
 document.title = view.caption;
 // Nothing takes a click or a key before the bench can answer it. The page
-// lets go of one part a frame, so that no frame restyles them all at once.
-for (const id of ["menu", "program", "registers", "run-buttons"]) document.getElementById(id).setAttribute("inert", "");
+// lets go of a few parts a frame (a part woken is drawn again), so that no
+// frame draws them all at once: the grid's rows are parts of their own.
+const asleep = [
+  document.getElementById("menu"),
+  ...document.getElementById("program").querySelectorAll("tr[data-row]"),
+  document.getElementById("registers"),
+  document.getElementById("run-buttons"),
+];
+for (const part of asleep) part.setAttribute("inert", "");
 
 // The style sheet in the page itself: the parse ends before a sheet of its
 // own would arrive, and what the browser lays out at that end (its form

@@ -580,8 +580,9 @@ async function start(): Promise<void> {
   await openAddressLink(linkPage());
   addEventListener("hashchange", () => run("openAddressLink", () => openAddressLink(linkPage())));
   offerRecovery(await orphanedWork(), reloadedForUpdate());
-  for (const part of document.querySelectorAll("[inert]")) {
-    part.removeAttribute("inert");
+  const asleep = [...document.querySelectorAll("[inert]")];
+  for (let i = 0; i < asleep.length; i += 4) {
+    for (const part of asleep.slice(i, i + 4)) part.removeAttribute("inert");
     await nextFrame();
   }
   document.body.classList.add("ready");
