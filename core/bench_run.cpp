@@ -6,7 +6,7 @@ void BenchRun::Load(const BenchState& start) {
     checkpoints_.assign(1, start);
     interval_ = spacing_.FirstInterval;
     current_ = start;
-    decoded_ = DecodeProgram(start.Program);
+    decoded_.reset();
     cycle_ = 0;
     furthest_ = 0;
     lastCycle_.reset();
@@ -40,7 +40,7 @@ WatchedRun BenchRun::RunWatching(std::uint64_t cycles, const CycleWatch& watch) 
     while (cycle_ < end && run.Hit == WatchHit::None) {
         // Up to the next checkpoint or the end, whichever is first.
         const std::uint64_t sliceEnd = std::min(end, (cycle_ / interval_ + 1) * interval_);
-        const WatchedRun slice = RunCyclesWatching(decoded_, current_, sliceEnd - cycle_, watch);
+        const WatchedRun slice = RunCyclesWatching(Decoded(), current_, sliceEnd - cycle_, watch);
         cycle_ += slice.Cycles;
         run.Cycles += slice.Cycles;
         run.Hit = slice.Hit;
@@ -69,7 +69,7 @@ BenchState BenchRun::StateAt(std::uint64_t cycle) const {
     const std::size_t index =
         std::min<std::size_t>(static_cast<std::size_t>(cycle / interval_), checkpoints_.size() - 1);
     BenchState state = checkpoints_[index];
-    RunCycles(decoded_, state, cycle - index * interval_);
+    RunCycles(Decoded(), state, cycle - index * interval_);
     return state;
 }
 

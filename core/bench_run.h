@@ -82,7 +82,13 @@ private:
     std::vector<BenchState> checkpoints_;  // the state at cycle i * interval_
     std::uint64_t interval_ = 0;
     BenchState current_{};
-    DecodedProgram decoded_{};  // of current_.Program, which no cycle changes
+    // Of current_.Program, which no cycle changes; decoded at the first run
+    // of many cycles, as a bench that only starts or steps needs none.
+    const DecodedProgram& Decoded() const {
+        if (!decoded_) decoded_ = DecodeProgram(current_.Program);
+        return *decoded_;
+    }
+    mutable std::optional<DecodedProgram> decoded_;
     std::uint64_t cycle_ = 0;
     std::uint64_t furthest_ = 0;
     // Filled on demand after cycles that ran unrecorded.

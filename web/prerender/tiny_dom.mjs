@@ -46,6 +46,19 @@ class Element {
   set className(value) {
     this.setAttribute("class", value);
   }
+  get classList() {
+    const names = () => this.className.split(/\s+/).filter(Boolean);
+    return {
+      contains: (name) => names().includes(name),
+      toggle: (name, on = !names().includes(name)) => {
+        const kept = names().filter((other) => other !== name);
+        if (on) kept.push(name);
+        if (kept.length > 0) this.className = kept.join(" ");
+        else this.removeAttribute("class");
+        return on;
+      },
+    };
+  }
   get id() {
     return this.getAttribute("id") ?? "";
   }

@@ -12,6 +12,9 @@ export type WordKey = keyof typeof W;
 
 export type CommandTable = Map<string, Command>;
 
+// The status line until the bench has loaded; the build writes it too.
+export const loadingNote = "Стенд загружается…";
+
 export const commandTable = (bench: Bench): CommandTable =>
   new Map(bench.commands().map((command) => [command.id, command]));
 

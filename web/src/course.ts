@@ -72,6 +72,7 @@ function describe(entry: Entry) {
 function setListOpen(open: boolean): void {
   byId("course-list").hidden = !open;
   byId("course-button").setAttribute("aria-expanded", String(open));
+  if (open && !entries) void readCourseList();
   if (open && listStale) showList();
 }
 
@@ -205,7 +206,7 @@ async function readCourse(): Promise<Entry[]> {
   );
 }
 
-export async function installCourse(pageHooks: CourseHooks): Promise<void> {
+export function installCourse(pageHooks: CourseHooks): void {
   hooks = pageHooks;
   const button = byId("course-button");
   const list = byId("course-list");
@@ -221,8 +222,17 @@ export async function installCourse(pageHooks: CourseHooks): Promise<void> {
   });
   byId("course-check").addEventListener("click", () => hooks!.run("checkAssignment", checkChosen));
   showCourse();
-  entries = await readCourse();
-  showList();
-  showKeptAssignment(keptAssignment);
-  byId("course-menu").dataset.loaded = "true";
+}
+
+// The course's list, read once: after the page has started, or when the
+// menu opens before that.
+let reading: Promise<void> | undefined;
+export function readCourseList(): Promise<void> {
+  reading ??= readCourse().then((read) => {
+    entries = read;
+    showList();
+    showKeptAssignment(keptAssignment);
+    byId("course-menu").dataset.loaded = "true";
+  });
+  return reading;
 }

@@ -20,6 +20,13 @@ export function el<K extends keyof HTMLElementTagNameMap>(
 // Lets the browser draw and answer between two parts of a long piece of work.
 export const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
+// After the next frame is drawn, or soon in a tab that draws none.
+export const nextFrame = () =>
+  new Promise<void>((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve));
+    setTimeout(resolve, 100);
+  });
+
 export function byId<T extends HTMLElement>(id: string): T {
   const element = document.getElementById(id);
   if (!element) throw new Error(`no element #${id}`);

@@ -4,6 +4,7 @@
 import { Bench, Outcome, Question, loadBench } from "./api.js";
 import {
   Boxes,
+  MarkerWords,
   adoptBoxes,
   buildProgramGrid,
   buildRegisters,
@@ -20,12 +21,12 @@ import {
   showView,
   useLayout,
 } from "./boxes.js";
-import { CommandTable, captionOf, commandTable, showCaptions, showNumberQuestions } from "./captions.js";
+import { CommandTable, captionOf, commandTable, loadingNote, showCaptions, showNumberQuestions } from "./captions.js";
 import { onFailedCase, showCheck, showCheckResults } from "./check.js";
-import { installCourse, showCourse, showKeptAssignment } from "./course.js";
+import { installCourse, readCourseList, showCourse, showKeptAssignment } from "./course.js";
 import { followCoverage, toggleCoverage } from "./coverage.js";
 import { followRun, installPicture, pictureShown, savePicture, togglePicture } from "./datapath.js";
-import { byId, download, nextTask, pickFile } from "./dom.js";
+import { byId, download, nextFrame, nextTask, pickFile } from "./dom.js";
 import { installHelp, openHelp } from "./help.js";
 import { keyName } from "./keys.js";
 import { installLandmarkKeys } from "./landmarks.js";
@@ -56,7 +57,13 @@ const say = (word: Word) => bench.say(word[0], word[1]);
 // A caption by a command's id or a word's key.
 const sayCaption = (key: string) => captionOf(bench, table, key);
 
-const markerWords = () => markerWordsIn(say);
+// Asked of the bench again only in another language.
+let markerWordsShown: { language: string; words: MarkerWords } | undefined;
+const markerWords = (): MarkerWords => {
+  const language = document.documentElement.lang;
+  if (markerWordsShown?.language !== language) markerWordsShown = { language, words: markerWordsIn(say) };
+  return markerWordsShown.words;
+};
 
 function showProblem(text: string): void {
   byId("problem").textContent = text;
@@ -311,7 +318,12 @@ function keyOf(button: HTMLButtonElement): string {
   return table.get(button.dataset.command!)?.key ?? "";
 }
 
-function readCommandTable(): void {
+// Read once for each language the bench is set to.
+let tableLanguage = "";
+
+function readCommandTable(language: string): void {
+  if (tableLanguage === language) return;
+  tableLanguage = language;
   table = commandTable(bench);
   keys = Object.fromEntries(
     keyedButtons()
@@ -409,8 +421,8 @@ function installTypedHelp(): void {
 let wordsShownIn = "";
 
 function showWords(): void {
-  readCommandTable();
   const language = document.documentElement.lang;
+  readCommandTable(language);
   if (wordsShownIn !== language) {
     showCaptions(bench, table);
     nameBoxes(boxes, bench.boxNames(), bench.listingNames(), bench.rowNumberNames());
@@ -437,11 +449,15 @@ function showPictureWords(): void {
   }
 }
 
-function setLanguage(code: string): void {
+function chooseLanguage(code: string): void {
   bench.setLanguage(code);
   // A lang set again, even to itself, restyles the whole page.
   if (document.documentElement.lang !== code) document.documentElement.lang = code;
   remember("language", code);
+}
+
+function setLanguage(code: string): void {
+  chooseLanguage(code);
   showWords();
   apply(noChange());
 }
@@ -504,19 +520,27 @@ function offerUpdate(take: () => void): void {
 }
 
 async function start(): Promise<void> {
-  byId("explanation").textContent = "Стенд загружается…";
+  // The script is async: it may come before the parser reaches the end.
+  if (document.readyState === "loading") {
+    await new Promise((parsed) => document.addEventListener("DOMContentLoaded", parsed, { once: true }));
+  }
+  writeText(byId("explanation"), loadingNote);
+  // The build wrote the page's words in the language it names.
+  const prerenderedIn = document.documentElement.lang;
+  const language = remembered("language") ?? "ru";
   const tab = claimTab();
   try {
     bench = await loadBench();
     await nextTask();
     useLayout(bench.layout());
-    readCommandTable();
+    chooseLanguage(language);
+    readCommandTable(language);
   } catch (error) {
     byId("problem").textContent = `Стенд не загрузился: ${String(error)}`;
     return;
   }
   await nextTask();
-  if (adoptBoxes(boxes)) wordsShownIn = document.documentElement.lang;
+  if (adoptBoxes(boxes)) wordsShownIn = prerenderedIn;
   else {
     buildProgramGrid(byId("program"), boxes);
     buildRegisters(byId("registers"), boxes);
@@ -525,6 +549,7 @@ async function start(): Promise<void> {
   installLetterKeys(boxes.inputs);
   installLandmarkKeys();
   installCommands();
+  await nextTask();
   installTypedHelp();
   installPicture(bench, (box) => boxes.inputs[box].focus());
   installHelp(bench, (event) => keyName(event) in keys);
@@ -536,8 +561,8 @@ async function start(): Promise<void> {
     }),
   );
   byId("timing-close").addEventListener("click", () => run("timing"));
+  await nextTask();
   installCourse({ bench, run, saveFirst, importText: importProgramText, screen: () => screenTexts(boxes) });
-  const language = remembered("language") ?? "ru";
   byId<HTMLSelectElement>("language").value = language;
   byId<HTMLSelectElement>("language").addEventListener("change", (event) =>
     setLanguage((event.target as HTMLSelectElement).value),
@@ -545,7 +570,9 @@ async function start(): Promise<void> {
   await nextTask();
   // The boxes show the bench as it starts before anything is kept.
   showValues(boxes, bench.view(), 0);
-  setLanguage(language);
+  showWords();
+  await nextTask();
+  apply(noChange());
   await tab;
   await nextTask();
   // A link's bench before the work kept from before, which is offered
@@ -553,9 +580,14 @@ async function start(): Promise<void> {
   await openAddressLink(linkPage());
   addEventListener("hashchange", () => run("openAddressLink", () => openAddressLink(linkPage())));
   offerRecovery(await orphanedWork(), reloadedForUpdate());
-  for (const part of document.querySelectorAll("[inert]")) part.removeAttribute("inert");
+  const asleep = [...document.querySelectorAll("[inert]")];
+  for (let i = 0; i < asleep.length; i += 4) {
+    for (const part of asleep.slice(i, i + 4)) part.removeAttribute("inert");
+    await nextFrame();
+  }
   document.body.classList.add("ready");
   watchForUpdates(offerUpdate, keep);
+  void readCourseList();
 }
 
 start();

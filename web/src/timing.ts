@@ -87,7 +87,10 @@ function draw(follow: boolean): void {
 }
 
 export function toggleTiming(): void {
-  togglePanel(panel(), toggles(), followTiming);
+  togglePanel(panel(), toggles(), () => {
+    if (wordsDue) showTimingWords();
+    followTiming();
+  });
 }
 
 // The diagram the lab report includes: the span shown, if the student asked.
@@ -96,8 +99,11 @@ export function reportTiming(): TimingRequest | null {
 }
 
 // The list of signals, the base's names and the panel's labels in the
-// language.
+// language; while the panel is hidden they wait for it to open.
+let wordsDue = true;
 export function showTimingWords(): void {
+  wordsDue = !timingShown();
+  if (wordsDue) return;
   signalList().replaceChildren(
     ...bench.timingSignals(chosen).map((signal) =>
       el(
