@@ -1,0 +1,142 @@
+#include "window/timing/timing_painting.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+#include <vector>
+
+#include "session/timing/timing_scene.h"
+
+namespace zelmar {
+namespace {
+
+QColor Colour(std::string_view hex) { return QColor(QLatin1String(hex.data(), static_cast<qsizetype>(hex.size()))); }
+
+QPolygon Polygon(const TimingPoint* points, std::size_t count) {
+    QPolygon polygon(static_cast<int>(count));
+    for (std::size_t i = 0; i < count; ++i) polygon.setPoint(static_cast<int>(i), points[i].X, points[i].Y);
+    return polygon;
+}
+
+// Strokes as an SVG's are drawn: flat ends, mitred corners.
+QPen Stroke(std::string_view colour, int width) {
+    QPen pen(Colour(colour), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setMiterLimit(4);
+    return pen;
+}
+
+class Painting {
+public:
+    Painting(QPainter& painter, const TimingScene& scene) : painter_(painter), scene_(scene) {
+        regular_.setFamily(
+            QString::fromUtf8(kTimingFontFamily.data(), static_cast<qsizetype>(kTimingFontFamily.size())));
+        regular_.setPixelSize(kTimingFontSize);
+        // Unhinted, as an SVG's text is drawn, so that a value centred in
+        // its run stands where it stood in the SVG.
+        regular_.setHintingPreference(QFont::PreferNoHinting);
+        bold_ = regular_;
+        bold_.setBold(true);
+    }
+
+    void Paint();
+
+private:
+    void Label(const TimingLabel& label);
+    void Row(const TimingRow& row);
+    void Marks();
+
+    QPainter& painter_;
+    const TimingScene& scene_;
+    QFont regular_;
+    QFont bold_;
+};
+
+void Painting::Paint() {
+    const TimingLayout& layout = scene_.Layout;
+    const TimingColours& colours = *scene_.Colours;
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.fillRect(QRect(0, 0, layout.Width, layout.Height), Colour(colours.Background));
+    const QColor band = Colour(colours.Band);
+    for (const TimingRect& rect : scene_.Bands) painter_.fillRect(QRect(rect.X, rect.Y, rect.Width, rect.Height), band);
+    if (scene_.Current) {
+        const TimingRect& mark = scene_.CurrentMark;
+        painter_.fillRect(QRect(mark.X, mark.Y, mark.Width, mark.Height), Colour(colours.Current));
+    }
+    std::vector<QLine> grid;
+    for (const TimingColumn& column : scene_.Columns) {
+        if (column.Number) grid.emplace_back(column.X, kTimingGridTop, column.X, layout.Height);
+    }
+    painter_.setPen(Stroke(colours.Grid, 1));
+    painter_.drawLines(grid.data(), static_cast<int>(grid.size()));
+    Label(scene_.AxisName);
+    for (const TimingColumn& column : scene_.Columns) {
+        if (column.Number) Label(*column.Number);
+    }
+    for (const TimingRow& row : scene_.Rows) Row(row);
+    Marks();
+}
+
+void Painting::Label(const TimingLabel& label) {
+    painter_.setFont(label.Bold ? bold_ : regular_);
+    painter_.setPen(Colour(label.Colour));
+    const QString text = QString::fromUtf8(label.Text.data(), static_cast<qsizetype>(label.Text.size()));
+    qreal x = label.X;
+    if (label.Centred) x -= QFontMetricsF(painter_.font()).horizontalAdvance(text) / 2;
+    painter_.drawText(QPointF(x, label.Y), text);
+}
+
+void Painting::Row(const TimingRow& row) {
+    const TimingColours& colours = *scene_.Colours;
+    Label(row.Name);
+    if (!row.Level.empty()) {
+        painter_.setPen(Stroke(colours.Level, 2));
+        painter_.drawPolyline(Polygon(row.Level.data(), row.Level.size()));
+        return;
+    }
+    // A run's cells side by side are one rectangle of their colour.
+    const QColor cell = Colour(colours.Cell);
+    const QColor none = Colour(colours.Background);
+    for (const TimingRun& run : row.Runs) {
+        const int left = scene_.X(run.From);
+        painter_.fillRect(QRect(left, row.Top, scene_.X(run.To) - left, row.Height), run.Value < 0 ? none : cell);
+    }
+    // The row's hexagons as one path, stroked at once.
+    QPainterPath outlines;
+    for (const TimingRun& run : row.Runs) {
+        if (run.Outline.empty()) continue;
+        outlines.moveTo(run.Outline[0].X, run.Outline[0].Y);
+        for (std::size_t corner = 1; corner < run.Outline.size(); ++corner) {
+            outlines.lineTo(run.Outline[corner].X, run.Outline[corner].Y);
+        }
+        if (run.Closed) outlines.closeSubpath();
+    }
+    painter_.strokePath(outlines, Stroke(colours.Line, 1));
+    for (const TimingRun& run : row.Runs) {
+        if (run.Label) Label(*run.Label);
+    }
+}
+
+void Painting::Marks() {
+    const TimingColours& colours = *scene_.Colours;
+    for (const TimingStop& stop : scene_.Stops) {
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(Colour(colours.Stop));
+        painter_.drawPolygon(Polygon(stop.Flag, 3));
+        QPen dashed = Stroke(colours.Stop, 1);
+        dashed.setDashPattern({3, 2});
+        painter_.setPen(dashed);
+        painter_.drawLine(stop.LineTop.X, stop.LineTop.Y, stop.LineBottom.X, stop.LineBottom.Y);
+    }
+    painter_.setBrush(Qt::NoBrush);
+    if (!scene_.Loop) return;
+    painter_.setPen(Stroke(colours.Loop, 2));
+    painter_.drawPolyline(Polygon(scene_.Loop->Bracket, 4));
+    if (scene_.Loop->Label) Label(*scene_.Loop->Label);
+}
+
+}  // namespace
+
+void PaintTimingScene(QPainter& painter, const TimingScene& scene) { Painting(painter, scene).Paint(); }
+
+}  // namespace zelmar
