@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
-#include <vector>
 
 #include "session/timing/timing_scene.h"
 
@@ -23,6 +22,15 @@ QPolygon Polygon(const TimingPoint* points, std::size_t count) {
 QPen Stroke(std::string_view colour, int width) {
     QPen pen(Colour(colour), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     pen.setMiterLimit(4);
+    return pen;
+}
+
+// A bus's edge, a pixel wide and as long as the diagram: a hair wider, as
+// Qt draws a smoothed line of a pixel or less pixel by pixel, several times
+// slower than it fills the shape of a wider one, for the same pixels.
+QPen LongHairline(std::string_view colour) {
+    QPen pen = Stroke(colour, 1);
+    pen.setWidthF(1 + 1.0 / 64);
     return pen;
 }
 
@@ -63,12 +71,12 @@ void Painting::Paint() {
         const TimingRect& mark = scene_.CurrentMark;
         painter_.fillRect(QRect(mark.X, mark.Y, mark.Width, mark.Height), Colour(colours.Current));
     }
-    std::vector<QLine> grid;
+    // The grid's lines, a pixel wide, as the rectangles they cover.
+    const QColor grid = Colour(colours.Grid);
     for (const TimingColumn& column : scene_.Columns) {
-        if (column.Number) grid.emplace_back(column.X, kTimingGridTop, column.X, layout.Height);
+        if (!column.Number) continue;
+        painter_.fillRect(QRectF(column.X - 0.5, kTimingGridTop, 1, layout.Height - kTimingGridTop), grid);
     }
-    painter_.setPen(Stroke(colours.Grid, 1));
-    painter_.drawLines(grid.data(), static_cast<int>(grid.size()));
     Label(scene_.AxisName);
     for (const TimingColumn& column : scene_.Columns) {
         if (column.Number) Label(*column.Number);
@@ -111,7 +119,7 @@ void Painting::Row(const TimingRow& row) {
         }
         if (run.Closed) outlines.closeSubpath();
     }
-    painter_.strokePath(outlines, Stroke(colours.Line, 1));
+    painter_.strokePath(outlines, LongHairline(colours.Line));
     for (const TimingRun& run : row.Runs) {
         if (run.Label) Label(*run.Label);
     }
