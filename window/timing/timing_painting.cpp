@@ -1,6 +1,7 @@
 #include "window/timing/timing_painting.h"
 
 #include <QFontMetricsF>
+#include <QTransform>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -36,16 +37,8 @@ QPen LongHairline(std::string_view colour) {
 
 class Painting {
 public:
-    Painting(QPainter& painter, const TimingScene& scene) : painter_(painter), scene_(scene) {
-        regular_.setFamily(
-            QString::fromUtf8(kTimingFontFamily.data(), static_cast<qsizetype>(kTimingFontFamily.size())));
-        regular_.setPixelSize(kTimingFontSize);
-        // Unhinted, as an SVG's text is drawn, so that a value centred in
-        // its run stands where it stood in the SVG.
-        regular_.setHintingPreference(QFont::PreferNoHinting);
-        bold_ = regular_;
-        bold_.setBold(true);
-    }
+    Painting(QPainter& painter, const TimingScene& scene, TimingTexts& texts)
+        : painter_(painter), scene_(scene), texts_(texts) {}
 
     void Paint();
 
@@ -56,8 +49,7 @@ private:
 
     QPainter& painter_;
     const TimingScene& scene_;
-    QFont regular_;
-    QFont bold_;
+    TimingTexts& texts_;
 };
 
 void Painting::Paint() {
@@ -85,14 +77,7 @@ void Painting::Paint() {
     Marks();
 }
 
-void Painting::Label(const TimingLabel& label) {
-    painter_.setFont(label.Bold ? bold_ : regular_);
-    painter_.setPen(Colour(label.Colour));
-    const QString text = QString::fromUtf8(label.Text.data(), static_cast<qsizetype>(label.Text.size()));
-    qreal x = label.X;
-    if (label.Centred) x -= QFontMetricsF(painter_.font()).horizontalAdvance(text) / 2;
-    painter_.drawText(QPointF(x, label.Y), text);
-}
+void Painting::Label(const TimingLabel& label) { texts_.Draw(painter_, label); }
 
 void Painting::Row(const TimingRow& row) {
     const TimingColours& colours = *scene_.Colours;
@@ -145,6 +130,39 @@ void Painting::Marks() {
 
 }  // namespace
 
-void PaintTimingScene(QPainter& painter, const TimingScene& scene) { Painting(painter, scene).Paint(); }
+TimingTexts::TimingTexts() {
+    fonts_[0].setFamily(QString::fromUtf8(kTimingFontFamily.data(), static_cast<qsizetype>(kTimingFontFamily.size())));
+    fonts_[0].setPixelSize(kTimingFontSize);
+    // Unhinted, as an SVG's text is drawn, so that a value centred in its
+    // run stands where it stood in the SVG.
+    fonts_[0].setHintingPreference(QFont::PreferNoHinting);
+    fonts_[1] = fonts_[0];
+    fonts_[1].setBold(true);
+    for (int bold = 0; bold < 2; ++bold) ascents_[bold] = QFontMetricsF(fonts_[bold]).ascent();
+}
+
+void TimingTexts::Draw(QPainter& painter, const TimingLabel& label) {
+    const int bold = label.Bold ? 1 : 0;
+    QHash<QString, QStaticText>& laidOut = laidOut_[bold];
+    // A long run writes ever new cycle numbers; the old ones are let go.
+    if (laidOut.size() > 4096) laidOut.clear();
+    const QString key = QString::fromUtf8(label.Text.data(), static_cast<qsizetype>(label.Text.size()));
+    auto found = laidOut.find(key);
+    if (found == laidOut.end()) {
+        QStaticText text(key);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), fonts_[bold]);
+        found = laidOut.insert(key, text);
+    }
+    painter.setFont(fonts_[bold]);
+    painter.setPen(Colour(label.Colour));
+    qreal x = label.X;
+    if (label.Centred) x -= found->size().width() / 2;
+    painter.drawStaticText(QPointF(x, label.Y - ascents_[bold]), *found);
+}
+
+void PaintTimingScene(QPainter& painter, const TimingScene& scene, TimingTexts& texts) {
+    Painting(painter, scene, texts).Paint();
+}
 
 }  // namespace zelmar

@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "window/timing/timing_painting.h"
-
 namespace zelmar {
 
 TimingView::TimingView(QWidget* parent) : QWidget(parent) {
@@ -38,7 +36,7 @@ void TimingView::paintEvent(QPaintEvent*) {
             picture_.fill(Qt::transparent);
         } else {
             QPainter painter(&picture_);
-            PaintTimingScene(painter, scene_);
+            PaintTimingScene(painter, scene_, texts_);
         }
         stale_ = false;
     }

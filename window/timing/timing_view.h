@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "session/timing/timing_scene.h"
+#include "window/timing/timing_painting.h"
 
 namespace zelmar {
 
@@ -46,6 +47,7 @@ private:
     // that changes nothing copies it; painted again after the next Show.
     QPixmap picture_;
     bool stale_ = true;
+    TimingTexts texts_;
     HoverText hoverText_;
 };
 
