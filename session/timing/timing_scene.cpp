@@ -150,6 +150,9 @@ void Layer::ValueCells(TimingRow& row, const TimingSignal& signal) {
     const int top = row.Top;
     const int height = row.Height;
     const int half = height / 2;
+    std::size_t runs = 1;
+    for (std::size_t column = 1; column < Columns(); ++column) runs += row.Values[column] != row.Values[column - 1];
+    row.Runs.reserve(runs);
     std::size_t start = 0;
     for (std::size_t column = 1; column <= Columns(); ++column) {
         if (column < Columns() && row.Values[column] == row.Values[start]) continue;
@@ -164,8 +167,9 @@ void Layer::ValueCells(TimingRow& row, const TimingSignal& signal) {
         const int left = X(run.From) + (run.Closed ? slant : 0);
         const int right = X(run.To) - slant;
         run.Outline = {
-            {left, top}, {right, top}, {right + slant, top + half}, {right, top + height}, {left, top + height}};
-        if (run.Closed) run.Outline.push_back({left - slant, top + half});
+            TimingPoint{left, top},           TimingPoint{right, top},         TimingPoint{right + slant, top + half},
+            TimingPoint{right, top + height}, TimingPoint{left, top + height}, TimingPoint{left - slant, top + half}};
+        run.Corners = run.Closed ? 6 : 5;
         std::string text = TimingValueText(static_cast<unsigned>(run.Value), options_.Base);
         const int room = X(run.To) - X(run.From);
         if (room >= static_cast<int>(text.size()) * kCharWidth + 2 * slant + 2) {

@@ -5,6 +5,7 @@
 // written from it, and a face that paints with its own toolkit paints it,
 // so that both show the same diagram.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -62,7 +63,10 @@ struct TimingRun {
     std::size_t From = 0;
     std::size_t To = 0;
     int Value = -1;
-    std::vector<TimingPoint> Outline;  // closed unless the run starts the span
+    // The hexagon's corners from its left top one: six, or five with the
+    // left side open where the span cuts the run; none without a value.
+    std::array<TimingPoint, 6> Outline;
+    std::size_t Corners = 0;
     bool Closed = false;
     std::optional<TimingLabel> Label;
 };

@@ -65,12 +65,12 @@ private:
         svg_.Raw(kByteTexts[static_cast<unsigned>(value) & 255]);
         svg_.Raw("\"");
     }
-    // A step of a path by `step`, its sign written apart from its size as
-    // the hexagons' shared parts are.
-    void Step(std::string_view command, int step) {
-        svg_.Raw(command);
-        if (step < 0) svg_.Raw("-");
-        svg_.Raw(Number(static_cast<unsigned>(step < 0 ? -step : step)));
+    // A relative step of a path, as "l-3,9".
+    static std::string Step(int x, int y) {
+        const auto signed_ = [](int step) {
+            return (step < 0 ? "-" : "") + Number(static_cast<unsigned>(step < 0 ? -step : step));
+        };
+        return "l" + signed_(x) + "," + signed_(y);
     }
 
     void Background();
@@ -231,28 +231,27 @@ void Drawing::ValueCells(const TimingRow& row, const TimingSignal& signal) {
     svg_.Raw("</g>");
 
     // The bus's edges, each run a hexagon written from its left top corner.
+    // Its slants and its corners' heights are the same in every run of the
+    // row, written once as relative steps.
     svg_.Raw("<path fill=\"none\"");
     svg_.Attribute("stroke", Colours().Line);
     svg_.Raw(" d=\"");
+    std::string topPart, rightPart, leftPart;
     for (const TimingRun& run : row.Runs) {
-        if (run.Outline.empty()) continue;
-        const std::vector<TimingPoint>& at = run.Outline;
+        if (run.Corners == 0) continue;
+        const std::array<TimingPoint, 6>& at = run.Outline;
+        if (topPart.empty()) {
+            topPart = "," + Number(static_cast<unsigned>(at[0].Y)) + "H";
+            rightPart = Step(at[2].X - at[1].X, at[2].Y - at[1].Y) + Step(at[3].X - at[2].X, at[3].Y - at[2].Y) + "H";
+            leftPart = Step(at[5].X - at[4].X, at[5].Y - at[4].Y) + "z";
+        }
         svg_.Raw("M");
         svg_.Number(at[0].X);
-        svg_.Raw(",");
-        svg_.Raw(Number(static_cast<unsigned>(at[0].Y)));
-        svg_.Raw("H");
+        svg_.Raw(topPart);
         svg_.Number(at[1].X);
-        for (std::size_t corner = 2; corner < 4; ++corner) {
-            Step("l", at[corner].X - at[corner - 1].X);
-            Step(",", at[corner].Y - at[corner - 1].Y);
-        }
-        svg_.Raw("H");
+        svg_.Raw(rightPart);
         svg_.Number(at[4].X);
-        if (!run.Closed) continue;
-        Step("l", at[5].X - at[4].X);
-        Step(",", at[5].Y - at[4].Y);
-        svg_.Raw("z");
+        if (run.Closed) svg_.Raw(leftPart);
     }
     svg_.Raw("\"/>");
 

@@ -97,9 +97,9 @@ void Painting::Row(const TimingRow& row) {
     // The row's hexagons as one path, stroked at once.
     QPainterPath outlines;
     for (const TimingRun& run : row.Runs) {
-        if (run.Outline.empty()) continue;
+        if (run.Corners == 0) continue;
         outlines.moveTo(run.Outline[0].X, run.Outline[0].Y);
-        for (std::size_t corner = 1; corner < run.Outline.size(); ++corner) {
+        for (std::size_t corner = 1; corner < run.Corners; ++corner) {
             outlines.lineTo(run.Outline[corner].X, run.Outline[corner].Y);
         }
         if (run.Closed) outlines.closeSubpath();
