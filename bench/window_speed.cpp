@@ -25,6 +25,7 @@ namespace {
 
 struct Figures {
     double Median;
+    double Percentile95;
     double Percentile99;
     double Worst;
 };
@@ -40,7 +41,7 @@ Figures TimeMicroseconds(int runs, Step step, Between between) {
         times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1000.0);
     }
     std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times[times.size() * 99 / 100], times.back()};
+    return {times[times.size() / 2], times[times.size() * 95 / 100], times[times.size() * 99 / 100], times.back()};
 }
 
 long long NowNanoseconds() {
@@ -136,8 +137,8 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     const Figures withBoth = TimeMicroseconds(200, pressAndRepaint, nothing);
     const auto print = [](const char* what, const Figures& figures) {
-        std::printf("%-30s median %8.1f us, 99%% %8.1f us, worst %8.1f us\n", what, figures.Median,
-                    figures.Percentile99, figures.Worst);
+        std::printf("%-30s median %8.1f us, 95%% %8.1f us, 99%% %8.1f us, worst %8.1f us\n", what, figures.Median,
+                    figures.Percentile95, figures.Percentile99, figures.Worst);
     };
     print("press, loading 155 boxes:", withLoad);
     print("press, already loaded:", withoutLoad);

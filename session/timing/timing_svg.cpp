@@ -1,24 +1,13 @@
-#include <algorithm>
 #include <array>
 
 #include "core/listing.h"
 #include "session/picture/svg_writer.h"
 #include "session/timing/timing_diagram.h"
+#include "session/timing/timing_scene.h"
 #include "session/timing/timing_signals.h"
 
 namespace zelmar {
 namespace {
-
-struct Colours {
-    std::string_view Background, Band, Cell, Line, Text, Muted, Level, Current, Stop, Loop, Grid;
-};
-
-constexpr Colours kLight{"#ffffff", "#f6f7f9", "#eef3fb", "#5f6b7a", "#1f2328", "#5b6470",
-                         "#1565c0", "#fff3b0", "#c62828", "#6a1b9a", "#e3e6ea"};
-constexpr Colours kDark{"#1e1f22", "#25272b", "#2b3442", "#9aa4b2", "#e6e6e6", "#a8b0ba",
-                        "#6cb4ff", "#4d4520", "#ff8a80", "#ce93d8", "#33363b"};
-
-constexpr int kFontSize = 11;
 
 // "0" … "255", for the values of thousands of cells.
 const std::array<std::string, 256> kByteTexts = [] {
@@ -26,74 +15,36 @@ const std::array<std::string, 256> kByteTexts = [] {
     for (unsigned value = 0; value < texts.size(); ++value) texts[value] = std::to_string(value);
     return texts;
 }();
-constexpr int kCharWidth = 7;  // of a digit at kFontSize, with room to spare
 
-// The states after each cycle of the span and the records of the cycles
-// that led there, walked once from the state before the span.
-struct Span {
-    std::vector<BenchState> States;
-    std::vector<CycleRecord> Records;  // Records[k] led to States[k]; none at cycle 0
-    bool StartsAtZero = false;
-
-    const CycleRecord* RecordAt(std::size_t column) const {
-        if (StartsAtZero && column == 0) return nullptr;
-        return &Records[column - (StartsAtZero ? 1 : 0)];
-    }
-};
-
-Span Walk(const BenchRun& run, std::uint64_t first, std::uint64_t count) {
-    Span span;
-    span.StartsAtZero = first == 0;
-    const std::uint64_t firstRecord = std::max<std::uint64_t>(first, 1);
-    const std::uint64_t last = first + count - 1;
-    if (last >= firstRecord) span.Records = run.Records(firstRecord, last - firstRecord + 1);
-    span.States.reserve(static_cast<std::size_t>(count));
-    span.States.push_back(run.StateAt(first));
-    for (std::size_t column = 1; column < count; ++column) {
-        BenchState state = span.States.back();
-        for (const RegisterChange& change : span.RecordAt(column)->Changes()) {
-            RegisterAt(state, change.Register) = change.After;
-        }
-        span.States.push_back(state);
-    }
-    return span;
-}
-
+// The scene as SVG: each cell an element of its own, with its id, its
+// cycle and its value, for the page's hover and for the tests.
 class Drawing {
 public:
-    Drawing(std::string& out, const BenchRun& run, const TimingMarks& marks, const TimingOptions& options)
-        : svg_(out),
-          run_(run),
-          marks_(marks),
-          options_(options),
-          colours_(options.Palette == DatapathPalette::Dark ? kDark : kLight),
-          layout_(LayOutTiming(run, options)),
-          span_(Walk(run, layout_.First, layout_.Count)) {
-        columnParts_.reserve(Columns());
-        for (std::size_t column = 0; column < Columns(); ++column) {
-            const std::string cycle = Number(CycleOf(column));
+    Drawing(std::string& out, const TimingScene& scene, const BenchRun& run, const TimingOptions& options)
+        : svg_(out), run_(run), options_(options), scene_(scene) {
+        columnParts_.reserve(scene_.Columns.size());
+        for (const TimingColumn& column : scene_.Columns) {
+            const std::string cycle = Number(column.Cycle);
             columnParts_.push_back("-" + cycle + "\" data-cycle=\"" + cycle + "\" x=\"" +
-                                   Number(static_cast<unsigned>(X(column))) + "\"");
+                                   Number(static_cast<unsigned>(column.X)) + "\"");
         }
     }
 
     void Write();
 
 private:
-    int X(std::uint64_t column) const { return kTimingNameWidth + static_cast<int>(column) * layout_.CellWidth; }
-    std::uint64_t CycleOf(std::size_t column) const { return layout_.First + column; }
-    std::size_t Columns() const { return static_cast<std::size_t>(layout_.Count); }
+    const TimingLayout& Layout() const { return scene_.Layout; }
+    const TimingColours& Colours() const { return *scene_.Colours; }
 
-    void Text(int x, int y, std::string_view text, std::string_view colour, std::string_view anchor = {},
-              bool bold = false) {
+    void Text(const TimingLabel& label) {
         svg_.Raw("<text");
-        svg_.Attribute("x", x);
-        svg_.Attribute("y", y);
-        svg_.Attribute("fill", colour);
-        if (!anchor.empty()) svg_.Attribute("text-anchor", anchor);
-        if (bold) svg_.Raw(" font-weight=\"bold\"");
+        svg_.Attribute("x", label.X);
+        svg_.Attribute("y", label.Y);
+        svg_.Attribute("fill", label.Colour);
+        if (label.Centred) svg_.Attribute("text-anchor", "middle");
+        if (label.Bold) svg_.Raw(" font-weight=\"bold\"");
         svg_.Raw(">");
-        svg_.Escaped(text);
+        svg_.Escaped(label.Text);
         svg_.Raw("</text>");
     }
     // A cell's start: most of it is the same in every row, or in every
@@ -104,123 +55,124 @@ private:
         svg_.Raw(columnParts_[column]);
         svg_.Raw(rowPart);
     }
-    std::string RowPart(int top, int height) const {
-        return " y=\"" + Number(static_cast<unsigned>(top)) + "\" width=\"" +
-               Number(static_cast<unsigned>(layout_.CellWidth)) + "\" height=\"" +
-               Number(static_cast<unsigned>(height)) + "\"";
+    std::string RowPart(const TimingRow& row) const {
+        return " y=\"" + Number(static_cast<unsigned>(row.Top)) + "\" width=\"" +
+               Number(static_cast<unsigned>(Layout().CellWidth)) + "\" height=\"" +
+               Number(static_cast<unsigned>(row.Height)) + "\"";
     }
-    void Value(unsigned value) {
+    void Value(int value) {
         svg_.Raw(" data-value=\"");
-        svg_.Raw(kByteTexts[value & 255]);
+        svg_.Raw(kByteTexts[static_cast<unsigned>(value) & 255]);
         svg_.Raw("\"");
+    }
+    // A relative step of a path, as "l-3,9".
+    static std::string Step(int x, int y) {
+        const auto signed_ = [](int step) {
+            return (step < 0 ? "-" : "") + Number(static_cast<unsigned>(step < 0 ? -step : step));
+        };
+        return "l" + signed_(x) + "," + signed_(y);
     }
 
     void Background();
     void Axis();
     void Stops();
-    void Signal(std::size_t row);
-    void ValueCells(std::size_t row, const TimingSignal& signal, int index);
-    void LevelCells(std::size_t row, int index);
+    void Signal(const TimingRow& row);
+    void ValueCells(const TimingRow& row, const TimingSignal& signal);
+    void LevelCells(const TimingRow& row, const TimingSignal& signal);
     const std::string& RowText(unsigned row);
 
     SvgWriter svg_;
     const BenchRun& run_;
-    const TimingMarks& marks_;
     const TimingOptions& options_;
-    const Colours& colours_;
-    TimingLayout layout_;
-    Span span_;
+    const TimingScene& scene_;
     std::array<std::string, kProgramRows> rowTexts_;
     std::vector<std::string> columnParts_;
 };
 
 void Drawing::Write() {
     svg_.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"");
-    svg_.Attribute("width", layout_.Width);
-    svg_.Attribute("height", layout_.Height);
+    svg_.Attribute("width", Layout().Width);
+    svg_.Attribute("height", Layout().Height);
     svg_.Raw(" viewBox=\"0 0 ");
-    svg_.Number(layout_.Width);
+    svg_.Number(Layout().Width);
     svg_.Raw(" ");
-    svg_.Number(layout_.Height);
+    svg_.Number(Layout().Height);
     svg_.Raw("\"");
     svg_.Attribute("class", options_.Palette == DatapathPalette::Dark ? "timing dark" : "timing light");
-    svg_.Attribute("data-first", static_cast<long>(layout_.First));
-    svg_.Attribute("data-count", static_cast<long>(layout_.Count));
-    svg_.Attribute("data-cell-width", layout_.CellWidth);
-    svg_.Raw(" font-family=\"DejaVu Sans\"");
-    svg_.Attribute("font-size", kFontSize);
+    svg_.Attribute("data-first", static_cast<long>(Layout().First));
+    svg_.Attribute("data-count", static_cast<long>(Layout().Count));
+    svg_.Attribute("data-cell-width", Layout().CellWidth);
+    svg_.Raw(" font-family=\"");
+    svg_.Raw(kTimingFontFamily);
+    svg_.Raw("\"");
+    svg_.Attribute("font-size", kTimingFontSize);
     svg_.Raw(">\n");
     Background();
     Axis();
-    for (std::size_t row = 0; row < options_.Signals.size(); ++row) Signal(row);
+    for (const TimingRow& row : scene_.Rows) Signal(row);
     Stops();
     svg_.Raw("</svg>\n");
 }
 
 void Drawing::Background() {
     svg_.Raw("<rect x=\"0\" y=\"0\"");
-    svg_.Attribute("width", layout_.Width);
-    svg_.Attribute("height", layout_.Height);
-    svg_.Attribute("fill", colours_.Background);
+    svg_.Attribute("width", Layout().Width);
+    svg_.Attribute("height", Layout().Height);
+    svg_.Attribute("fill", Colours().Background);
     svg_.Raw("/>\n");
-    for (std::size_t row = 0; row < layout_.RowTops.size(); row += 2) {
-        svg_.Raw("<rect x=\"0\"");
-        svg_.Attribute("y", layout_.RowTops[row] - 2);
-        svg_.Attribute("width", layout_.Width);
-        svg_.Attribute("height", layout_.RowHeights[row] + 4);
-        svg_.Attribute("fill", colours_.Band);
+    for (const TimingRect& band : scene_.Bands) {
+        svg_.Raw("<rect");
+        svg_.Attribute("x", band.X);
+        svg_.Attribute("y", band.Y);
+        svg_.Attribute("width", band.Width);
+        svg_.Attribute("height", band.Height);
+        svg_.Attribute("fill", Colours().Band);
         svg_.Raw("/>");
     }
-    const std::uint64_t current = run_.Cycle();
-    if (current >= layout_.First && current < layout_.First + layout_.Count) {
+    if (scene_.Current) {
+        const TimingRect& mark = scene_.CurrentMark;
         svg_.Raw("<rect id=\"current\"");
-        svg_.Attribute("data-cycle", static_cast<long>(current));
-        svg_.Attribute("x", X(current - layout_.First));
-        svg_.Raw(" y=\"22\"");
-        svg_.Attribute("width", layout_.CellWidth);
-        svg_.Attribute("height", layout_.Height - 22);
-        svg_.Attribute("fill", colours_.Current);
+        svg_.Attribute("data-cycle", static_cast<long>(*scene_.Current));
+        svg_.Attribute("x", mark.X);
+        svg_.Attribute("y", mark.Y);
+        svg_.Attribute("width", mark.Width);
+        svg_.Attribute("height", mark.Height);
+        svg_.Attribute("fill", Colours().Current);
         svg_.Raw("/>");
     }
     svg_.Raw("\n");
 }
 
-// The cycle numbers, as often as they fit, over a faint grid.
+// The cycle numbers over a faint grid, and a cell a cycle to click.
 void Drawing::Axis() {
-    const int digits = static_cast<int>(Number(layout_.First + layout_.Count - 1).size());
-    std::uint64_t every = 1;
-    for (const std::uint64_t step : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000}) {
-        every = step;
-        if (static_cast<int>(step) * layout_.CellWidth >= digits * kCharWidth + 6) break;
-    }
     svg_.Raw("<g id=\"axis\">");
     svg_.Raw("<path fill=\"none\"");
-    svg_.Attribute("stroke", colours_.Grid);
+    svg_.Attribute("stroke", Colours().Grid);
     svg_.Raw(" d=\"");
-    for (std::size_t column = 0; column < layout_.Count; ++column) {
-        if (CycleOf(column) % every != 0) continue;
+    for (const TimingColumn& column : scene_.Columns) {
+        if (!column.Number) continue;
         svg_.Raw("M");
-        svg_.Number(X(column));
-        svg_.Raw(",36V");
-        svg_.Number(layout_.Height);
+        svg_.Number(column.X);
+        svg_.Raw(",");
+        svg_.Number(kTimingGridTop);
+        svg_.Raw("V");
+        svg_.Number(Layout().Height);
     }
     svg_.Raw("\"/>");
-    Text(6, 33, Say(options_.Words, translate("Timing", "Цикл")), colours_.Muted);
-    for (std::size_t column = 0; column < layout_.Count; ++column) {
-        const std::uint64_t cycle = CycleOf(column);
+    Text(scene_.AxisName);
+    for (const TimingColumn& column : scene_.Columns) {
         svg_.Raw("<rect class=\"cycle\" id=\"cycle-");
-        svg_.Number(static_cast<long>(cycle));
+        svg_.Number(static_cast<long>(column.Cycle));
         svg_.Raw("\" data-cycle=\"");
-        svg_.Number(static_cast<long>(cycle));
+        svg_.Number(static_cast<long>(column.Cycle));
         svg_.Raw("\" x=\"");
-        svg_.Number(X(column));
-        svg_.Raw("\" y=\"22\"");
-        svg_.Attribute("width", layout_.CellWidth);
-        svg_.Raw(" height=\"16\" fill-opacity=\"0\" fill=\"#000\"/>");
-        if (cycle % every == 0) {
-            Text(X(column) + 2, 33, Number(cycle), cycle == run_.Cycle() ? colours_.Text : colours_.Muted, {},
-                 cycle == run_.Cycle());
-        }
+        svg_.Number(column.X);
+        svg_.Raw("\"");
+        svg_.Attribute("y", kTimingAxisTop);
+        svg_.Attribute("width", Layout().CellWidth);
+        svg_.Attribute("height", kTimingAxisHeight);
+        svg_.Raw(" fill-opacity=\"0\" fill=\"#000\"/>");
+        if (column.Number) Text(*column.Number);
     }
     svg_.Raw("</g>\n");
 }
@@ -236,9 +188,8 @@ const std::string& Drawing::RowText(unsigned row) {
     return text;
 }
 
-void Drawing::Signal(std::size_t row) {
-    const int index = options_.Signals[row];
-    const TimingSignal& signal = TimingSignals()[static_cast<std::size_t>(index)];
+void Drawing::Signal(const TimingRow& row) {
+    const TimingSignal& signal = TimingSignals()[static_cast<std::size_t>(row.Signal)];
     svg_.Raw("<g id=\"signal-");
     svg_.Raw(signal.Id);
     svg_.Raw("\" class=\"signal ");
@@ -246,200 +197,160 @@ void Drawing::Signal(std::size_t row) {
     svg_.Raw("\"");
     svg_.Attribute("data-signal", signal.Id);
     svg_.Raw(">");
-    const int top = layout_.RowTops[row];
-    Text(6, top + layout_.RowHeights[row] / 2 + 4, TimingSignalName(index, options_.Words), colours_.Text, {}, true);
+    Text(row.Name);
     if (signal.Kind == TimingSignalKind::Level) {
-        LevelCells(row, index);
+        LevelCells(row, signal);
     } else {
-        ValueCells(row, signal, index);
+        ValueCells(row, signal);
     }
     svg_.Raw("</g>\n");
 }
 
-// A value signal as a bus: cells of one colour, a crossing where the value
-// changes, the value written once a run of equal cells where it fits.
-void Drawing::ValueCells(std::size_t row, const TimingSignal& signal, int index) {
-    const int top = layout_.RowTops[row] + 1;
-    const int height = layout_.RowHeights[row] - 2;
-    const bool withRow = signal.Kind == TimingSignalKind::Row;
-    std::vector<int> values(Columns(), -1);
-    for (std::size_t column = 0; column < layout_.Count; ++column) {
-        const CycleRecord* record = span_.RecordAt(column);
-        if (HasValueAt(index, record))
-            values[column] = static_cast<int>(TimingValue(index, span_.States[column], record));
-    }
+void Drawing::ValueCells(const TimingRow& row, const TimingSignal& signal) {
     svg_.Raw("<g");
-    svg_.Attribute("fill", colours_.Cell);
+    svg_.Attribute("fill", Colours().Cell);
     svg_.Raw(">");
-    const std::string rowPart = RowPart(top, height);
-    for (std::size_t column = 0; column < layout_.Count; ++column) {
+    const std::string rowPart = RowPart(row);
+    for (std::size_t column = 0; column < row.Values.size(); ++column) {
         CellOpen(signal.Id, column, rowPart);
-        if (values[column] < 0) {
+        if (row.Values[column] < 0) {
             svg_.Raw(" class=\"none\"");
-            svg_.Attribute("fill", colours_.Background);
+            svg_.Attribute("fill", Colours().Background);
             svg_.Raw("/>");
             continue;
         }
-        Value(static_cast<unsigned>(values[column]));
-        if (!withRow) {
+        Value(row.Values[column]);
+        if (row.Shown.empty()) {
             svg_.Raw("/>");
             continue;
         }
-        const unsigned shownRow = signal.Source == kNextRow ? span_.States[column].PC : span_.RecordAt(column)->Row;
         svg_.Raw("><title>");
-        svg_.Raw(RowText(shownRow));
+        svg_.Raw(RowText(row.Shown[column]));
         svg_.Raw("</title></rect>");
     }
     svg_.Raw("</g>");
 
-    // The bus's edges, and a crossing at every change.
-    const int slant = std::min(3, layout_.CellWidth / 4);
+    // The bus's edges, each run a hexagon written from its left top corner.
+    // Its slants and its corners' heights are the same in every run of the
+    // row, written once as relative steps.
     svg_.Raw("<path fill=\"none\"");
-    svg_.Attribute("stroke", colours_.Line);
+    svg_.Attribute("stroke", Colours().Line);
     svg_.Raw(" d=\"");
-    std::size_t runStart = 0;
-    // Each run is a hexagon: its two corners and slants are the same in
-    // every run of the row, written as relative steps once.
-    const int half = height / 2;
-    const std::string topPart = "," + Number(static_cast<unsigned>(top)) + "H";
-    const std::string rightPart = "l" + Number(static_cast<unsigned>(slant)) + "," +
-                                  Number(static_cast<unsigned>(half)) + "l-" + Number(static_cast<unsigned>(slant)) +
-                                  "," + Number(static_cast<unsigned>(height - half)) + "H";
-    const std::string leftPart =
-        "l-" + Number(static_cast<unsigned>(slant)) + ",-" + Number(static_cast<unsigned>(height - half)) + "z";
-    const auto edges = [&](std::size_t from, std::size_t to) {
-        if (values[from] < 0) return;
-        const int left = X(from) + (from == 0 ? 0 : slant);
+    std::string topPart, rightPart, leftPart;
+    for (const TimingRun& run : row.Runs) {
+        if (run.Corners == 0) continue;
+        const std::array<TimingPoint, 6>& at = run.Outline;
+        if (topPart.empty()) {
+            topPart = "," + Number(static_cast<unsigned>(at[0].Y)) + "H";
+            rightPart = Step(at[2].X - at[1].X, at[2].Y - at[1].Y) + Step(at[3].X - at[2].X, at[3].Y - at[2].Y) + "H";
+            leftPart = Step(at[5].X - at[4].X, at[5].Y - at[4].Y) + "z";
+        }
         svg_.Raw("M");
-        svg_.Number(left);
+        svg_.Number(at[0].X);
         svg_.Raw(topPart);
-        svg_.Number(X(to) - slant);
+        svg_.Number(at[1].X);
         svg_.Raw(rightPart);
-        svg_.Number(left);
-        if (from != 0) svg_.Raw(leftPart);
-    };
-    for (std::size_t column = 1; column <= layout_.Count; ++column) {
-        if (column < layout_.Count && values[column] == values[runStart]) continue;
-        edges(runStart, column);
-        runStart = column;
+        svg_.Number(at[4].X);
+        if (run.Closed) svg_.Raw(leftPart);
     }
     svg_.Raw("\"/>");
 
-    // The values, where a run has room for them.
-    runStart = 0;
-    for (std::size_t column = 1; column <= layout_.Count; ++column) {
-        if (column < layout_.Count && values[column] == values[runStart]) continue;
-        if (values[runStart] >= 0) {
-            const std::string text = TimingValueText(static_cast<unsigned>(values[runStart]), options_.Base);
-            const int room = X(column) - X(runStart);
-            if (room >= static_cast<int>(text.size()) * kCharWidth + 2 * slant + 2) {
-                Text((X(runStart) + X(column)) / 2, top + height / 2 + 4, text, colours_.Text, "middle");
-            }
-        }
-        runStart = column;
+    for (const TimingRun& run : row.Runs) {
+        if (run.Label) Text(*run.Label);
     }
 }
 
-// A level: a line high where the bit is 1, over cells that carry the bit.
-void Drawing::LevelCells(std::size_t row, int index) {
-    const int top = layout_.RowTops[row] + 2;
-    const int bottom = layout_.RowTops[row] + layout_.RowHeights[row] - 2;
-    const std::string_view id = TimingSignals()[static_cast<std::size_t>(index)].Id;
-    std::vector<unsigned> values(Columns());
-    for (std::size_t column = 0; column < layout_.Count; ++column) {
-        values[column] = TimingValue(index, span_.States[column], span_.RecordAt(column));
-    }
+// A level's cells carry its bit for the hover, unseen under its line.
+void Drawing::LevelCells(const TimingRow& row, const TimingSignal& signal) {
     svg_.Raw("<g fill=\"#000\" fill-opacity=\"0\">");
-    const std::string rowPart = RowPart(top, bottom - top);
-    for (std::size_t column = 0; column < layout_.Count; ++column) {
-        CellOpen(id, column, rowPart);
-        Value(values[column]);
+    const std::string rowPart = RowPart(row);
+    for (std::size_t column = 0; column < row.Values.size(); ++column) {
+        CellOpen(signal.Id, column, rowPart);
+        Value(row.Values[column]);
         svg_.Raw("/>");
     }
     svg_.Raw("</g><polyline fill=\"none\" stroke-width=\"2\"");
-    svg_.Attribute("stroke", colours_.Level);
+    svg_.Attribute("stroke", Colours().Level);
     svg_.Raw(" points=\"");
-    const auto point = [&](int x, unsigned value) {
-        svg_.Number(x);
+    for (const TimingPoint& point : row.Level) {
+        svg_.Number(point.X);
         svg_.Raw(",");
-        svg_.Number(value != 0 ? top : bottom);
+        svg_.Number(point.Y);
         svg_.Raw(" ");
-    };
-    point(X(0), values[0]);
-    for (std::size_t column = 1; column < layout_.Count; ++column) {
-        if (values[column] == values[column - 1]) continue;
-        point(X(column), values[column - 1]);
-        point(X(column), values[column]);
     }
-    point(X(layout_.Count), values[Columns() - 1]);
     svg_.Raw("\"/>");
 }
 
-// A stop after a cycle whose next row is a breakpoint, and the loop found.
 void Drawing::Stops() {
-    for (std::size_t column = 0; column < layout_.Count && marks_.Breakpoints != 0; ++column) {
-        const unsigned next = span_.States[column].PC & 15u;
-        if (((marks_.Breakpoints >> next) & 1u) == 0) continue;
-        const int x = X(column + 1);
-        const std::uint64_t cycle = CycleOf(column);
+    for (const TimingStop& stop : scene_.Stops) {
         svg_.Raw("<g class=\"stop breakpoint\" id=\"stop-");
-        svg_.Number(static_cast<long>(cycle));
+        svg_.Number(static_cast<long>(stop.Cycle));
         svg_.Raw("\"");
-        svg_.Attribute("data-cycle", static_cast<long>(cycle));
-        svg_.Attribute("data-row", static_cast<long>(next));
+        svg_.Attribute("data-cycle", static_cast<long>(stop.Cycle));
+        svg_.Attribute("data-row", static_cast<long>(stop.Row));
         svg_.Raw("><title>");
         svg_.Escaped(
             Fill(Say(options_.Words, translate("Timing", "После цикла %1 следующая строка %2 — точка останова")),
-                 {Number(cycle), Number(next)}));
+                 {Number(stop.Cycle), Number(stop.Row)}));
         svg_.Raw("</title><path");
-        svg_.Attribute("fill", colours_.Stop);
+        svg_.Attribute("fill", Colours().Stop);
         svg_.Raw(" d=\"M");
-        svg_.Number(x - 5);
-        svg_.Raw(",22h10l-5,7z\"/><path stroke-dasharray=\"3,2\"");
-        svg_.Attribute("stroke", colours_.Stop);
+        svg_.Number(stop.Flag[0].X);
+        svg_.Raw(",");
+        svg_.Number(stop.Flag[0].Y);
+        svg_.Raw("h");
+        svg_.Number(stop.Flag[1].X - stop.Flag[0].X);
+        svg_.Raw("l");
+        svg_.Number(stop.Flag[2].X - stop.Flag[1].X);
+        svg_.Raw(",");
+        svg_.Number(stop.Flag[2].Y - stop.Flag[1].Y);
+        svg_.Raw("z\"/><path stroke-dasharray=\"3,2\"");
+        svg_.Attribute("stroke", Colours().Stop);
         svg_.Raw(" d=\"M");
-        svg_.Number(x);
-        svg_.Raw(",29V");
-        svg_.Number(layout_.Height);
+        svg_.Number(stop.LineTop.X);
+        svg_.Raw(",");
+        svg_.Number(stop.LineTop.Y);
+        svg_.Raw("V");
+        svg_.Number(stop.LineBottom.Y);
         svg_.Raw("\"/></g>\n");
     }
-    if (!marks_.Loop) return;
-    const TimingLoop loop = *marks_.Loop;
-    const std::uint64_t last = layout_.First + layout_.Count - 1;
-    if (loop.End < layout_.First || loop.Start > last) return;
-    // From the end of the cycle the state first held to the end of the one
-    // it held again; clipped to the span.
-    const int left = loop.Start + 1 > layout_.First ? X(loop.Start + 1 - layout_.First) : X(0);
-    const int right = X(std::min(loop.End, last) + 1 - layout_.First);
+    if (!scene_.Loop) return;
+    const TimingLoopMark& mark = *scene_.Loop;
     svg_.Raw("<g id=\"loop\" class=\"stop loop\"");
-    svg_.Attribute("data-start", static_cast<long>(loop.Start));
-    svg_.Attribute("data-end", static_cast<long>(loop.End));
+    svg_.Attribute("data-start", static_cast<long>(mark.Loop.Start));
+    svg_.Attribute("data-end", static_cast<long>(mark.Loop.End));
     svg_.Raw("><title>");
-    const std::string words =
+    svg_.Escaped(
         Fill(Say(options_.Words, translate("Timing", "Цикл программы: состояние после цикла %1 повторяет цикл %2")),
-             {Number(loop.End), Number(loop.Start)});
-    svg_.Escaped(words);
+             {Number(mark.Loop.End), Number(mark.Loop.Start)}));
     svg_.Raw("</title><path fill=\"none\" stroke-width=\"2\"");
-    svg_.Attribute("stroke", colours_.Loop);
+    svg_.Attribute("stroke", Colours().Loop);
     svg_.Raw(" d=\"M");
-    svg_.Number(left);
-    svg_.Raw(",18V8H");
-    svg_.Number(right);
-    svg_.Raw("V18\"/>");
-    const std::string label =
-        Fill(Say(options_.Words, translate("Timing", "повтор: %1 → %2")), {Number(loop.Start), Number(loop.End)});
-    if (right - left >= static_cast<int>(label.size()) * 5) Text(left + 4, 19, label, colours_.Loop);
+    svg_.Number(mark.Bracket[0].X);
+    svg_.Raw(",");
+    svg_.Number(mark.Bracket[0].Y);
+    svg_.Raw("V");
+    svg_.Number(mark.Bracket[1].Y);
+    svg_.Raw("H");
+    svg_.Number(mark.Bracket[2].X);
+    svg_.Raw("V");
+    svg_.Number(mark.Bracket[3].Y);
+    svg_.Raw("\"/>");
+    if (mark.Label) Text(*mark.Label);
     svg_.Raw("</g>\n");
 }
 
 }  // namespace
 
-void WriteTimingSvg(std::string& out, const BenchRun& run, const TimingMarks& marks, const TimingOptions& options) {
+void WriteTimingSvg(std::string& out, const TimingScene& scene, const BenchRun& run, const TimingOptions& options) {
     out.clear();
     // About what a cell takes, so that the text is not moved as it grows.
-    out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(options.Count, run.Furthest() + 1)) *
-                (options.Signals.size() + 1) * 128);
-    Drawing(out, run, marks, options).Write();
+    out.reserve(static_cast<std::size_t>(scene.Layout.Count) * (scene.Rows.size() + 1) * 128);
+    Drawing(out, scene, run, options).Write();
+}
+
+void WriteTimingSvg(std::string& out, const BenchRun& run, const TimingMarks& marks, const TimingOptions& options) {
+    WriteTimingSvg(out, LayOutTimingScene(run, marks, options), run, options);
 }
 
 std::string TimingSvg(const BenchRun& run, const TimingMarks& marks, const TimingOptions& options) {

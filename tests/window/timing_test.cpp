@@ -18,6 +18,7 @@
 
 #include "core/bench_run.h"
 #include "session/timing/timing_diagram.h"
+#include "session/timing/timing_scene.h"
 #include "session/timing/timing_signals.h"
 #include "tests/support/svg_reader.h"
 #include "tests/window/window_test_support.h"
@@ -216,6 +217,60 @@ private slots:
         QApplication::processEvents();
         QVERIFY(Shown(bench).Text.find("РОН1") != std::string::npos);
         QCOMPARE(SignalItem(bench, "stack2")->text(), QStringLiteral("Стек2"));
+    }
+
+    // What the panel paints, beside the SVG it keeps: the picture is painted
+    // once and copied on a repaint, and must not stay as it was after a
+    // step back, a go-to, another choice of signals or another palette.
+    void thePaintedDiagramFollowsTheRunTheSignalsAndThePalette() {
+        BenchWindow bench;
+        TypeProgram(bench);
+        bench.trigger("mnuTiming");
+        for (int press = 0; press < 6; ++press) bench.click("Button5");
+        TimingView* view = bench.form().timing().view();
+        // The bottom line of a cycle's column: under every row and band, so
+        // only the current cycle's mark paints it.
+        const auto painted = [&](std::uint64_t cycle) {
+            const TimingLayout& layout = view->layout();
+            const QImage image = view->grab().toImage();
+            const qreal ratio = image.devicePixelRatio();
+            const int x =
+                kTimingNameWidth + static_cast<int>(cycle - layout.First) * layout.CellWidth + layout.CellWidth / 2;
+            return image.pixelColor(static_cast<int>(x * ratio), static_cast<int>((layout.Height - 1) * ratio));
+        };
+        const auto colour = [](DatapathPalette palette, std::string_view TimingColours::*role) {
+            const std::string_view hex = TimingColoursOf(palette).*role;
+            return QColor(QLatin1String(hex.data(), static_cast<qsizetype>(hex.size())));
+        };
+        const auto expectCurrent = [&](std::uint64_t cycle, DatapathPalette palette) {
+            QCOMPARE(painted(cycle), colour(palette, &TimingColours::Current));
+            QCOMPARE(painted(cycle - 1), colour(palette, &TimingColours::Background));
+            if (cycle + 1 < view->layout().First + view->layout().Count) {
+                QCOMPARE(painted(cycle + 1), colour(palette, &TimingColours::Background));
+            }
+        };
+        expectCurrent(6, DatapathPalette::Light);
+        QTest::keyClick(&bench.form(), Qt::Key_F6);
+        expectCurrent(5, DatapathPalette::Light);
+        bench.dialogs().Numbers.push_back(2);
+        bench.trigger("mnuGoToCycle");
+        expectCurrent(2, DatapathPalette::Light);
+        // One row more or one fewer: a picture of another height.
+        QListWidgetItem* item = SignalItem(bench, "ron14");
+        const Qt::CheckState was = item->checkState();
+        const int height = view->layout().Height;
+        item->setCheckState(was == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        QVERIFY(view->layout().Height != height);
+        QCOMPARE(view->grab().toImage().height(), static_cast<int>(view->layout().Height * view->devicePixelRatioF()));
+        expectCurrent(2, DatapathPalette::Light);
+        item->setCheckState(was);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(DarkPalette());
+        QApplication::processEvents();
+        expectCurrent(2, DatapathPalette::Dark);
+        QApplication::setPalette(before);
+        QApplication::processEvents();
+        expectCurrent(2, DatapathPalette::Light);
     }
 
     void theLabReportHoldsTheSpanShownWhenAskedFor() {

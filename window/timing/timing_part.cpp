@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "session/bench/screen_bench.h"
+#include "session/timing/timing_scene.h"
 #include "session/timing/timing_signals.h"
 #include "window/common/bench_frame.h"
 #include "window/common/dark_palette.h"
@@ -183,7 +184,8 @@ void TimingPart::FollowRun() {
 void TimingPart::Redraw() {
     const BenchRun& run = frame_.Bench().Run();
     const TimingOptions options = Options();
-    const TimingLayout layout = LayOutTiming(run, options);
+    TimingScene scene = LayOutTimingScene(run, TimingMarksOf(frame_.Bench().Session()), options);
+    const TimingLayout& layout = scene.Layout;
     first_ = layout.First;
     {
         const QSignalBlocker blocker(scroll_);
@@ -197,8 +199,8 @@ void TimingPart::Redraw() {
                        .arg(layout.First)
                        .arg(layout.First + layout.Count - 1)
                        .arg(run.Furthest()));
-    WriteTimingSvg(buffer_, run, TimingMarksOf(frame_.Bench().Session()), options);
-    view_->Show(QByteArray(buffer_.data(), static_cast<qsizetype>(buffer_.size())), layout);
+    WriteTimingSvg(buffer_, scene, run, options);
+    view_->Show(QByteArray(buffer_.data(), static_cast<qsizetype>(buffer_.size())), std::move(scene));
 }
 
 std::string TimingPart::CurrentSvg() const { return buffer_; }

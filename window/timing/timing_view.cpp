@@ -3,12 +3,11 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QToolTip>
 
 namespace zelmar {
 
-TimingView::TimingView(QWidget* parent) : QWidget(parent), renderer_(new QSvgRenderer(this)) {
+TimingView::TimingView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TimingView"));
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -17,29 +16,30 @@ TimingView::TimingView(QWidget* parent) : QWidget(parent), renderer_(new QSvgRen
 
 TimingView::~TimingView() = default;
 
-// Drawn once into a picture of the widget's pixels, so that a repaint of
-// the window while F7 is held copies it rather than drawing it again.
-void TimingView::Show(const QByteArray& svg, TimingLayout layout) {
+void TimingView::Show(const QByteArray& svg, TimingScene scene) {
     svg_ = svg;
-    layout_ = std::move(layout);
-    renderer_->load(svg_);
-    setFixedHeight(layout_.Height);
-    const QSizeF drawn = renderer_->viewBoxF().size();
-    const qreal ratio = devicePixelRatioF();
-    picture_ = QPixmap((drawn * ratio).toSize());
-    picture_.setDevicePixelRatio(ratio);
-    picture_.fill(Qt::transparent);
-    if (!drawn.isEmpty()) {
-        QPainter painter(&picture_);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer_->render(&painter, QRectF(QPointF(0, 0), drawn));
-    }
+    scene_ = std::move(scene);
+    setFixedHeight(scene_.Layout.Height);
+    stale_ = true;
     update();
 }
 
-QSize TimingView::sizeHint() const { return {800, std::max(layout_.Height, 120)}; }
+QSize TimingView::sizeHint() const { return {800, std::max(scene_.Layout.Height, 120)}; }
 
 void TimingView::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (stale_ || picture_.devicePixelRatio() != ratio) {
+        const QSize size(scene_.Layout.Width, scene_.Layout.Height);
+        picture_ = QPixmap(size * ratio);
+        picture_.setDevicePixelRatio(ratio);
+        if (scene_.Colours == nullptr || size.isEmpty()) {
+            picture_.fill(Qt::transparent);
+        } else {
+            QPainter painter(&picture_);
+            PaintTimingScene(painter, scene_, texts_);
+        }
+        stale_ = false;
+    }
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
 }
@@ -61,7 +61,7 @@ bool TimingView::event(QEvent* event) {
 
 void TimingView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        if (const std::optional<std::uint64_t> cycle = TimingCycleAt(layout_, event->position().x())) {
+        if (const std::optional<std::uint64_t> cycle = TimingCycleAt(scene_.Layout, event->position().x())) {
             emit CycleClicked(*cycle);
         }
     }

@@ -5,9 +5,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "session/timing/timing_diagram.h"
-
-class QSvgRenderer;
+#include "session/timing/timing_scene.h"
+#include "window/timing/timing_painting.h"
 
 namespace zelmar {
 
@@ -25,9 +24,10 @@ public:
     using HoverText = std::function<QString(QPointF)>;
     void SetHoverText(HoverText text) { hoverText_ = std::move(text); }
 
-    void Show(const QByteArray& svg, TimingLayout layout);
+    // The scene as painted, and the SVG written from it.
+    void Show(const QByteArray& svg, TimingScene scene);
     const QByteArray& svg() const { return svg_; }
-    const TimingLayout& layout() const { return layout_; }
+    const TimingLayout& layout() const { return scene_.Layout; }
     QSize sizeHint() const override;
 
 signals:
@@ -41,10 +41,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QSvgRenderer* renderer_;
     QByteArray svg_;
+    TimingScene scene_;
+    // The scene painted once into the widget's pixels, so that a repaint
+    // that changes nothing copies it; painted again after the next Show.
     QPixmap picture_;
-    TimingLayout layout_;
+    bool stale_ = true;
+    TimingTexts texts_;
     HoverText hoverText_;
 };
 
