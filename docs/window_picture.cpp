@@ -1,6 +1,6 @@
 // Draws the window after five presses of the count-and-call program into a PNG file:
 // window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--assignment N]
-// [--panels | --help | --help-at SECTION | --datapath [--detailed]] [--beyond]
+// [--panels | --help | --help-at SECTION | --datapath [--detailed] | --timing] [--beyond]
 // [--live]. Not a test; it
 // makes docs/bench.png, with --dark shows the window on a dark desktop
 // palette, with --zoom at one of the "Вид" menu's sizes, with --english in the
@@ -8,10 +8,10 @@
 // "Задания" and checked once, with --panels with the history and check panels
 // docked beside it, with --help draws the help window instead (--help-at:
 // at that section), with --datapath with the "Схема" panel open (--detailed:
-// its detailed picture), and with --beyond shows values too wide for their boxes. QT_SCALE_FACTOR=2
-// draws it as on a screen at 200 %. With --live it sizes nothing itself and
-// draws nothing: it opens what it is asked to as a person would and leaves
-// the window on the screen, for a picture of the whole screen.
+// its detailed picture), with --timing with the timing diagram's panel open, and with --beyond shows values too wide
+// for their boxes. QT_SCALE_FACTOR=2 draws it as on a screen at 200 %. With --live it sizes nothing itself and draws
+// nothing: it opens what it is asked to as a person would and leaves the window on the screen, for a picture of the
+// whole screen.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -45,13 +45,15 @@ int main(int argc, char* argv[]) {
     bool beyond = false;
     bool datapath = false;
     bool detailed = false;
+    bool timing = false;
     bool live = false;
     int zoom = 100;
     int assignment = 0;
     std::string helpSection(zelmar::HelpAnchorOfField(zelmar::field::CA));
     const std::pair<const char*, bool*> switches[] = {
-        {"--dark", &dark}, {"--english", &english},   {"--panels", &panels},     {"--beyond", &beyond},
-        {"--help", &help}, {"--datapath", &datapath}, {"--detailed", &detailed}, {"--live", &live},
+        {"--dark", &dark},         {"--english", &english}, {"--panels", &panels},
+        {"--beyond", &beyond},     {"--help", &help},       {"--datapath", &datapath},
+        {"--detailed", &detailed}, {"--live", &live},       {"--timing", &timing},
     };
     for (int i = 2; i < argc; ++i) {
         const auto named = [&](const char* name) { return std::strcmp(argv[i], name) == 0; };
@@ -71,9 +73,10 @@ int main(int argc, char* argv[]) {
         }
     }
     if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--assignment N] "
-                     "[--panels | --help | --help-at SECTION | --datapath [--detailed]] [--beyond] [--live]\n");
+        std::fprintf(
+            stderr,
+            "usage: window_picture OUT.png [--dark] [--zoom PERCENT] [--english] [--assignment N] "
+            "[--panels | --help | --help-at SECTION | --datapath [--detailed] | --timing] [--beyond] [--live]\n");
         return 2;
     }
     if (dark) QApplication::setPalette(zelmar::test::DarkPalette());
@@ -113,6 +116,10 @@ int main(int argc, char* argv[]) {
         bench.form().findChild<QCheckBox*>(QStringLiteral("DatapathDetailed"))->setChecked(detailed);
         bench.trigger("mnuDatapath");
         panel = client.width() * 600 / 1060 + 40;
+    }
+    if (timing) {
+        bench.trigger("mnuTiming");
+        panel += client.height() / 2;
     }
     bench.form().resize(client.width() + besideBench, client.height() + panel + bench.form().menuBar()->height() +
                                                           bench.form().statusBar()->height());

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
@@ -31,6 +32,14 @@ namespace {
 
 void TypeProgram(BenchWindow& bench) {
     for (const ProgramRow& row : kCountAndCallRows) bench.typeRow(row.Row, row.Fields);
+}
+
+// The panel open after eight steps of the counting program.
+TimingView* EightStepsShown(BenchWindow& bench) {
+    TypeProgram(bench);
+    bench.trigger("mnuTiming");
+    for (int press = 0; press < 8; ++press) bench.click("Button5");
+    return bench.form().timing().view();
 }
 
 ParsedSvg Shown(BenchWindow& bench) { return ParseSvg(bench.form().timing().view()->svg().toStdString()); }
@@ -111,10 +120,7 @@ private slots:
 
     void aClickOnACycleGoesToIt() {
         BenchWindow bench;
-        TypeProgram(bench);
-        bench.trigger("mnuTiming");
-        for (int press = 0; press < 8; ++press) bench.click("Button5");
-        TimingView* view = bench.form().timing().view();
+        TimingView* view = EightStepsShown(bench);
         const TimingLayout& layout = view->layout();
         QVERIFY(layout.First == 0 && layout.Count == 9);
         const int x = kTimingNameWidth + layout.CellWidth * 3 + layout.CellWidth / 2;
@@ -125,6 +131,24 @@ private slots:
         // The names beside the cycles are no cycle.
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(10, layout.RowTops[0] + 2));
         QCOMPARE(bench.form().run().Cycle(), 3u);
+    }
+
+    void theWindowsZoomEnlargesTheDiagramAndItsClicks() {
+        BenchWindow bench;
+        TimingView* view = EightStepsShown(bench);
+        const int height = view->height();
+        const int cycles = static_cast<int>(view->layout().Count);
+        // The zoom is remembered: the next window starts at its normal size.
+        const auto normal = qScopeGuard([&] { bench.trigger("mnuZoomNormal"); });
+        bench.trigger("mnuZoom200");
+        QCOMPARE(view->height(), height * 2);
+        QCOMPARE(view->DrawingWidth(), view->width() / 2);
+        QCOMPARE(static_cast<int>(view->layout().Count), cycles);
+        QCOMPARE(view->grab().height(), static_cast<int>(height * 2 * view->devicePixelRatioF()));
+        const TimingLayout& layout = view->layout();
+        const int x = kTimingNameWidth + layout.CellWidth * (static_cast<int>(layout.First) + 2) + layout.CellWidth / 2;
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(2 * x, 2 * (layout.RowTops[0] + 2)));
+        QCOMPARE(bench.form().run().Cycle(), layout.First + 2);
     }
 
     void theScrollBarAndTheZoomReachEveryCycle() {

@@ -141,6 +141,12 @@ TimingTexts::TimingTexts() {
     for (int bold = 0; bold < 2; ++bold) ascents_[bold] = QFontMetricsF(fonts_[bold]).ascent();
 }
 
+void TimingTexts::SetScale(qreal scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    for (QHash<QString, QStaticText>& laidOut : laidOut_) laidOut.clear();
+}
+
 void TimingTexts::Draw(QPainter& painter, const TimingLabel& label) {
     const int bold = label.Bold ? 1 : 0;
     QHash<QString, QStaticText>& laidOut = laidOut_[bold];
@@ -151,7 +157,7 @@ void TimingTexts::Draw(QPainter& painter, const TimingLabel& label) {
     if (found == laidOut.end()) {
         QStaticText text(key);
         text.setTextFormat(Qt::PlainText);
-        text.prepare(QTransform(), fonts_[bold]);
+        text.prepare(QTransform::fromScale(scale_, scale_), fonts_[bold]);
         found = laidOut.insert(key, text);
     }
     painter.setFont(fonts_[bold]);

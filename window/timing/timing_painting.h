@@ -17,9 +17,12 @@ struct TimingScene;
 class TimingTexts {
 public:
     TimingTexts();
+    // The painter's scale at the paints to come: the window's zoom.
+    void SetScale(qreal scale);
     void Draw(QPainter& painter, const TimingLabel& label);
 
 private:
+    qreal scale_ = 1;
     QFont fonts_[2];  // regular, bold
     qreal ascents_[2];
     QHash<QString, QStaticText> laidOut_[2];

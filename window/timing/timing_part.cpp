@@ -16,10 +16,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "session/bench/screen_bench.h"
 #include "session/timing/timing_scene.h"
 #include "session/timing/timing_signals.h"
+#include "window/bench/window_layout.h"
 #include "window/common/bench_frame.h"
 #include "window/common/dark_palette.h"
 #include "window/common/qt_text.h"
@@ -27,6 +29,7 @@
 #include "window/common/side_dock.h"
 #include "window/language/language.h"
 #include "window/timing/timing_view.h"
+#include "window/view/zoom.h"
 
 namespace zelmar {
 TimingPart::TimingPart(BenchFrame& frame) : QObject(&frame.Window()), frame_(frame) {
@@ -166,7 +169,7 @@ TimingOptions TimingPart::Options() const {
     TimingOptions options;
     options.Signals = chosen_;
     options.First = first_;
-    options.Count = TimingCyclesIn(view_->width(), cellWidth_);
+    options.Count = TimingCyclesIn(view_->DrawingWidth(), cellWidth_);
     options.CellWidth = cellWidth_;
     options.Base = base_->currentIndex() == 1 ? TimingBase::Hexadecimal : TimingBase::Decimal;
     options.Palette = IsDarkPalette(*view_) ? DatapathPalette::Dark : DatapathPalette::Light;
@@ -177,7 +180,7 @@ TimingOptions TimingPart::Options() const {
 void TimingPart::FollowRun() {
     if (!dock_->isVisible()) return;
     const BenchRun& run = frame_.Bench().Run();
-    first_ = TimingFirstShowing(first_, TimingCyclesIn(view_->width(), cellWidth_), run.Cycle(), run.Furthest());
+    first_ = TimingFirstShowing(first_, TimingCyclesIn(view_->DrawingWidth(), cellWidth_), run.Cycle(), run.Furthest());
     Redraw();
 }
 
@@ -247,6 +250,12 @@ std::optional<ReportTiming> TimingPart::ForReport() const {
 
 bool TimingPart::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_ && event->type() == QEvent::PaletteChange) FollowRun();
+    // The window's zoom reaches the panel as its font.
+    if (watched == view_ && event->type() == QEvent::FontChange) {
+        const double ratio = view_->font().pointSizeF() / BenchFont().pointSizeF();
+        view_->SetScale(NearestZoomStep(static_cast<int>(std::lround(ratio * kNormalZoom))) / double(kNormalZoom));
+        FollowRun();
+    }
     return QObject::eventFilter(watched, event);
 }
 

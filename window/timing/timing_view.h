@@ -20,7 +20,7 @@ public:
     explicit TimingView(QWidget* parent = nullptr);
     ~TimingView() override;
 
-    // The hover text of a point of the drawing.
+    // The hover text of a point of the drawing, in the drawing's pixels.
     using HoverText = std::function<QString(QPointF)>;
     void SetHoverText(HoverText text) { hoverText_ = std::move(text); }
 
@@ -29,6 +29,10 @@ public:
     const QByteArray& svg() const { return svg_; }
     const TimingLayout& layout() const { return scene_.Layout; }
     QSize sizeHint() const override;
+    // The window's zoom: the drawing is painted this many times its own
+    // size, and points and widths are told in the drawing's own pixels.
+    void SetScale(qreal scale);
+    int DrawingWidth() const;
 
 signals:
     void CycleClicked(quint64 cycle);
@@ -41,12 +45,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    int Scaled(int length) const;
+
     QByteArray svg_;
     TimingScene scene_;
     // The scene painted once into the widget's pixels, so that a repaint
     // that changes nothing copies it; painted again after the next Show.
     QPixmap picture_;
     bool stale_ = true;
+    qreal scale_ = 1;
     TimingTexts texts_;
     HoverText hoverText_;
 };
