@@ -65,7 +65,8 @@ private:
     const TimingLayout& Layout() const { return scene_.Layout; }
     const TimingColours& Colours() const { return *scene_.Colours; }
     std::size_t Columns() const { return static_cast<std::size_t>(Layout().Count); }
-    int X(std::size_t column) const { return scene_.X(column); }
+    // A column of the span shown, which is narrow however long the run.
+    int X(std::uint64_t column) const { return scene_.X(static_cast<std::size_t>(column)); }
 
     void ValueCells(TimingRow& row, const TimingSignal& signal);
     void LevelCells(TimingRow& row);
