@@ -133,10 +133,6 @@ function numberFor(name: string): number {
   return Number.isFinite(value) ? Math.max(Number(input.dataset.min || 0), value) : 0;
 }
 
-function baseName(): string {
-  return bench.downloadBase();
-}
-
 // A command of the table the bench carries out with the boxes and its
 // number alone; a run of many cycles goes on between frames.
 async function giveToBench(name: string): Promise<boolean> {
@@ -176,7 +172,7 @@ const commands: Record<string, () => void | Promise<void>> = {
     if (file.text === undefined) return apply(file);
     setText(file.text);
     byId<HTMLDetailsElement>("text-panel").open = true;
-    download(`${baseName()}.zmt`, file.text, "text/plain;charset=utf-8");
+    download(`${bench.downloadBase()}.zmt`, file.text, "text/plain;charset=utf-8");
   },
   importText: () => void importProgramText(),
   shareLink: () => shareLink(linkPage()),
@@ -186,9 +182,9 @@ const commands: Record<string, () => void | Promise<void>> = {
     if (!file) return;
     showCheckResults(bench.check(screenTexts(boxes), file.name, await file.text()));
   },
-  saveHistory: () => download(`${baseName()}-history.csv`, bench.historyCsv(), "text/csv;charset=utf-8"),
+  saveHistory: () => download(`${bench.downloadBase()}-history.csv`, bench.historyCsv(), "text/csv;charset=utf-8"),
   saveVcd: async () => {
-    const asked = await askName(sayCaption("saveVcd"), `${baseName()}.vcd`, {
+    const asked = await askName(sayCaption("saveVcd"), `${bench.downloadBase()}.vcd`, {
       ok: sayCaption("save"),
       cancel: sayCaption("cancel"),
     });
@@ -203,7 +199,7 @@ const commands: Record<string, () => void | Promise<void>> = {
   },
   datapath: () => togglePicture(),
   timing: () => toggleTiming(),
-  saveDatapath: () => savePicture(`${baseName()}-datapath`),
+  saveDatapath: () => savePicture(`${bench.downloadBase()}-datapath`),
   help: () => {
     const focused = document.activeElement;
     const box = focused instanceof HTMLInputElement && focused.dataset.box ? Number(focused.dataset.box) : -1;
@@ -271,7 +267,7 @@ function downloadProgram(name: string): boolean {
 async function saveProgram(): Promise<boolean> {
   const target = bench.saveTarget();
   if (!target) return saveProgramAs();
-  const name = `${baseName()}.rom`;
+  const name = `${bench.downloadBase()}.rom`;
   if (!downloadProgram(name)) return false;
   if (name === target) bench.savedToDocument(screenTexts(boxes));
   else bench.savedAs(screenTexts(boxes), name);
@@ -281,7 +277,7 @@ async function saveProgram(): Promise<boolean> {
 
 // Save as: the name asked for, .rom when it has no extension.
 async function saveProgramAs(): Promise<boolean> {
-  const asked = await askName(sayCaption("saveAs"), `${baseName()}.rom`, {
+  const asked = await askName(sayCaption("saveAs"), `${bench.downloadBase()}.rom`, {
     ok: sayCaption("save"),
     cancel: sayCaption("cancel"),
   });

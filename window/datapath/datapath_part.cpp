@@ -13,7 +13,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 #include "core/registers.h"
@@ -135,8 +134,7 @@ bool DatapathPart::eventFilter(QObject* watched, QEvent* event) {
     }
     // The window's zoom reaches the panel as its font.
     if (watched == view_ && event->type() == QEvent::FontChange) {
-        const double ratio = view_->font().pointSizeF() / BenchFont().pointSizeF();
-        scroll_->SetWindowZoom(NearestZoomStep(static_cast<int>(std::lround(ratio * kNormalZoom))));
+        scroll_->SetWindowZoom(ZoomShownBy(*view_));
     }
     return QObject::eventFilter(watched, event);
 }

@@ -16,12 +16,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "session/bench/screen_bench.h"
 #include "session/timing/timing_scene.h"
 #include "session/timing/timing_signals.h"
-#include "window/bench/window_layout.h"
 #include "window/common/bench_frame.h"
 #include "window/common/dark_palette.h"
 #include "window/common/qt_text.h"
@@ -252,8 +250,7 @@ bool TimingPart::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_ && event->type() == QEvent::PaletteChange) FollowRun();
     // The window's zoom reaches the panel as its font.
     if (watched == view_ && event->type() == QEvent::FontChange) {
-        const double ratio = view_->font().pointSizeF() / BenchFont().pointSizeF();
-        view_->SetScale(NearestZoomStep(static_cast<int>(std::lround(ratio * kNormalZoom))) / double(kNormalZoom));
+        view_->SetScale(ZoomShownBy(*view_) / double(kNormalZoom));
         FollowRun();
     }
     return QObject::eventFilter(watched, event);

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "window/bench/window_layout.h"
+
 namespace zelmar {
 namespace {
 
@@ -55,6 +57,11 @@ int ZoomedOut(int percent) {
 int NearestZoomStep(int percent) {
     return *std::min_element(kZoomSteps.begin(), kZoomSteps.end(),
                              [percent](int a, int b) { return std::abs(a - percent) < std::abs(b - percent); });
+}
+
+int ZoomShownBy(const QWidget& widget) {
+    const double ratio = widget.font().pointSizeF() / BenchFont().pointSizeF();
+    return NearestZoomStep(static_cast<int>(std::lround(ratio * kNormalZoom)));
 }
 
 ClientZoom::ClientZoom(QWidget* client) : client_(client), size_(client->size()) {

@@ -18,6 +18,10 @@ int ZoomedIn(int percent);   // the next step up, or the largest
 int ZoomedOut(int percent);  // the next step down, or the smallest
 int NearestZoomStep(int percent);
 
+// The window's zoom a panel's widget is drawn at: the zoom reaches a panel
+// as its font, larger than the bench's own by as much.
+int ZoomShownBy(const QWidget& widget);
+
 // Scales the client area: every control's place and size, every font set
 // on a control, the reference tables' rows and columns. Places are taken
 // from the area as built, at 100 %; a caption never gets narrower than its
