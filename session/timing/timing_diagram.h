@@ -86,6 +86,14 @@ std::optional<std::uint64_t> TimingCycleAt(const TimingLayout& layout, double x)
 // The signal of the row at y (its index in the options' list), or -1.
 int TimingRowAt(const TimingLayout& layout, double y);
 
+struct TimingPoint {
+    int X = 0;
+    int Y = 0;
+};
+// The middle of the cell of row `row` (as TimingRowAt counts) at `cycle`,
+// or nothing where the drawing has no such cell.
+std::optional<TimingPoint> TimingCellMiddle(const TimingLayout& layout, int row, std::uint64_t cycle);
+
 // A signal's name in the language: "РОН3" in Russian, "RON3" in English.
 std::string TimingSignalName(int index, Language language);
 // A value as the diagram writes it.
@@ -93,6 +101,10 @@ std::string TimingValueText(unsigned value, TimingBase base);
 // What a cell says on hover: the signal, the cycle, its value, and for PC,
 // the row and its fields the row's text.
 std::string TimingCellText(const BenchRun& run, int signal, std::uint64_t cycle, TimingBase base, Language language);
+// The same for the cell at a point of a drawing laid out for the signals
+// `rows` (one a row), or "" where the point is on no cell.
+std::string TimingTextAt(const BenchRun& run, const TimingLayout& layout, const std::vector<int>& rows, double x,
+                         double y, TimingBase base, Language language);
 
 // The SVG (UTF-8, a whole document), and the same written into `out`
 // (emptied first), so that a face drawing every step reuses one buffer.

@@ -83,6 +83,15 @@ int TimingRowAt(const TimingLayout& layout, double y) {
     return -1;
 }
 
+std::optional<TimingPoint> TimingCellMiddle(const TimingLayout& layout, int row, std::uint64_t cycle) {
+    if (row < 0 || static_cast<std::size_t>(row) >= layout.RowTops.size()) return std::nullopt;
+    if (cycle < layout.First || cycle - layout.First >= layout.Count) return std::nullopt;
+    const auto column = static_cast<int>(cycle - layout.First);
+    const auto index = static_cast<std::size_t>(row);
+    return TimingPoint{kTimingNameWidth + column * layout.CellWidth + layout.CellWidth / 2,
+                       layout.RowTops[index] + layout.RowHeights[index] / 2};
+}
+
 std::string TimingSignalName(int index, Language language) {
     const TimingSignal& signal = TimingSignals()[static_cast<std::size_t>(index)];
     if (signal.Id == "row") return std::string(Say(language, translate("Timing", "Строка")));
@@ -122,6 +131,14 @@ std::string TimingCellText(const BenchRun& run, int signal, std::uint64_t cycle,
                  {Number(row), InLettersOf(language, DecodeMicroWord(after.Program, static_cast<std::uint8_t>(row)))});
     }
     return text;
+}
+
+std::string TimingTextAt(const BenchRun& run, const TimingLayout& layout, const std::vector<int>& rows, double x,
+                         double y, TimingBase base, Language language) {
+    const std::optional<std::uint64_t> cycle = TimingCycleAt(layout, x);
+    const int row = TimingRowAt(layout, y);
+    if (!cycle || row < 0 || static_cast<std::size_t>(row) >= rows.size()) return {};
+    return TimingCellText(run, rows[static_cast<std::size_t>(row)], *cycle, base, language);
 }
 
 }  // namespace zelmar

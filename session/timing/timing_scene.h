@@ -38,11 +38,6 @@ struct TimingLabel {
     bool Centred = false;
 };
 
-struct TimingPoint {
-    int X = 0;
-    int Y = 0;
-};
-
 struct TimingRect {
     int X = 0;
     int Y = 0;

@@ -299,16 +299,48 @@ public:
     }
 
     // The timing diagram for a request {signals, first, width, cellWidth,
-    // hexadecimal, dark, follow}: its SVG and the span drawn.
-    val timing(const val& request) const {
-        const TimingOptions options = TimingOptionsOf(screen(), TimingRequestOf(request));
-        const TimingLayout layout = LayOutTiming(screen().Run(), options);
+    // hexadecimal, dark, follow}: its drawing operations as numbers, its
+    // texts and colours each a line, the fonts, its size and the span drawn.
+    // What is drawn is kept for the hovers and clicks after it.
+    val timingDrawing(const val& request) {
+        timing_.Draw(screen(), TimingRequestOf(request));
+        const TimingDrawing& drawing = timing_.Drawing();
+        const TimingLayout& layout = timing_.Layout();
+        std::string colours;
+        for (const std::string_view colour : drawing.Colours) colours.append(colour).append("\n");
         val object = val::object();
-        object.set("svg", TimingSvg(screen().Run(), TimingMarksOf(screen().Session()), options));
+        // A copy: a view of the module's memory is gone when the memory grows.
+        object.set(
+            "numbers",
+            val(emscripten::typed_memory_view(drawing.Numbers.size(), drawing.Numbers.data())).call<val>("slice"));
+        object.set("texts", drawing.Texts);
+        object.set("colours", colours);
+        object.set("font", TimingFontCss(false));
+        object.set("boldFont", TimingFontCss(true));
+        object.set("width", layout.Width);
+        object.set("height", layout.Height);
         object.set("first", static_cast<double>(layout.First));
         object.set("count", static_cast<double>(layout.Count));
+        object.set("current", timing_.Current() ? static_cast<double>(*timing_.Current()) : -1.0);
         object.set("furthest", static_cast<double>(screen().Run().Furthest()));
         object.set("cellWidth", layout.CellWidth);
+        return object;
+    }
+    // The cycle of the column drawn at x, or -1; what the cell at (x, y)
+    // says, or ""; the middle of signal `id`'s cell at `cycle` as drawn, or
+    // null: all in the drawing's pixels.
+    double timingCycleAt(double x) const {
+        const std::optional<std::uint64_t> cycle = timing_.CycleAt(x);
+        return cycle ? static_cast<double>(*cycle) : -1.0;
+    }
+    std::string timingTextAt(double x, double y) const { return timing_.TextAt(screen(), x, y); }
+    val timingCellMiddle(const std::string& id, double cycle) const {
+        const std::optional<TimingPoint> middle =
+            timing_.CellMiddle(id, static_cast<std::uint64_t>(std::max(cycle, 0.0)));
+        if (!middle) return val::null();
+        val object = val::object();
+        object.set("x", middle->X);
+        object.set("y", middle->Y);
         return object;
     }
     // Every signal the diagram can draw, {id, name, chosen} in the language,
@@ -324,12 +356,6 @@ public:
             list.call<void>("push", signal);
         }
         return list;
-    }
-    std::string timingCellText(const std::string& signal, double cycle, bool hexadecimal) const {
-        const int index = TimingSignalIndex(signal);
-        if (index < 0) return {};
-        return TimingCellText(screen().Run(), index, static_cast<std::uint64_t>(std::max(cycle, 0.0)),
-                              hexadecimal ? TimingBase::Hexadecimal : TimingBase::Decimal, bench_.Words());
     }
     int widerCells(int width) const { return WiderCells(width); }
     int narrowerCells(int width) const { return NarrowerCells(width); }
@@ -462,6 +488,7 @@ private:
     const ScreenBench& screen() const { return bench_.Bench(); }
 
     PageBench bench_;
+    TimingPanel timing_;
     CoverageTracker coverage_;
     PictureFollower picture_;
 };
@@ -527,9 +554,11 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("boxOfBlock", &Bench::boxOfBlock)
         .function("helpPage", &Bench::helpPage)
         .function("helpAnchor", &Bench::helpAnchor)
-        .function("timing", &Bench::timing)
+        .function("timingDrawing", &Bench::timingDrawing)
+        .function("timingCycleAt", &Bench::timingCycleAt)
+        .function("timingTextAt", &Bench::timingTextAt)
+        .function("timingCellMiddle", &Bench::timingCellMiddle)
         .function("timingSignals", &Bench::timingSignals)
-        .function("timingCellText", &Bench::timingCellText)
         .function("widerCells", &Bench::widerCells)
         .function("narrowerCells", &Bench::narrowerCells);
 }

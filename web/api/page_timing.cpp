@@ -1,5 +1,8 @@
 #include "web/api/page_timing.h"
 
+#include <algorithm>
+
+#include "session/timing/timing_scene.h"
 #include "session/timing/timing_signals.h"
 
 namespace zelmar::page {
@@ -16,6 +19,26 @@ TimingOptions TimingOptionsOf(const ScreenBench& bench, const TimingRequest& req
     options.Palette = request.Dark ? DatapathPalette::Dark : DatapathPalette::Light;
     options.Words = bench.Words();
     return options;
+}
+
+void TimingPanel::Draw(const ScreenBench& bench, const TimingRequest& request) {
+    const TimingOptions options = TimingOptionsOf(bench, request);
+    const TimingScene scene = LayOutTimingScene(bench.Run(), TimingMarksOf(bench.Session()), options);
+    WriteTimingDrawing(drawing_, scene);
+    layout_ = scene.Layout;
+    signals_ = options.Signals;
+    base_ = options.Base;
+    current_ = scene.Current;
+}
+
+std::string TimingPanel::TextAt(const ScreenBench& bench, double x, double y) const {
+    return TimingTextAt(bench.Run(), layout_, signals_, x, y, base_, bench.Words());
+}
+
+std::optional<TimingPoint> TimingPanel::CellMiddle(std::string_view id, std::uint64_t cycle) const {
+    const auto row = std::find(signals_.begin(), signals_.end(), TimingSignalIndex(id));
+    if (row == signals_.end()) return std::nullopt;
+    return TimingCellMiddle(layout_, static_cast<int>(row - signals_.begin()), cycle);
 }
 
 }  // namespace zelmar::page

@@ -1,14 +1,18 @@
 #pragma once
 
 // The timing diagram as the page draws it: the span that fills the panel's
-// width, kept on the current cycle while the run moves, and the words of a
-// cell on hover.
+// width, kept on the current cycle while the run moves, painted on a canvas
+// from its drawing operations, and the words of a cell on hover.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "session/bench/screen_bench.h"
 #include "session/timing/timing_diagram.h"
+#include "session/timing/timing_drawing.h"
 
 namespace zelmar::page {
 
@@ -26,5 +30,28 @@ struct TimingRequest {
 };
 
 TimingOptions TimingOptionsOf(const ScreenBench& bench, const TimingRequest& request);
+
+// The diagram the panel shows: drawn for a request, and kept so that a
+// hover or a click reads the cell under it from what was drawn.
+class TimingPanel {
+public:
+    void Draw(const ScreenBench& bench, const TimingRequest& request);
+    const TimingDrawing& Drawing() const { return drawing_; }
+    const TimingLayout& Layout() const { return layout_; }
+    // The current cycle, if the span shows it.
+    std::optional<std::uint64_t> Current() const { return current_; }
+
+    std::optional<std::uint64_t> CycleAt(double x) const { return TimingCycleAt(layout_, x); }
+    std::string TextAt(const ScreenBench& bench, double x, double y) const;
+    // The middle of the cell of signal `id` at `cycle`, if it is drawn.
+    std::optional<TimingPoint> CellMiddle(std::string_view id, std::uint64_t cycle) const;
+
+private:
+    TimingLayout layout_;
+    std::vector<int> signals_;
+    TimingBase base_ = TimingBase::Decimal;
+    std::optional<std::uint64_t> current_;
+    TimingDrawing drawing_;
+};
 
 }  // namespace zelmar::page

@@ -1,6 +1,7 @@
 // The bench in WebAssembly, as the C++ binds it (web/api/bindings.cpp).
 
 import { nextTask } from "./dom.js";
+import type { TimingDrawing } from "./timing_canvas.js";
 
 export interface Outcome {
   problem: string;
@@ -178,9 +179,14 @@ export interface Bench {
   boxOfBlock(id: string): number;
   helpPage(): string;
   helpAnchor(box: number): string;
-  timing(request: TimingRequest): TimingDrawn;
+  timingDrawing(request: TimingRequest): TimingDrawn;
+  // In the drawing's pixels, of the diagram last drawn: the cycle of the
+  // column at x or -1; what the cell at (x, y) says or ""; the middle of a
+  // signal's cell at a cycle, or null where none is drawn.
+  timingCycleAt(x: number): number;
+  timingTextAt(x: number, y: number): string;
+  timingCellMiddle(signal: string, cycle: number): { x: number; y: number } | null;
   timingSignals(chosen: string): { id: string; name: string; chosen: boolean }[];
-  timingCellText(signal: string, cycle: number, hexadecimal: boolean): string;
   widerCells(width: number): number;
   narrowerCells(width: number): number;
 }
@@ -196,10 +202,10 @@ export interface TimingRequest {
   follow: boolean;
 }
 
-export interface TimingDrawn {
-  svg: string;
+export interface TimingDrawn extends TimingDrawing {
   first: number;
   count: number;
+  current: number; // -1 when the span does not show it
   furthest: number;
   cellWidth: number;
 }

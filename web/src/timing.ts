@@ -1,14 +1,15 @@
 // "Временная диаграмма" (Shift+F12): the chosen signals over the cycles of
 // the history, as the window's Вид → Временная диаграмма draws them. The
-// C++ writes the SVG for the span that fills the panel and keeps the
-// current cycle in it (session/timing/); the page puts it in the document,
-// says a cell's value under it on hover and goes to a cycle on a click.
-// The signals, the base and the cell width are remembered.
+// C++ lays out the span that fills the panel, keeps the current cycle in it
+// and hands over its drawing (session/timing/); the page paints it on a
+// canvas, says the value of the cell the C++ finds under the pointer and
+// goes to the cycle of a column clicked. The signals, the base and the cell
+// width are remembered.
 
 import { Bench, TimingRequest } from "./api.js";
 import { byId, el, togglePanel } from "./dom.js";
 import { remember, remembered } from "./recovery.js";
-import { patch, readSvg } from "./svg_patch.js";
+import { paintTimingDrawing } from "./timing_canvas.js";
 import { W, Word, fill } from "./words.js";
 
 const darkScheme = matchMedia("(prefers-color-scheme: dark)");
@@ -68,22 +69,41 @@ export function followTiming(follow = true): void {
   });
 }
 
+// The canvas, made again if the panel was emptied.
+function canvas(): HTMLCanvasElement {
+  return frame().querySelector("canvas") ?? frame().appendChild(el("canvas", { role: "img" }));
+}
+
 function draw(follow: boolean): void {
   if (!timingShown()) return;
-  const drawn = bench.timing(request(follow));
+  const drawn = bench.timingDrawing(request(follow));
   first = drawn.first;
   cellWidth = drawn.cellWidth;
-  // A step moves the current cycle's mark and a column or two, or shifts
-  // the cycles by one place, which keeps every cell where it is: only what
-  // differs is written.
-  const wanted = readSvg(drawn.svg);
-  const shown = frame().firstElementChild;
-  if (shown) patch(shown, wanted);
-  else frame().replaceChildren(wanted);
+  const shown = canvas();
+  paintTimingDrawing(shown, drawn);
+  shown.dataset.first = String(drawn.first);
+  shown.dataset.count = String(drawn.count);
+  if (drawn.current >= 0) shown.dataset.current = String(drawn.current);
+  else delete shown.dataset.current;
   const bar = scroll();
   bar.max = String(Math.max(0, drawn.furthest + 1 - drawn.count));
   bar.value = String(drawn.first);
-  byId("timing-span").textContent = fill(say(W.timingSpan), drawn.first, drawn.first + drawn.count - 1, drawn.furthest);
+  const span = fill(say(W.timingSpan), drawn.first, drawn.first + drawn.count - 1, drawn.furthest);
+  byId("timing-span").textContent = span;
+  shown.setAttribute("aria-label", `${say(W.timingTitle)}. ${span}`);
+}
+
+// A pixel density of the screen changed (the page zoomed, the window moved
+// to another screen): the canvas is drawn again at the new one.
+function followPixelRatio(): void {
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
+    "change",
+    () => {
+      followTiming(false);
+      followPixelRatio();
+    },
+    { once: true },
+  );
 }
 
 export function toggleTiming(): void {
@@ -134,12 +154,11 @@ export function showTimingWords(): void {
   followTiming(false);
 }
 
-function cellAt(target: EventTarget | null): { cycle: number; signal: string } | null {
-  if (!(target instanceof Element)) return null;
-  const cell = target.closest<SVGElement>("#timing [data-cycle]");
-  if (!cell) return null;
-  const signal = cell.closest<SVGElement>("[data-signal]")?.dataset.signal ?? "";
-  return { cycle: Number(cell.dataset.cycle), signal };
+// Where the pointer is in the drawing's pixels, which are the canvas's CSS
+// pixels.
+function hover(event: MouseEvent): void {
+  const text = event.target instanceof HTMLCanvasElement ? bench.timingTextAt(event.offsetX, event.offsetY) : "";
+  if (hoverLine().textContent !== text) hoverLine().textContent = text;
 }
 
 function zoom(width: number): void {
@@ -155,14 +174,11 @@ export function installTiming(theBench: Bench, sayWord: (word: Word) => string, 
   base().value = remembered("timingBase") === "hex" ? "hex" : "dec";
   const diagram = frame();
   diagram.addEventListener("click", (event) => {
-    const cell = cellAt(event.target);
-    if (cell) goTo(cell.cycle);
+    if (!(event.target instanceof HTMLCanvasElement)) return;
+    const cycle = bench.timingCycleAt(event.offsetX);
+    if (cycle >= 0) goTo(cycle);
   });
-  diagram.addEventListener("mouseover", (event) => {
-    const cell = cellAt(event.target);
-    hoverLine().textContent =
-      cell && cell.signal ? bench.timingCellText(cell.signal, cell.cycle, base().value === "hex") : "";
-  });
+  diagram.addEventListener("mousemove", hover);
   diagram.addEventListener("mouseleave", () => (hoverLine().textContent = ""));
   signalList().addEventListener("change", () => {
     chosen = [...signalList().querySelectorAll<HTMLInputElement>("input:checked")].map((box) => box.value).join(" ");
@@ -180,6 +196,7 @@ export function installTiming(theBench: Bench, sayWord: (word: Word) => string, 
   byId("timing-narrower").addEventListener("click", () => zoom(bench.narrowerCells(cellWidth)));
   byId("timing-wider").addEventListener("click", () => zoom(bench.widerCells(cellWidth)));
   darkScheme.addEventListener("change", () => followTiming(false));
+  followPixelRatio();
   new ResizeObserver(([entry]) => {
     observedWidth = entry.target.clientWidth;
     followTiming();
@@ -188,4 +205,10 @@ export function installTiming(theBench: Bench, sayWord: (word: Word) => string, 
     button.setAttribute("aria-controls", "timing-panel");
     button.setAttribute("aria-expanded", "false");
   }
+}
+
+// Where the C++ drew a signal's cell at a cycle, in the canvas's pixels,
+// or null: for a script that points at a cell as a person would.
+export function timingCellMiddle(signal: string, cycle: number): { x: number; y: number } | null {
+  return bench.timingCellMiddle(signal, cycle);
 }

@@ -2,7 +2,9 @@
 // student would: hidden at start, following F7, F6 and a cycle gone to; a
 // click on a cycle goes there; the signals chosen and kept over a reload;
 // every cycle reached by the scroll bar; the diagram in the lab report; the
-// diagram patched step by step the same as one drawn afresh.
+// canvas drawn over step by step the same, pixel for pixel, as one drawn
+// afresh. A cell's value is read as a student reads it: the pointer on the
+// cell, where the C++ says it drew it, and the line under the diagram.
 import assert from "node:assert/strict";
 import { join } from "node:path";
 import { commandsDone, root, runFlows, serveSite } from "./page_site.mjs";
@@ -23,8 +25,22 @@ async function pressTimes(page, key, times) {
   for (let i = 0; i < times; ++i) await page.keyboard.press(key);
 }
 
-const cell = (page, id) => page.locator(`#timing [id="${id}"]`);
-const current = (page) => page.locator("#timing #current").getAttribute("data-cycle");
+const canvas = (page) => page.locator("#timing canvas");
+const current = (page) => canvas(page).getAttribute("data-current");
+// Where the C++ drew a signal's cell at a cycle, in the canvas's pixels, or
+// null where it drew none: asked of the page's own module.
+const middle = (page, signal, cycle) =>
+  page.evaluate(([id, at]) => import("./timing.js").then((timing) => timing.timingCellMiddle(id, at)), [signal, cycle]);
+async function pointAt(page, signal, cycle) {
+  const point = await middle(page, signal, cycle);
+  assert.ok(point, `${signal} is drawn at cycle ${cycle}`);
+  return point;
+}
+// What the line under the diagram says with the pointer on a cell.
+async function hoverCell(page, signal, cycle) {
+  await canvas(page).hover({ position: await pointAt(page, signal, cycle) });
+  return page.locator("#timing-hover").textContent();
+}
 // The diagram is drawn at the next frame after what changed it.
 const settle = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 const shownCycle = (page) => page.locator("#cycle").textContent();
@@ -42,32 +58,32 @@ const trace = [
   { ron1: 0, pc: 4 },
 ];
 
-// The diagram's elements with their attributes in a fixed order, so that a
-// patched diagram and one drawn afresh compare as text.
-const drawnDiagram = (page) =>
-  page.evaluate(() => {
-    const write = (node) =>
-      node instanceof Element
-        ? `<${node.tagName} ${node
-            .getAttributeNames()
-            .sort()
-            .map((name) => `${name}="${node.getAttribute(name)}"`)
-            .join(" ")}>${[...node.childNodes].map(write).join("")}</${node.tagName}>`
-        : node.nodeValue;
-    return write(document.querySelector("#timing svg"));
+// The canvas has a pixel of its own for each of the screen's, so that it is
+// not stretched and blurred.
+async function assertSharp(page) {
+  const [size, shown] = await canvas(page).evaluate((drawn) => {
+    const box = drawn.getBoundingClientRect();
+    return [
+      [drawn.width, drawn.height],
+      [Math.round(box.width * devicePixelRatio), Math.round(box.height * devicePixelRatio)],
+    ];
   });
+  assert.deepEqual(size, shown, "the canvas's pixels and the screen's");
+}
 
-// The diagram as the steps patched it, and as it is drawn into an empty
+// The canvas's pixels as the steps left them, and as drawn into an empty
 // panel.
+const pixels = (page) => canvas(page).evaluate((shown) => shown.toDataURL());
 async function patchedAndFresh(page) {
   await settle(page);
-  const patched = await drawnDiagram(page);
+  await assertSharp(page);
+  const patched = await pixels(page);
   await page.keyboard.press("Shift+F12");
   await page.evaluate(() => document.querySelector("#timing").replaceChildren());
   await page.keyboard.press("Shift+F12");
   await settle(page);
-  await page.waitForSelector("#timing svg");
-  return [patched, await drawnDiagram(page)];
+  await page.waitForSelector("#timing canvas");
+  return [patched, await pixels(page)];
 }
 
 const flows = [
@@ -84,21 +100,24 @@ const flows = [
         await page.keyboard.press("F7");
         await settle(page);
         assert.equal(await current(page), String(k));
-        assert.equal(await cell(page, `ron1-${k}`).getAttribute("data-value"), String(trace[k - 1].ron1), `cycle ${k}`);
-        assert.equal(await cell(page, `pc-${k}`).getAttribute("data-value"), String(trace[k - 1].pc), `cycle ${k}`);
+        assert.equal(await hoverCell(page, "ron1", k), `РОН1, цикл ${k}: ${trace[k - 1].ron1}`);
+        assert.match(await hoverCell(page, "pc", k), new RegExp(`^PC, цикл ${k}: ${trace[k - 1].pc} — строка `));
       }
       await page.keyboard.press("F6");
       await settle(page);
       assert.equal(await current(page), "7");
-      assert.equal(await cell(page, "ron1-8").getAttribute("data-value"), "0");
-      assert.match(await cell(page, "pc-5").locator("title").textContent(), /^Строка 3: /);
+      assert.equal(await hoverCell(page, "ron1", 8), "РОН1, цикл 8: 0");
+      assert.match(await hoverCell(page, "pc", 5), /^PC, цикл 5: 3 — строка 3: /);
+      const image = page.getByRole("img", { name: "Временная диаграмма. Циклы 0–8 из 8", exact: true });
+      assert.equal(await image.count(), 1, "the canvas is an image named by its span");
       // A click on cycle 2's column goes there.
-      await cell(page, "cycle-2").click();
+      await canvas(page).click({ position: await pointAt(page, "ron1", 2) });
       await settle(page);
       assert.equal(await current(page), "2");
       assert.equal(await shownCycle(page), "Цикл 2");
-      await cell(page, "ron1-5").hover();
-      assert.equal(await page.locator("#timing-hover").textContent(), "РОН1, цикл 5: 0");
+      assert.equal(await hoverCell(page, "ron1", 5), "РОН1, цикл 5: 0");
+      await page.mouse.move(0, 0);
+      assert.equal(await page.locator("#timing-hover").textContent(), "", "the pointer gone from the diagram");
       await page.keyboard.press("Shift+F12");
       await settle(page);
       assert.equal(await page.locator("#timing-panel").isVisible(), false);
@@ -116,34 +135,36 @@ const flows = [
       await settle(page);
       await page.getByRole("combobox", { name: "В какой системе счисления писать значения" }).selectOption("hex");
       await settle(page);
-      assert.equal(await page.locator("#timing #signal-ron15").count(), 1);
-      assert.equal(await page.locator("#timing #signal-pc").count(), 0);
+      assert.notEqual(await middle(page, "ron15", 0), null);
+      assert.equal(await middle(page, "pc", 0), null);
       await page.reload();
       await page.waitForSelector("body.ready");
       await open(page, example("count-and-call.rom"));
       await page.keyboard.press("Shift+F12");
       await settle(page);
-      assert.equal(await page.locator("#timing #signal-ron15").count(), 1);
-      assert.equal(await page.locator("#timing #signal-pc").count(), 0);
+      assert.equal(await hoverCell(page, "ron15", 0), "РОН15, цикл 0: 0");
+      assert.equal(await middle(page, "pc", 0), null);
       assert.equal(await page.getByRole("checkbox", { name: "РОН15", exact: true }).isChecked(), true);
       await page.getByRole("textbox", { name: "Число циклов:" }).fill("400");
       await settle(page);
       await button(page, "Выполнить N шагов").click();
       await settle(page);
-      await page.waitForFunction(() => document.querySelector("#timing #current")?.getAttribute("data-cycle") === "400");
-      assert.equal(await cell(page, "ron1-0").count(), 0);
+      await page.waitForFunction(() => document.querySelector("#timing canvas")?.dataset.current === "400");
+      assert.equal(await middle(page, "ron1", 0), null);
+      assert.notEqual(await middle(page, "ron1", 400), null);
       await page.locator("#timing-scroll").fill("0");
       await settle(page);
-      assert.equal(await cell(page, "ron1-0").count(), 1);
-      assert.equal(await page.locator("#timing #current").count(), 0);
-      const before = await page.locator("#timing svg").getAttribute("data-count");
+      assert.equal(await canvas(page).getAttribute("data-first"), "0");
+      assert.match(await hoverCell(page, "ron1", 0), /^РОН1, цикл 0: /);
+      assert.equal(await canvas(page).getAttribute("data-current"), null);
+      const before = await canvas(page).getAttribute("data-count");
       await page.getByRole("button", { name: "Больше циклов, уже ячейки" }).click();
       await settle(page);
-      assert.ok(Number(await page.locator("#timing svg").getAttribute("data-count")) > Number(before));
+      assert.ok(Number(await canvas(page).getAttribute("data-count")) > Number(before));
     },
   },
   {
-    name: "the diagram patched after each step, step back, cycle gone to, signal and base is the one drawn afresh",
+    name: "the diagram drawn over after each step, step back, cycle gone to, signal and base is the one drawn afresh",
     async run(page) {
       await open(page, example("count-and-call.rom"));
       await page.keyboard.press("Shift+F12");
@@ -151,12 +172,18 @@ const flows = [
       for (let i = 0; i < 3; ++i) await page.locator("#timing-wider").click();
       await settle(page);
       await page.locator("input[data-box]").first().focus();
-      const count = Number(await page.locator("#timing svg").getAttribute("data-count"));
+      const count = Number(await canvas(page).getAttribute("data-count"));
       const steps = [
         ["steps within the span", () => pressTimes(page, "F7", 3)],
         ["steps that shift the span", () => pressTimes(page, "F7", count + 2)],
         ["steps back", () => pressTimes(page, "F6", 3)],
-        ["a cycle gone to", () => page.locator("#timing rect.cycle").nth(1).click()],
+        [
+          "a cycle gone to",
+          async () => {
+            const first = Number(await canvas(page).getAttribute("data-first"));
+            await canvas(page).click({ position: await pointAt(page, "ron1", first + 1) });
+          },
+        ],
         ["a signal added", () => page.getByRole("checkbox", { name: "РОН15", exact: true }).check()],
         ["a signal taken away", () => page.getByRole("checkbox", { name: "PC", exact: true }).uncheck()],
         ["the base", () => page.locator("#timing-base").selectOption("hex")],
@@ -195,8 +222,8 @@ const flows = [
     },
   },
   {
-    name: "the diagram in the dark scheme and in English",
-    options: { colorScheme: "dark" },
+    name: "the diagram in the dark scheme, in English and on a screen of two pixels a point",
+    options: { colorScheme: "dark", deviceScaleFactor: 2 },
     async run(page) {
       await page.getByRole("combobox", { name: "Язык" }).selectOption("en").catch(async () => {
         await page.locator("#language").selectOption("en");
@@ -204,9 +231,14 @@ const flows = [
       });
       await page.keyboard.press("Shift+F12");
       await settle(page);
-      assert.match(await page.locator("#timing svg").getAttribute("class"), /\bdark\b/);
+      // The right margin's last pixel: the background, under no row or mark.
+      const margin = await canvas(page).evaluate((shown) =>
+        Array.from(shown.getContext("2d").getImageData(shown.width - 1, shown.height - 1, 1, 1).data.slice(0, 3)),
+      );
+      assert.ok(Math.max(...margin) < 64, `a dark background, not ${margin}`);
+      await assertSharp(page);
       assert.equal(await page.locator("#timing-heading").textContent(), "Timing diagram");
-      assert.ok((await page.locator("#timing svg").textContent()).includes("RON1"));
+      assert.match(await hoverCell(page, "ron1", 0), /^RON1, /);
     },
   },
 ];

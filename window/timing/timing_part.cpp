@@ -230,13 +230,9 @@ void TimingPart::Remember() const {
 }
 
 QString TimingPart::HoverText(QPointF point) const {
-    const TimingLayout& layout = view_->layout();
-    const std::optional<std::uint64_t> cycle = TimingCycleAt(layout, point.x());
-    const int row = TimingRowAt(layout, point.y());
-    if (!cycle || row < 0 || row >= static_cast<int>(chosen_.size())) return {};
     const TimingBase base = base_->currentIndex() == 1 ? TimingBase::Hexadecimal : TimingBase::Decimal;
     return ToQString(
-        TimingCellText(frame_.Bench().Run(), chosen_[static_cast<std::size_t>(row)], *cycle, base, CurrentLanguage()));
+        TimingTextAt(frame_.Bench().Run(), view_->layout(), chosen_, point.x(), point.y(), base, CurrentLanguage()));
 }
 
 std::optional<ReportTiming> TimingPart::ForReport() const {
