@@ -6,6 +6,9 @@
 // address; give two or more (a build before a change and one after, each
 // served on a port of its own) to have them measured in turns side by side:
 //   node bench/page_speed.mjs [http://127.0.0.1:8080/ …]
+// CASES="timing panel open,timing panel open, in view" (names apart by a
+// comma without a space) measures only those cases, beside "panels closed",
+// which the others are told against.
 //
 // F7 is held, the cursor in a box: each press after the first comes as a
 // repeat, sent just after the frame of the one before, and gives three
@@ -145,10 +148,12 @@ const panels = {
   "all three": [history, picture, timing],
 };
 
+const only = process.env.CASES?.split(/,(?! )/);
 function* cases() {
   for (const [name, opens] of Object.entries(panels)) {
-    yield [name, opens];
-    if (opens.length > 0) yield [`${name}, in view`, opens];
+    for (const each of opens.length > 0 ? [name, `${name}, in view`] : [name]) {
+      if (!only || each === "panels closed" || only.includes(each)) yield [each, opens];
+    }
   }
 }
 

@@ -42,6 +42,10 @@ const states = {
     for (let i = 0; i < 3; ++i) await commandDone(page, () => page.keyboard.press("F7"));
   },
   "with the picture": async (page) => commandDone(page, () => page.locator('[data-command="datapath"]').click()),
+  "with the timing diagram": async (page) => {
+    await commandDone(page, () => page.locator('[data-command="timing"]').click());
+    await page.locator("#timing canvas").waitFor();
+  },
   "with the help": async (page) => {
     await commandDone(page, () => page.keyboard.press("F1"));
     await page.locator("#help-dialog[open] h1, #help-dialog[open] h2").first().waitFor();
@@ -49,7 +53,7 @@ const states = {
 };
 
 for (const colorScheme of ["light", "dark"]) {
-  test(`axe-core finds nothing at the start, with the history, the course, the picture and the help, ${colorScheme}`, async () => {
+  test(`axe-core finds nothing at the start, with the history, the course, the picture, the timing diagram and the help, ${colorScheme}`, async () => {
     const page = await openPage({ colorScheme });
     const found = {};
     for (const [state, reach] of Object.entries(states)) {
