@@ -1,11 +1,13 @@
 #pragma once
 
-// The timing diagram: chosen signals over a span of a run's history, as
-// one SVG written without a toolkit, so that the window, the page and the
-// lab report show the same one.
+// The timing diagram: chosen signals over a span of a run's history, laid
+// out without a toolkit (timing_scene.h), so that the window, the page and
+// the lab report show the same one. The window paints the scene and the
+// page replays it as drawing operations (timing_drawing.h); the lab report
+// and the runner take it as SVG.
 //
 // Columns are cycles: column k shows the state after cycle k and what
-// cycle k did (column 0 is the state loaded). Every cell is an element
+// cycle k did (column 0 is the state loaded). In the SVG every cell is an element
 // with an id "<signal>-<cycle>" ("ron3-17", "flags-z-0"), data-cycle and,
 // where the signal has a value, data-value in decimal; the cells of PC,
 // the row and its fields hold the row's text as their <title>. Each

@@ -3,6 +3,7 @@
 #include "core/listing.h"
 #include "session/picture/svg_writer.h"
 #include "session/timing/timing_diagram.h"
+#include "session/timing/timing_hover.h"
 #include "session/timing/timing_scene.h"
 #include "session/timing/timing_signals.h"
 
@@ -289,9 +290,7 @@ void Drawing::Stops() {
         svg_.Attribute("data-cycle", static_cast<long>(stop.Cycle));
         svg_.Attribute("data-row", static_cast<long>(stop.Row));
         svg_.Raw("><title>");
-        svg_.Escaped(
-            Fill(Say(options_.Words, translate("Timing", "После цикла %1 следующая строка %2 — точка останова")),
-                 {Number(stop.Cycle), Number(stop.Row)}));
+        svg_.Escaped(TimingStopText(stop.Cycle, stop.Row, options_.Words));
         svg_.Raw("</title><path");
         svg_.Attribute("fill", Colours().Stop);
         svg_.Raw(" d=\"M");
@@ -320,9 +319,7 @@ void Drawing::Stops() {
     svg_.Attribute("data-start", static_cast<long>(mark.Loop.Start));
     svg_.Attribute("data-end", static_cast<long>(mark.Loop.End));
     svg_.Raw("><title>");
-    svg_.Escaped(
-        Fill(Say(options_.Words, translate("Timing", "Цикл программы: состояние после цикла %1 повторяет цикл %2")),
-             {Number(mark.Loop.End), Number(mark.Loop.Start)}));
+    svg_.Escaped(TimingLoopText(mark.Loop, options_.Words));
     svg_.Raw("</title><path fill=\"none\" stroke-width=\"2\"");
     svg_.Attribute("stroke", Colours().Loop);
     svg_.Raw(" d=\"M");

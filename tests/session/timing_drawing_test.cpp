@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "session/run/run_session.h"
+#include "session/timing/timing_hover.h"
 #include "session/timing/timing_signals.h"
 #include "tests/support/bench_programs.h"
 
@@ -325,6 +326,29 @@ TEST(TimingDrawing, ACellsMiddleReadsBackAsItsCycleRowAndText) {
         << "the names";
     EXPECT_EQ(TimingTextAt(run, layout, options.Signals, first.X, first.Y, TimingBase::Decimal, Language::Russian),
               "РОН1, цикл 2: 1");
+}
+
+// A stop's flag and the loop's bracket say what their SVG titles say.
+TEST(TimingDrawing, AStopsFlagAndTheLoopsBracketSayTheirWordsUnderThePointer) {
+    const Marked marked;
+    const TimingScene scene = LayOutTimingScene(marked.Session.Run(), marked.Marks, Options());
+    ASSERT_GE(scene.Stops.size(), 2u);
+    for (const TimingStop& stop : scene.Stops) {
+        const TimingPoint tip = stop.Flag[2];
+        EXPECT_EQ(TimingMarkTextAt(scene, tip.X, tip.Y - 3, Language::Russian),
+                  "После цикла " + std::to_string(stop.Cycle) + " следующая строка 2 — точка останова");
+    }
+    const TimingPoint* bracket = scene.Loop->Bracket;
+    const double middle = (bracket[1].X + bracket[2].X) / 2.0;
+    EXPECT_EQ(TimingMarkTextAt(scene, middle, bracket[1].Y + 1, Language::English),
+              TimingLoopText(TimingLoop{1, 7}, Language::English));
+    EXPECT_EQ(TimingMarkTextAt(scene, middle, bracket[1].Y + 1, Language::Russian),
+              "Цикл программы: состояние после цикла 7 повторяет цикл 1");
+    // Between two stops' flags, over a row's cells and over the names: none.
+    const int between = (scene.Stops[0].Flag[2].X + scene.Stops[1].Flag[2].X) / 2;
+    EXPECT_EQ(TimingMarkTextAt(scene, between, scene.Stops[0].Flag[0].Y + 2, Language::Russian), "");
+    EXPECT_EQ(TimingMarkTextAt(scene, middle, scene.Rows.front().Top + 2, Language::Russian), "");
+    EXPECT_EQ(TimingMarkTextAt(scene, 10, bracket[1].Y + 1, Language::Russian), "");
 }
 
 }  // namespace

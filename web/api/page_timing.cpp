@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "session/timing/timing_scene.h"
+#include "session/timing/timing_hover.h"
 #include "session/timing/timing_signals.h"
 
 namespace zelmar::page {
@@ -23,22 +23,21 @@ TimingOptions TimingOptionsOf(const ScreenBench& bench, const TimingRequest& req
 
 void TimingPanel::Draw(const ScreenBench& bench, const TimingRequest& request) {
     const TimingOptions options = TimingOptionsOf(bench, request);
-    const TimingScene scene = LayOutTimingScene(bench.Run(), TimingMarksOf(bench.Session()), options);
-    WriteTimingDrawing(drawing_, scene);
-    layout_ = scene.Layout;
+    scene_ = LayOutTimingScene(bench.Run(), TimingMarksOf(bench.Session()), options);
+    WriteTimingDrawing(drawing_, scene_);
     signals_ = options.Signals;
     base_ = options.Base;
-    current_ = scene.Current;
 }
 
 std::string TimingPanel::TextAt(const ScreenBench& bench, double x, double y) const {
-    return TimingTextAt(bench.Run(), layout_, signals_, x, y, base_, bench.Words());
+    std::string text = TimingTextAt(bench.Run(), scene_.Layout, signals_, x, y, base_, bench.Words());
+    return text.empty() ? TimingMarkTextAt(scene_, x, y, bench.Words()) : text;
 }
 
 std::optional<TimingPoint> TimingPanel::CellMiddle(std::string_view id, std::uint64_t cycle) const {
     const auto row = std::find(signals_.begin(), signals_.end(), TimingSignalIndex(id));
     if (row == signals_.end()) return std::nullopt;
-    return TimingCellMiddle(layout_, static_cast<int>(row - signals_.begin()), cycle);
+    return TimingCellMiddle(scene_.Layout, static_cast<int>(row - signals_.begin()), cycle);
 }
 
 }  // namespace zelmar::page

@@ -13,6 +13,7 @@
 #include "session/bench/screen_bench.h"
 #include "session/timing/timing_diagram.h"
 #include "session/timing/timing_drawing.h"
+#include "session/timing/timing_scene.h"
 
 namespace zelmar::page {
 
@@ -37,20 +38,19 @@ class TimingPanel {
 public:
     void Draw(const ScreenBench& bench, const TimingRequest& request);
     const TimingDrawing& Drawing() const { return drawing_; }
-    const TimingLayout& Layout() const { return layout_; }
+    const TimingLayout& Layout() const { return scene_.Layout; }
     // The current cycle, if the span shows it.
-    std::optional<std::uint64_t> Current() const { return current_; }
+    std::optional<std::uint64_t> Current() const { return scene_.Current; }
 
-    std::optional<std::uint64_t> CycleAt(double x) const { return TimingCycleAt(layout_, x); }
+    std::optional<std::uint64_t> CycleAt(double x) const { return TimingCycleAt(scene_.Layout, x); }
     std::string TextAt(const ScreenBench& bench, double x, double y) const;
     // The middle of the cell of signal `id` at `cycle`, if it is drawn.
     std::optional<TimingPoint> CellMiddle(std::string_view id, std::uint64_t cycle) const;
 
 private:
-    TimingLayout layout_;
+    TimingScene scene_;
     std::vector<int> signals_;
     TimingBase base_ = TimingBase::Decimal;
-    std::optional<std::uint64_t> current_;
     TimingDrawing drawing_;
 };
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "session/bench/screen_bench.h"
+#include "session/timing/timing_hover.h"
 #include "session/timing/timing_scene.h"
 #include "session/timing/timing_signals.h"
 #include "window/common/bench_frame.h"
@@ -231,8 +232,9 @@ void TimingPart::Remember() const {
 
 QString TimingPart::HoverText(QPointF point) const {
     const TimingBase base = base_->currentIndex() == 1 ? TimingBase::Hexadecimal : TimingBase::Decimal;
-    return ToQString(
-        TimingTextAt(frame_.Bench().Run(), view_->layout(), chosen_, point.x(), point.y(), base, CurrentLanguage()));
+    const std::string text =
+        TimingTextAt(frame_.Bench().Run(), view_->layout(), chosen_, point.x(), point.y(), base, CurrentLanguage());
+    return ToQString(text.empty() ? TimingMarkTextAt(view_->scene(), point.x(), point.y(), CurrentLanguage()) : text);
 }
 
 std::optional<ReportTiming> TimingPart::ForReport() const {

@@ -28,6 +28,7 @@ public:
     void Show(const QByteArray& svg, TimingScene scene);
     const QByteArray& svg() const { return svg_; }
     const TimingLayout& layout() const { return scene_.Layout; }
+    const TimingScene& scene() const { return scene_; }
     QSize sizeHint() const override;
     // The window's zoom: the drawing is painted this many times its own
     // size, and points and widths are told in the drawing's own pixels.
