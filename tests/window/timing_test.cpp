@@ -201,7 +201,7 @@ private slots:
         QVERIFY(Shown(again).ById.count("signal-ron1") == 0);
     }
 
-    void hoveringACellSaysItsValueAndRow() {
+    void hoveringACellOrAStopSaysWhatItHolds() {
         BenchWindow bench;
         TypeProgram(bench);
         bench.trigger("mnuTiming");
@@ -214,6 +214,18 @@ private slots:
         QCOMPARE(QToolTip::text(), QString::fromStdString(TimingCellText(bench.form().run(), TimingSignalIndex("pc"), 6,
                                                                          TimingBase::Decimal, Language::Russian)));
         QVERIFY(QToolTip::text().startsWith(QStringLiteral("PC, цикл 6: 6 — строка 6: ")));
+        QToolTip::hideText();
+        // A breakpoint on row 2, which runs next after cycles 2 and 4: the
+        // flag of the first stop says so.
+        bench.programBox(2, 0)->setFocus(Qt::OtherFocusReason);
+        bench.action("mnuToggleBreakpoint")->trigger();
+        QCOMPARE(bench.form().breakpointRows(), std::uint16_t{1u << 2});
+        QCOMPARE(view->scene().Stops.size(), 2u);
+        const TimingPoint tip = view->scene().Stops.front().Flag[2];
+        const QPoint flag(tip.X, tip.Y - 3);
+        QHelpEvent onFlag(QEvent::ToolTip, flag, view->mapToGlobal(flag));
+        QApplication::sendEvent(view, &onFlag);
+        QCOMPARE(QToolTip::text(), QStringLiteral("После цикла 2 следующая строка 2 — точка останова"));
         QToolTip::hideText();
     }
 

@@ -360,6 +360,7 @@ function installCommands(): void {
     number.addEventListener("click", () => {
       bench.toggleBreakpoint(Number(number.dataset.row));
       showView(boxes, bench.view(), markerWords());
+      followTiming(false);
     });
   }
   byId<HTMLDetailsElement>("history-panel").addEventListener("toggle", () => apply(noChange()));

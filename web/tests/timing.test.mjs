@@ -164,7 +164,7 @@ const flows = [
     },
   },
   {
-    name: "the diagram drawn over after each step, step back, cycle gone to, signal and base is the one drawn afresh",
+    name: "the diagram drawn over after each step, step back, cycle gone to, signal, base and breakpoint is the one drawn afresh",
     async run(page) {
       await open(page, example("count-and-call.rom"));
       await page.keyboard.press("Shift+F12");
@@ -187,6 +187,7 @@ const flows = [
         ["a signal added", () => page.getByRole("checkbox", { name: "РОН15", exact: true }).check()],
         ["a signal taken away", () => page.getByRole("checkbox", { name: "PC", exact: true }).uncheck()],
         ["the base", () => page.locator("#timing-base").selectOption("hex")],
+        ["a breakpoint on a row the span runs", () => button(page, "Номер строки 2").click()],
         ["a step after them", () => page.keyboard.press("F7")],
       ];
       for (const [what, step] of steps) {

@@ -348,6 +348,7 @@ void TForm1::ShowStatusNote(const QString& note) { status_->ShowNote(note); }
 // A breakpoint is work the recovery copy keeps.
 void TForm1::ShowBreakpoints() {
     display_->marks().ShowRowNumbers();
+    if (timing_) timing_->ShowBreakpoints();
     if (documents_) documents_->RecoveryWorkChanged();
 }
 

@@ -183,6 +183,10 @@ void TimingPart::FollowRun() {
     Redraw();
 }
 
+void TimingPart::ShowBreakpoints() {
+    if (dock_->isVisible()) Redraw();
+}
+
 void TimingPart::Redraw() {
     const BenchRun& run = frame_.Bench().Run();
     const TimingOptions options = Options();

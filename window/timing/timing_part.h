@@ -37,6 +37,9 @@ public:
     // Shows or hides the panel.
     void TimingClick();
     void FollowRun();
+    // Draws the stops again after a breakpoint changed, the span left where
+    // it is.
+    void ShowBreakpoints();
 
     QDockWidget* dock() const { return dock_; }
     TimingView* view() const { return view_; }
