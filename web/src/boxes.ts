@@ -226,7 +226,7 @@ export function showView(boxes: Boxes, view: View, words: MarkerWords): void {
 // Beyond its field: coloured, bold, dotted underline; no number: a red
 // frame; typed since the last load: italic and underlined, as in the window.
 // A screen reader hears each in words. True when any box is typed.
-export function showMarks(boxes: Boxes, marks: number[], words: MarkerWords): boolean {
+export function showMarks(boxes: Boxes, marks: Int32Array, words: MarkerWords): boolean {
   const { beyondField, notANumber, typed: typedBit } = layout.boxMarks;
   let anyTyped = false;
   marks.forEach((mark, k) => {

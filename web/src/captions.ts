@@ -5,6 +5,7 @@
 // WebAssembly arrives; a change of language writes them again.
 
 import { Bench, Command } from "./api.js";
+import { setAttribute } from "./boxes.js";
 import { showReferenceTables } from "./tables.js";
 import { W, Word, caption } from "./words.js";
 
@@ -48,7 +49,7 @@ export function showNumberQuestions(bench: Bench): void {
     for (const prompt of prompts) {
       if (prompt.dataset.prompt === id && prompt.textContent !== question.prompt) prompt.textContent = question.prompt;
     }
-    input.setAttribute("data-min", String(question.minimum));
+    setAttribute(input, "data-min", String(question.minimum));
   }
 }
 
