@@ -223,17 +223,27 @@ export function showView(boxes: Boxes, view: View, words: MarkerWords): void {
   view.stRegBits.forEach((bit, i) => writeText(boxes.stRegBits[i], String(bit)));
 }
 
+// The words the marks on the boxes were last drawn in.
+let marksDrawnIn: MarkerWords | undefined;
+
 // Beyond its field: coloured, bold, dotted underline; no number: a red
 // frame; typed since the last load: italic and underlined, as in the window.
-// A screen reader hears each in words. True when any box is typed.
+// A screen reader hears each in words. True when any box is typed. A box
+// keeps the mark it is drawn with (data-mark), and one drawn with the same
+// mark in the same words is left as it is.
 export function showMarks(boxes: Boxes, marks: Int32Array, words: MarkerWords): boolean {
   const { beyondField, notANumber, typed: typedBit } = layout.boxMarks;
+  const sameWords = marksDrawnIn === words;
+  marksDrawnIn = words;
   let anyTyped = false;
   marks.forEach((mark, k) => {
     const input = boxes.inputs[k];
     const beyond = (mark & beyondField) !== 0;
     const typed = (mark & typedBit) !== 0;
     anyTyped ||= typed;
+    const drawn = String(mark);
+    if (sameWords && input.dataset.mark === drawn) return;
+    input.dataset.mark = drawn;
     input.classList.toggle("beyond", beyond);
     input.classList.toggle("typed", typed);
     setAttribute(input, "aria-invalid", String((mark & notANumber) !== 0));
@@ -253,7 +263,7 @@ export function showMarks(boxes: Boxes, marks: Int32Array, words: MarkerWords): 
 export function writeText(element: Element, text: string): void {
   if (element.textContent === text) return;
   const only = element.firstChild;
-  if (only instanceof Text && only === element.lastChild) only.data = text;
+  if (only?.nodeName === "#text" && only === element.lastChild) (only as Text).data = text;
   else element.textContent = text;
 }
 
