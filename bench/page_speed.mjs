@@ -6,9 +6,6 @@
 // address; give two or more (a build before a change and one after, each
 // served on a port of its own) to have them measured in turns side by side:
 //   node bench/page_speed.mjs [http://127.0.0.1:8080/ …]
-// CASES="timing panel open,timing panel open, in view" (names apart by a
-// comma without a space) measures only those cases, beside "panels closed",
-// which the others are told against.
 //
 // F7 is held, the cursor in a box: each press after the first comes as a
 // repeat, sent just after the frame of the one before, and gives three
@@ -24,6 +21,11 @@
 //   the keydown's task (a frame went by without the press in it) or took
 //   longer than an interval (the one after it came late).
 // The frame interval is the median gap between the page's own frames.
+//
+// CASES="history and picture,timing panel open" measures only the rows
+// named (each with its "in view"), beside "panels closed", which the others
+// are told against; TURNS and PRESSES set the turns and the presses of each
+// case in a turn.
 import { createRequire } from "node:module";
 
 const require = createRequire(new URL("../web/package.json", import.meta.url));
@@ -148,12 +150,12 @@ const panels = {
   "all three": [history, picture, timing],
 };
 
-const only = process.env.CASES?.split(/,(?! )/);
+const only = process.env.CASES?.split(",").map((name) => name.trim());
 function* cases() {
   for (const [name, opens] of Object.entries(panels)) {
-    for (const each of opens.length > 0 ? [name, `${name}, in view`] : [name]) {
-      if (!only || each === "panels closed" || only.includes(each)) yield [each, opens];
-    }
+    if (only && name !== "panels closed" && !only.includes(name)) continue;
+    yield [name, opens];
+    if (opens.length > 0) yield [`${name}, in view`, opens];
   }
 }
 
@@ -192,10 +194,13 @@ console.log("F7 to its frame, median / 95th percentile:");
 for (const [name] of cases()) {
   for (const address of addresses) {
     const mine = figures(measured.get(address).get(name));
-    const closed = figures(measured.get(address).get("panels closed"));
+    const closedPresses = measured.get(address).get("panels closed");
     const first = figures(measured.get(addresses[0]).get(name));
     const side = address === addresses[0] ? "" : `, busy median ${(mine.busy[0] / first.busy[0]).toFixed(2)}× the first`;
-    const ratio = name === "panels closed" ? "" : `, busy median ${(mine.busy[0] / closed.busy[0]).toFixed(1)}× closed`;
+    const ratio =
+      name === "panels closed" || !closedPresses
+        ? ""
+        : `, busy median ${(mine.busy[0] / figures(closedPresses).busy[0]).toFixed(1)}× closed`;
     console.log(
       `  ${name}${addresses.length > 1 ? ` (${address})` : ""}: wall ${ms(mine.wall)}, busy ${ms(mine.busy)}, ` +
         `missed ${mine.missed} of ${mine.count} frames${ratio}${side}`,

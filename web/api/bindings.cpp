@@ -32,8 +32,6 @@ namespace {
 
 using emscripten::val;
 
-Screen ScreenOf(const val& boxes) { return emscripten::vecFromJSArray<std::string>(boxes); }
-
 val OutcomeObject(const Outcome& outcome) {
     val object = val::object();
     object.set("problem", ShownProblem(outcome));
@@ -82,7 +80,7 @@ public:
         const BenchView view = screen().Show();
         const BenchState& state = screen().Current();
         val object = val::object();
-        object.set("values", ArrayOf(view.Values));
+        object.set("values", TextsOf(view.Values));
         object.set("listing", ArrayOf(view.Listing));
         val markers = val::array();
         for (const RowMarker marker : view.Markers) markers.call<void>("push", static_cast<int>(marker));
@@ -98,7 +96,11 @@ public:
         return object;
     }
 
-    val marks(const val& boxes) const { return ArrayOf(screen().Marks(ScreenOf(boxes))); }
+    // A box's mark as a number of a typed array, which crosses in one piece.
+    val marks(const val& boxes) const {
+        const std::vector<int> marks = screen().Marks(ScreenOf(boxes));
+        return val(emscripten::typed_memory_view(marks.size(), marks.data())).call<val>("slice");
+    }
     std::string beyondNote(int box, const std::string& text) const { return BeyondNote(box, text, bench_.Words()); }
 
     // The headings, and each row as one line of its cells between tabs:

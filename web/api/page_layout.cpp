@@ -14,6 +14,26 @@ namespace zelmar::page {
 
 using emscripten::val;
 
+Screen ScreenOf(const val& texts) {
+    Screen screen;
+    if (texts["length"].as<unsigned>() == 0) return screen;
+    const std::string lines = texts.call<std::string>("join", std::string("\n"));
+    std::size_t start = 0;
+    for (std::size_t end = lines.find('\n'); end != std::string::npos; end = lines.find('\n', start)) {
+        screen.push_back(lines.substr(start, end - start));
+        start = end + 1;
+    }
+    screen.push_back(lines.substr(start));
+    return screen;
+}
+
+val TextsOf(const Screen& screen) {
+    if (screen.empty()) return val::array();
+    std::string lines = screen.front();
+    for (std::size_t box = 1; box < screen.size(); ++box) lines.append("\n").append(screen[box]);
+    return val(lines).call<val>("split", std::string("\n"));
+}
+
 val LayoutObject() {
     val object = val::object();
     object.set("rows", kProgramRows);

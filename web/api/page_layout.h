@@ -9,6 +9,7 @@
 
 #include <emscripten/val.h>
 
+#include "session/bench/screen.h"
 #include "session/words/words.h"
 
 namespace zelmar::page {
@@ -20,6 +21,13 @@ emscripten::val ArrayOf(const Range& items) {
     for (const auto& item : items) array.call<void>("push", emscripten::val(item));
     return array;
 }
+
+// The texts of the page's boxes from JavaScript and back. They cross as one
+// string of lines, joined and split on the JavaScript side, since an array
+// crosses a string at a time, which every step of the page would pay many
+// times over; a text box's text holds no line break.
+Screen ScreenOf(const emscripten::val& texts);
+emscripten::val TextsOf(const Screen& screen);
 
 // Box counts and offsets, the boxes of the single registers by name, a
 // row's fields in screen order, the field headings, the flag names, and the

@@ -113,7 +113,7 @@ export interface Bench {
   runProgress(): number;
   toggleBreakpoint(row: number): void;
   view(): View;
-  marks(boxes: string[]): number[];
+  marks(boxes: string[]): Int32Array;
   beyondNote(box: number, text: string): string;
   history(rows: number): { headings: string[]; lines: string[]; span: string };
   historyCsv(): string;

@@ -20,7 +20,6 @@ export interface Boxes {
   listing: HTMLOutputElement[];
   rows: HTMLTableRowElement[];
   rowNumbers: HTMLButtonElement[];
-  markerCells: HTMLTableCellElement[];
   flagBits: HTMLOutputElement[];
   stRegBits: HTMLOutputElement[];
 }
@@ -62,18 +61,23 @@ export function buildProgramGrid(table: HTMLTableElement, boxes: Boxes): void {
   for (let row = 0; row < layout.rows; ++row) {
     const listing = el("output", { class: "listing" });
     const number = el("button", { type: "button", class: "row-number", "data-row": row }, String(row));
-    const marker = el("td", { class: "marker", "aria-hidden": "true" });
+    // Both signs stand in the cell, and the row's mark shows one of them.
+    const signs = el(
+      "span",
+      { class: "signs" },
+      el("span", { class: "sign-executed" }, "✓"),
+      el("span", { class: "sign-next" }, "▶"),
+    );
     const line = el(
       "tr",
       { "data-row": row, class: row % 4 === 3 ? "group-end" : undefined },
       el("td", {}, listing),
       el("th", { scope: "row" }, number),
-      marker,
+      el("td", { class: "marker", "aria-hidden": "true" }, signs),
       ...layout.screenFields.map((field) => el("td", {}, box(row * layout.fields + field, boxes))),
     );
     boxes.listing[row] = listing;
     boxes.rowNumbers[row] = number;
-    boxes.markerCells[row] = marker;
     boxes.rows[row] = line;
     body.append(line);
   }
@@ -140,7 +144,6 @@ export const noBoxes = (): Boxes => ({
   listing: [],
   rows: [],
   rowNumbers: [],
-  markerCells: [],
   flagBits: [],
   stRegBits: [],
 });
@@ -156,7 +159,6 @@ export function adoptBoxes(boxes: Boxes): boolean {
     boxes.rows[row] = line;
     boxes.listing[row] = line.querySelector("output.listing")!;
     boxes.rowNumbers[row] = line.querySelector("button.row-number")!;
-    boxes.markerCells[row] = line.querySelector("td.marker")!;
   }
   for (const bit of document.querySelectorAll<HTMLOutputElement>("output[data-bit]")) {
     (bit.dataset.bits === "Flags" ? boxes.flagBits : boxes.stRegBits)[Number(bit.dataset.bit)] = bit;
@@ -198,9 +200,9 @@ export function markerWordsIn(say: (word: Word) => string): MarkerWords {
   };
 }
 
-// The row just run and the row to come carry a sign and a description
-// besides their colour; a box whose value is beyond its field is marked
-// the same way.
+// The row just run and the row to come carry a sign (style.css shows the
+// one of the row's class) and a description besides their colour; a box
+// whose value is beyond its field is marked the same way.
 export function showView(boxes: Boxes, view: View, words: MarkerWords): void {
   const { executed, next } = layout.markers;
   for (let row = 0; row < layout.rows; ++row) {
@@ -209,7 +211,6 @@ export function showView(boxes: Boxes, view: View, words: MarkerWords): void {
     const line = boxes.rows[row];
     line.classList.toggle("executed", marker === executed);
     line.classList.toggle("next", marker === next);
-    writeText(boxes.markerCells[row], marker === next ? "▶" : marker === executed ? "✓" : "");
     const description = marker === next ? words.next : marker === executed ? words.executed : "";
     setAttribute(line, "aria-description", description || null);
     const stop = view.breakpoints[row];
@@ -222,17 +223,27 @@ export function showView(boxes: Boxes, view: View, words: MarkerWords): void {
   view.stRegBits.forEach((bit, i) => writeText(boxes.stRegBits[i], String(bit)));
 }
 
+// The words the marks on the boxes were last drawn in.
+let marksDrawnIn: MarkerWords | undefined;
+
 // Beyond its field: coloured, bold, dotted underline; no number: a red
 // frame; typed since the last load: italic and underlined, as in the window.
-// A screen reader hears each in words. True when any box is typed.
-export function showMarks(boxes: Boxes, marks: number[], words: MarkerWords): boolean {
+// A screen reader hears each in words. True when any box is typed. A box
+// keeps the mark it is drawn with (data-mark), and one drawn with the same
+// mark in the same words is left as it is.
+export function showMarks(boxes: Boxes, marks: Int32Array, words: MarkerWords): boolean {
   const { beyondField, notANumber, typed: typedBit } = layout.boxMarks;
+  const sameWords = marksDrawnIn === words;
+  marksDrawnIn = words;
   let anyTyped = false;
   marks.forEach((mark, k) => {
     const input = boxes.inputs[k];
     const beyond = (mark & beyondField) !== 0;
     const typed = (mark & typedBit) !== 0;
     anyTyped ||= typed;
+    const drawn = String(mark);
+    if (sameWords && input.dataset.mark === drawn) return;
+    input.dataset.mark = drawn;
     input.classList.toggle("beyond", beyond);
     input.classList.toggle("typed", typed);
     setAttribute(input, "aria-invalid", String((mark & notANumber) !== 0));
@@ -246,9 +257,14 @@ export function showMarks(boxes: Boxes, marks: number[], words: MarkerWords): bo
 }
 
 // Every press redraws the marks of all boxes: an attribute or a text left
-// as it was costs the browser no new style or layout.
+// as it was costs the browser no new style or layout. A text changed in its
+// own node is laid out again where it is; a node put in its place is also
+// styled.
 export function writeText(element: Element, text: string): void {
-  if (element.textContent !== text) element.textContent = text;
+  if (element.textContent === text) return;
+  const only = element.firstChild;
+  if (only?.nodeName === "#text" && only === element.lastChild) (only as Text).data = text;
+  else element.textContent = text;
 }
 
 export function setAttribute(element: Element, name: string, value: string | null): void {

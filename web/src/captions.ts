@@ -5,6 +5,7 @@
 // WebAssembly arrives; a change of language writes them again.
 
 import { Bench, Command } from "./api.js";
+import { setAttribute, writeText } from "./boxes.js";
 import { showReferenceTables } from "./tables.js";
 import { W, Word, caption } from "./words.js";
 
@@ -40,16 +41,26 @@ function showCommandButton(button: HTMLButtonElement, command: Command): void {
 // The words and range of each number a command asks for, as the bench says
 // them now (the last cycle reached changes).
 export function showNumberQuestions(bench: Bench): void {
-  const prompts = document.querySelectorAll<HTMLElement>("[data-prompt]");
-  for (const input of document.querySelectorAll<HTMLInputElement>("[data-number-for]")) {
-    const id = input.dataset.numberFor!;
-    const question = bench.numberQuestion(id);
+  for (const { input, prompts } of numberBoxes()) {
+    const question = bench.numberQuestion(input.dataset.numberFor!);
     if (!question) continue;
-    for (const prompt of prompts) {
-      if (prompt.dataset.prompt === id && prompt.textContent !== question.prompt) prompt.textContent = question.prompt;
-    }
-    input.setAttribute("data-min", String(question.minimum));
+    for (const prompt of prompts) writeText(prompt, question.prompt);
+    setAttribute(input, "data-min", String(question.minimum));
   }
+}
+
+// The boxes of the numbers the commands ask for, with their prompts, found
+// once: every step shows them.
+let numberBoxesFound: { input: HTMLInputElement; prompts: HTMLElement[] }[] | undefined;
+
+function numberBoxes(): { input: HTMLInputElement; prompts: HTMLElement[] }[] {
+  if (numberBoxesFound) return numberBoxesFound;
+  const prompts = [...document.querySelectorAll<HTMLElement>("[data-prompt]")];
+  numberBoxesFound = [...document.querySelectorAll<HTMLInputElement>("[data-number-for]")].map((input) => ({
+    input,
+    prompts: prompts.filter((prompt) => prompt.dataset.prompt === input.dataset.numberFor),
+  }));
+  return numberBoxesFound;
 }
 
 export function showCaptions(bench: Bench, table: CommandTable): void {

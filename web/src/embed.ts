@@ -12,6 +12,7 @@ import {
   buildRegisters,
   markerWordsIn,
   nameBoxes,
+  noBoxes,
   screenTexts,
   showMarks,
   showValues,
@@ -24,7 +25,7 @@ import { keyName } from "./keys.js";
 import { pageAddress } from "./link.js";
 import { W, Word, caption } from "./words.js";
 
-const boxes: Boxes = { inputs: [], listing: [], rows: [], rowNumbers: [], markerCells: [], flagBits: [], stRegBits: [] };
+const boxes: Boxes = noBoxes();
 let bench: Bench;
 let editable = false;
 

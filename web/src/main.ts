@@ -69,8 +69,10 @@ function showProblem(text: string): void {
   byId("problem").textContent = text;
 }
 
+// The note's hidden set again, even to itself, restyles it.
 function refreshMarks(): void {
-  byId("typed-note").hidden = !showMarks(boxes, bench.marks(screenTexts(boxes)), markerWords());
+  const hidden = !showMarks(boxes, bench.marks(screenTexts(boxes)), markerWords());
+  if (byId("typed-note").hidden !== hidden) byId("typed-note").hidden = hidden;
 }
 
 // The bench's recovery copy with the text panel's text beside it, kept while

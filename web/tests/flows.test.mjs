@@ -175,7 +175,7 @@ const flows = [
       const next = page.locator("#program tr.next");
       assert.equal(await next.count(), 1);
       assert.equal(await next.getAttribute("aria-description"), "Следующая строка");
-      assert.equal(await next.locator(".marker").textContent(), "▶");
+      assert.equal(await next.locator(".marker").innerText(), "▶");
     },
   },
   {
