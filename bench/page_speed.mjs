@@ -21,6 +21,9 @@
 //   the keydown's task (a frame went by without the press in it) or took
 //   longer than an interval (the one after it came late).
 // The frame interval is the median gap between the page's own frames.
+// CASES="panels closed,history and picture" measures only the rows named
+// (each with its "in view"); TURNS and PRESSES set the turns and the
+// presses of each.
 import { createRequire } from "node:module";
 
 const require = createRequire(new URL("../web/package.json", import.meta.url));
@@ -145,8 +148,11 @@ const panels = {
   "all three": [history, picture, timing],
 };
 
+const only = process.env.CASES?.split(",").map((name) => name.trim());
+
 function* cases() {
   for (const [name, opens] of Object.entries(panels)) {
+    if (only && !only.includes(name)) continue;
     yield [name, opens];
     if (opens.length > 0) yield [`${name}, in view`, opens];
   }
@@ -187,10 +193,13 @@ console.log("F7 to its frame, median / 95th percentile:");
 for (const [name] of cases()) {
   for (const address of addresses) {
     const mine = figures(measured.get(address).get(name));
-    const closed = figures(measured.get(address).get("panels closed"));
+    const closedPresses = measured.get(address).get("panels closed");
     const first = figures(measured.get(addresses[0]).get(name));
     const side = address === addresses[0] ? "" : `, busy median ${(mine.busy[0] / first.busy[0]).toFixed(2)}× the first`;
-    const ratio = name === "panels closed" ? "" : `, busy median ${(mine.busy[0] / closed.busy[0]).toFixed(1)}× closed`;
+    const ratio =
+      name === "panels closed" || !closedPresses
+        ? ""
+        : `, busy median ${(mine.busy[0] / figures(closedPresses).busy[0]).toFixed(1)}× closed`;
     console.log(
       `  ${name}${addresses.length > 1 ? ` (${address})` : ""}: wall ${ms(mine.wall)}, busy ${ms(mine.busy)}, ` +
         `missed ${mine.missed} of ${mine.count} frames${ratio}${side}`,
