@@ -11,4 +11,7 @@ namespace zelmar {
 // an output that must be, as JSON and XML are.
 std::string WellFormedUtf8(std::string_view text);
 
+// A code point of U+10FFFF at most as UTF-8.
+std::string Utf8Of(char32_t codePoint);
+
 }  // namespace zelmar

@@ -18,6 +18,7 @@
 #include "session/waveform/run_vcd.h"
 #include "session/link/embed_snippet.h"
 #include "session/link/link_words.h"
+#include "session/run/shown_lines.h"
 #include "session/words/words.h"
 #include "web/api/page_bench.h"
 #include "web/api/page_course.h"
@@ -101,12 +102,12 @@ public:
     val marks(const val& boxes) const { return ArrayOf(screen().Marks(ScreenOf(boxes))); }
     std::string beyondNote(int box, const std::string& text) const { return BeyondNote(box, text, bench_.Words()); }
 
-    // The headings, and each row as one line of its cells between tabs:
-    // the page splits only the rows it has not drawn yet.
-    val history(double rows) const {
-        val object = val::object();
-        const auto table = HistoryTable(screen(), static_cast<std::uint64_t>(rows));
-        object.set("headings", ArrayOf(table.front()));
+    // The headings, and each row as one line of its cells between tabs: the
+    // lines that come before and after those the page drew last and keeps
+    // (all of them when `afresh`), and the current cycle's line.
+    val historyChange(double rows, bool afresh) {
+        const auto window = static_cast<std::uint64_t>(rows);
+        const auto table = HistoryTable(screen(), window);
         std::vector<std::string> lines;
         lines.reserve(table.size() - 1);
         for (std::size_t i = 1; i < table.size(); ++i) {
@@ -114,8 +115,17 @@ public:
             for (std::size_t k = 0; k < table[i].size(); ++k) line.append(k > 0 ? "\t" : "").append(table[i][k]);
             lines.push_back(std::move(line));
         }
-        object.set("lines", ArrayOf(lines));
-        object.set("span", HistorySpanText(screen(), static_cast<std::uint64_t>(rows)));
+        if (afresh) historyShown_.clear();
+        const LinesChange change = ChangeOfLines(historyShown_, lines);
+        historyShown_ = std::move(lines);
+        val object = val::object();
+        object.set("headings", ArrayOf(table.front()));
+        object.set("front", ArrayOf(change.Front));
+        object.set("dropFront", static_cast<double>(change.DropFront));
+        object.set("kept", static_cast<double>(change.Kept));
+        object.set("back", ArrayOf(change.Back));
+        object.set("current", HistoryCurrentLine(screen(), window));
+        object.set("span", HistorySpanText(screen(), window));
         return object;
     }
     std::string historyCsv() const { return HistoryCsv(screen()); }
@@ -399,22 +409,14 @@ public:
 
     // The picture and the help.
     std::string datapathSvg(bool detailed, bool dark) const { return DatapathPicture(screen(), detailed, dark); }
-    // The picture's pieces that differ from those handed over last, each
-    // [place, text]; all of them when `afresh` or when its shape changed.
+    // The picture whole, when `afresh` or when its root changed; otherwise
+    // the edits that make the one handed over last this one.
     val datapathChange(bool detailed, bool dark, bool afresh) {
         const PictureChange change = picture_.Follow(DatapathPicture(screen(), detailed, dark), afresh);
         val object = val::object();
         object.set("whole", change.Whole);
-        object.set("opening", change.Opening);
-        object.set("count", static_cast<double>(change.Count));
-        val changed = val::array();
-        for (const auto& [place, text] : change.Changed) {
-            val piece = val::array();
-            piece.call<void>("push", static_cast<double>(place));
-            piece.call<void>("push", text);
-            changed.call<void>("push", piece);
-        }
-        object.set("changed", changed);
+        object.set("picture", change.Picture);
+        object.set("edits", EncodedEdits(change.Edits));
         return object;
     }
     int boxOfBlock(const std::string& id) const { return BoxOfPictureBlock(screen(), id); }
@@ -464,6 +466,7 @@ private:
     PageBench bench_;
     CoverageTracker coverage_;
     PictureFollower picture_;
+    std::vector<std::string> historyShown_;
 };
 
 }  // namespace
@@ -483,7 +486,7 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("view", &Bench::view)
         .function("marks", &Bench::marks)
         .function("beyondNote", &Bench::beyondNote)
-        .function("history", &Bench::history)
+        .function("historyChange", &Bench::historyChange)
         .function("historyCsv", &Bench::historyCsv)
         .function("vcd", &Bench::vcd)
         .function("coverage", &Bench::coverage)

@@ -41,6 +41,12 @@ std::vector<std::vector<std::string>> HistoryTable(const ScreenBench& bench, std
     return table;
 }
 
+int HistoryCurrentLine(const ScreenBench& bench, std::uint64_t rows) {
+    const HistoryWindow window = HistoryWindowAround(bench.Run(), rows);
+    const std::uint64_t cycle = bench.Run().Cycle();
+    return cycle >= window.First && cycle - window.First < window.Count ? static_cast<int>(cycle - window.First) : -1;
+}
+
 std::string HistorySpanText(const ScreenBench& bench, std::uint64_t rows) {
     return HistorySpan(bench.Run(), HistoryWindowAround(bench.Run(), rows), bench.Words());
 }

@@ -26,6 +26,8 @@ std::string BeyondNote(int box, const std::string& text, Language language);
 // The history around the current cycle: headings, rows and the line above
 // them; and all of it as CSV.
 std::vector<std::vector<std::string>> HistoryTable(const ScreenBench& bench, std::uint64_t rows);
+// The line of the table that is the current cycle, or -1.
+int HistoryCurrentLine(const ScreenBench& bench, std::uint64_t rows);
 std::string HistorySpanText(const ScreenBench& bench, std::uint64_t rows);
 std::string HistoryCsv(const ScreenBench& bench);
 
