@@ -9,17 +9,19 @@
 
 namespace zelmar {
 
-namespace {
-
 // A node of the markup as written: an element with its attributes' text and
 // its children, or a text.
-struct Node {
+struct MarkupTree::Node {
     bool Text = false;
     std::string_view Tag;
     std::string_view Attributes;
     std::string_view Markup;
     std::vector<Node> Children;
 };
+
+namespace {
+
+using Node = MarkupTree::Node;
 
 bool StartsTag(std::string_view markup, std::size_t at) {
     return at + 1 < markup.size() && markup[at] == '<' && std::isalpha(static_cast<unsigned char>(markup[at + 1]));
@@ -150,11 +152,22 @@ private:
         }
     }
 
+    // An element goes in empty, then takes its attributes and children.
     void Insert(const Node& node, const Path& path) {
-        if (node.Text)
+        if (node.Text) {
             Add(MarkupEdit::Kind::InsertText, path, {}, MarkupText(node.Markup));
-        else
-            Add(MarkupEdit::Kind::InsertElement, path, {}, std::string(node.Markup));
+            return;
+        }
+        Add(MarkupEdit::Kind::InsertElement, path, node.Tag);
+        for (const auto& [name, value] : AttributesOf(node.Attributes)) {
+            Add(MarkupEdit::Kind::SetAttribute, path, name, MarkupText(value));
+        }
+        Path child = path;
+        child.push_back(0);
+        for (const Node& each : node.Children) {
+            Insert(each, child);
+            ++child.back();
+        }
     }
 
     void Add(MarkupEdit::Kind kind, const Path& path, std::string_view name = {}, std::string value = {}) {
@@ -206,12 +219,21 @@ std::string MarkupText(std::string_view escaped) {
     return out;
 }
 
-std::vector<MarkupEdit> MarkupEdits(std::string_view shown, std::string_view wanted) {
-    const Node before = Reader(shown).Root();
-    const Node after = Reader(wanted).Root();
+MarkupTree::MarkupTree(std::string markup)
+    : markup_(std::make_unique<std::string>(std::move(markup))),
+      root_(std::make_unique<Node>(Reader(*markup_).Root())) {}
+MarkupTree::MarkupTree(MarkupTree&&) noexcept = default;
+MarkupTree& MarkupTree::operator=(MarkupTree&&) noexcept = default;
+MarkupTree::~MarkupTree() = default;
+
+std::vector<MarkupEdit> MarkupEdits(const MarkupTree& shown, const MarkupTree& wanted) {
     std::vector<MarkupEdit> edits;
-    Differ(edits).Children(before.Children, after.Children, {});
+    Differ(edits).Children(shown.Root().Children, wanted.Root().Children, {});
     return edits;
+}
+
+std::vector<MarkupEdit> MarkupEdits(std::string_view shown, std::string_view wanted) {
+    return MarkupEdits(MarkupTree(std::string(shown)), MarkupTree(std::string(wanted)));
 }
 
 }  // namespace zelmar

@@ -75,7 +75,7 @@ bool Make(Tree& root, const std::vector<MarkupEdit>& edits) {
         const std::size_t place = edit.Path.back();
         const auto at = children.begin() + static_cast<std::ptrdiff_t>(std::min(place, children.size()));
         switch (edit.Type) {
-            case MarkupEdit::Kind::InsertElement: children.insert(at, ReadTree(edit.Value)); continue;
+            case MarkupEdit::Kind::InsertElement: children.insert(at, Tree{false, edit.Name, {}, {}}); continue;
             case MarkupEdit::Kind::InsertText: children.insert(at, Tree{true, edit.Value, {}, {}}); continue;
             default: break;
         }
@@ -104,10 +104,10 @@ bool operator==(const Tree& a, const Tree& b) {
     return a.Text == b.Text && a.Name == b.Name && a.Attributes == b.Attributes && a.Children == b.Children;
 }
 
-// The tree `shown` ends as after the edits between them.
-void ExpectEditsMake(const std::string& shown, const std::string& wanted) {
+// The tree of `shown` ends as that of `wanted` after the edits.
+void ExpectEditsMake(const std::string& shown, const std::vector<MarkupEdit>& edits, const std::string& wanted) {
     Tree tree = ReadTree(shown);
-    ASSERT_TRUE(Make(tree, MarkupEdits(shown, wanted)));
+    ASSERT_TRUE(Make(tree, edits));
     EXPECT_TRUE(tree == ReadTree(wanted)) << shown << "\nto\n" << wanted;
 }
 
@@ -153,7 +153,7 @@ TEST(MarkupEdits, NameTheFewestNodesThatChange) {
         {"a block gains its title",
          R"(<svg><g id="p"><rect x="1"/><text>5</text></g></svg>)",
          R"(<svg><g id="p"><title>row 5</title><rect x="1"/><text>5</text></g></svg>)",
-         {{Kind::InsertElement, {0, 0}, "", "<title>row 5</title>"}}},
+         {{Kind::InsertElement, {0, 0}, "title", ""}, {Kind::InsertText, {0, 0, 0}, "", "row 5"}}},
         {"a block loses its title",
          R"(<svg><g id="p"><title>row 5</title><rect x="1"/><text>5</text></g></svg>)",
          R"(<svg><g id="p"><rect x="2"/><text>5</text></g></svg>)",
@@ -162,12 +162,24 @@ TEST(MarkupEdits, NameTheFewestNodesThatChange) {
          R"(<svg><rect x="1"/><text>a</text></svg>)",
          R"(<svg><circle r="1"/><text>b</text></svg>)",
          {{Kind::Remove, {0}, "", ""},
-          {Kind::InsertElement, {0}, "", R"(<circle r="1"/>)"},
+          {Kind::InsertElement, {0}, "circle", ""},
+          {Kind::SetAttribute, {0}, "r", "1"},
           {Kind::SetText, {1, 0}, "", "b"}}},
+        {"a block comes whole, its children with it",
+         R"(<svg><text>a</text></svg>)",
+         R"(<svg><g id="b"><title>t</title><rect x="1"/></g><text>a</text></svg>)",
+         {{Kind::InsertElement, {0}, "g", ""},
+          {Kind::SetAttribute, {0}, "id", "b"},
+          {Kind::InsertElement, {0, 0}, "title", ""},
+          {Kind::InsertText, {0, 0, 0}, "", "t"},
+          {Kind::InsertElement, {0, 1}, "rect", ""},
+          {Kind::SetAttribute, {0, 1}, "x", "1"}}},
         {"children come at the end",
          R"(<svg><g><rect/></g></svg>)",
          "<svg><g><rect/><rect x=\"1\"/>\n</g></svg>",
-         {{Kind::InsertElement, {0, 1}, "", R"(<rect x="1"/>)"}, {Kind::InsertText, {0, 2}, "", "\n"}}},
+         {{Kind::InsertElement, {0, 1}, "rect", ""},
+          {Kind::SetAttribute, {0, 1}, "x", "1"},
+          {Kind::InsertText, {0, 2}, "", "\n"}}},
         {"children go at the end",
          "<svg><g><rect/>\n<rect x=\"1\"/><rect/></g></svg>",
          R"(<svg><g><rect/></g></svg>)",
@@ -191,7 +203,7 @@ TEST(MarkupEdits, NameTheFewestNodesThatChange) {
             EXPECT_EQ(edits[k].Name, c.Edits[k].Name) << "edit " << k;
             EXPECT_EQ(edits[k].Value, c.Edits[k].Value) << "edit " << k;
         }
-        ExpectEditsMake(c.Shown, c.Wanted);
+        ExpectEditsMake(c.Shown, edits, c.Wanted);
     }
 }
 
@@ -200,17 +212,21 @@ TEST(MarkupEdits, MakeEveryStepOfARunsPictureFromTheOneBefore) {
         for (const Language language : {Language::Russian, Language::English}) {
             BenchRun run(test::CountAndCallBench());
             const DatapathOptions options{level, DatapathPalette::Dark, language};
-            std::string shown = DatapathSvg(run, options);
+            // Each picture read once and kept, as a face follows the run.
+            MarkupTree shown(DatapathSvg(run, options));
+            const auto next = [&](const char* what) {
+                SCOPED_TRACE(what);
+                MarkupTree wanted(DatapathSvg(run, options));
+                ExpectEditsMake(shown.Markup(), MarkupEdits(shown, wanted), wanted.Markup());
+                shown = std::move(wanted);
+            };
             for (int step = 1; step <= 12; ++step) {
-                SCOPED_TRACE(testing::Message() << "step " << step);
                 run.Step();
-                const std::string wanted = DatapathSvg(run, options);
-                ExpectEditsMake(shown, wanted);
-                shown = wanted;
+                next(("step " + std::to_string(step)).c_str());
             }
             // Back to the start: many blocks change at once.
             run.GoTo(0);
-            ExpectEditsMake(shown, DatapathSvg(run, options));
+            next("back to the start");
         }
     }
 }

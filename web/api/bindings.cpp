@@ -18,10 +18,10 @@
 #include "session/waveform/run_vcd.h"
 #include "session/link/embed_snippet.h"
 #include "session/link/link_words.h"
-#include "session/run/shown_lines.h"
 #include "session/words/words.h"
 #include "web/api/page_bench.h"
 #include "web/api/page_course.h"
+#include "web/api/page_history.h"
 #include "web/api/page_layout.h"
 #include "web/api/page_picture.h"
 #include "web/api/page_timing.h"
@@ -106,26 +106,15 @@ public:
     // lines that come before and after those the page drew last and keeps
     // (all of them when `afresh`), and the current cycle's line.
     val historyChange(double rows, bool afresh) {
-        const auto window = static_cast<std::uint64_t>(rows);
-        const auto table = HistoryTable(screen(), window);
-        std::vector<std::string> lines;
-        lines.reserve(table.size() - 1);
-        for (std::size_t i = 1; i < table.size(); ++i) {
-            std::string line;
-            for (std::size_t k = 0; k < table[i].size(); ++k) line.append(k > 0 ? "\t" : "").append(table[i][k]);
-            lines.push_back(std::move(line));
-        }
-        if (afresh) historyShown_.clear();
-        const LinesChange change = ChangeOfLines(historyShown_, lines);
-        historyShown_ = std::move(lines);
+        const HistoryChange change = history_.Follow(screen(), static_cast<std::uint64_t>(rows), afresh);
         val object = val::object();
-        object.set("headings", ArrayOf(table.front()));
-        object.set("front", ArrayOf(change.Front));
-        object.set("dropFront", static_cast<double>(change.DropFront));
-        object.set("kept", static_cast<double>(change.Kept));
-        object.set("back", ArrayOf(change.Back));
-        object.set("current", HistoryCurrentLine(screen(), window));
-        object.set("span", HistorySpanText(screen(), window));
+        object.set("headings", ArrayOf(change.Headings));
+        object.set("front", ArrayOf(change.Lines.Front));
+        object.set("dropFront", static_cast<double>(change.Lines.DropFront));
+        object.set("kept", static_cast<double>(change.Lines.Kept));
+        object.set("back", ArrayOf(change.Lines.Back));
+        object.set("current", change.Current);
+        object.set("span", change.Span);
         return object;
     }
     std::string historyCsv() const { return HistoryCsv(screen()); }
@@ -466,7 +455,7 @@ private:
     PageBench bench_;
     CoverageTracker coverage_;
     PictureFollower picture_;
-    std::vector<std::string> historyShown_;
+    HistoryFollower history_;
 };
 
 }  // namespace

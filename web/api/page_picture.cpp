@@ -28,13 +28,15 @@ char LetterOf(MarkupEdit::Kind kind) {
 }  // namespace
 
 PictureChange PictureFollower::Follow(std::string svg, bool afresh) {
+    MarkupTree wanted(std::move(svg));
     PictureChange change;
-    change.Whole = afresh || OpeningOf(svg).empty() || OpeningOf(svg) != OpeningOf(shown_);
+    const std::string_view opening = OpeningOf(wanted.Markup());
+    change.Whole = afresh || opening.empty() || opening != OpeningOf(shown_.Markup());
     if (change.Whole)
-        change.Picture = svg;
+        change.Picture = wanted.Markup();
     else
-        change.Edits = MarkupEdits(shown_, svg);
-    shown_ = std::move(svg);
+        change.Edits = MarkupEdits(shown_, wanted);
+    shown_ = std::move(wanted);
     return change;
 }
 

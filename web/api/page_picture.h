@@ -25,7 +25,7 @@ public:
     PictureChange Follow(std::string svg, bool afresh);
 
 private:
-    std::string shown_;
+    MarkupTree shown_;
 };
 
 // The edits as one text the page splits: an edit's kind, path, name and value

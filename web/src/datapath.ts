@@ -36,8 +36,6 @@ function boxOfBlock(id: string): number {
   return blockBoxes.get(id)!;
 }
 
-const SVG_NAMESPACE = "http://www.w3.org/2000/svg";
-
 function markBoxBlocks(within: Element): void {
   for (const block of within.querySelectorAll<SVGGElement>("g[id]")) {
     if (boxOfBlock(block.id) >= 0) block.classList.add("to-box");
@@ -55,10 +53,8 @@ function classOf(element: Element, value: string): string {
   return element.tagName === "g" && element.id && boxOfBlock(element.id) >= 0 ? `${value} to-box` : value;
 }
 
-const editMaker = {
-  element: (markup: string) => parsed(`<svg xmlns="${SVG_NAMESPACE}">${markup}</svg>`).firstElementChild!,
-  attribute: (element: Element, name: string, value: string) => (name === "class" ? classOf(element, value) : value),
-};
+const attributeOnPage = (element: Element, name: string, value: string) =>
+  name === "class" ? classOf(element, value) : value;
 
 // Draws the picture again if the panel shows. A step changes a few
 // attributes and texts of the picture and keeps its shape: the C++ hands
@@ -70,7 +66,7 @@ export function followRun(): void {
   const shown = frame().firstElementChild;
   const changeOf = (afresh: boolean) => bench.datapathChange(detailed().checked, darkScheme.matches, afresh);
   let change = changeOf(!shown);
-  if (!change.whole && !makeEdits(shown!, change.edits, editMaker)) change = changeOf(true);
+  if (!change.whole && !makeEdits(shown!, change.edits, attributeOnPage)) change = changeOf(true);
   if (change.whole) {
     const picture = parsed(change.picture);
     picture.removeAttribute("width");
