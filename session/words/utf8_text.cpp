@@ -52,6 +52,15 @@ std::string WellFormedUtf8(std::string_view text) {
     return out;
 }
 
+bool IsWellFormedUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = static_cast<unsigned char>(text[at]) < 0x80 ? 1 : Utf8SequenceAt(text, at);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
 std::string Utf8Of(char32_t codePoint) {
     std::string text;
     if (codePoint < 0x80) {
