@@ -15,9 +15,14 @@ function rowOf(line: string): HTMLTableRowElement {
 }
 
 export function showHistory(bench: Bench, span: HTMLElement, table: HTMLTableElement): void {
-  // A table drawn nothing yet, or in another language, is drawn whole.
+  // A table drawn nothing yet, in another language, or with fewer rows than
+  // the lines it is to keep, is drawn whole.
   let history = bench.historyChange(HISTORY_ROWS, !table.tBodies[0]);
-  if (table.tBodies[0] && headingsShown !== history.headings.join("\t")) {
+  const rowsShown = table.tBodies[0]?.rows.length ?? 0;
+  if (
+    table.tBodies[0] &&
+    (headingsShown !== history.headings.join("\t") || rowsShown < history.dropFront + history.kept)
+  ) {
     history = bench.historyChange(HISTORY_ROWS, true);
   }
   if (span.textContent !== history.span) span.textContent = history.span;
