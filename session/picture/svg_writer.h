@@ -20,7 +20,7 @@ public:
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
         out_.append(buffer, end);
     }
-    void Escaped(std::string_view text) { out_ += XmlEscaped(text); }
+    void Escaped(std::string_view text) { AppendXmlEscaped(out_, text); }
     void Attribute(std::string_view name, std::string_view value) {
         out_ += ' ';
         out_ += name;

@@ -21,6 +21,7 @@
 #include "session/words/words.h"
 #include "web/api/page_bench.h"
 #include "web/api/page_course.h"
+#include "web/api/page_history.h"
 #include "web/api/page_layout.h"
 #include "web/api/page_picture.h"
 #include "web/api/page_timing.h"
@@ -103,21 +104,19 @@ public:
     }
     std::string beyondNote(int box, const std::string& text) const { return BeyondNote(box, text, bench_.Words()); }
 
-    // The headings, and each row as one line of its cells between tabs:
-    // the page splits only the rows it has not drawn yet.
-    val history(double rows) const {
+    // The headings, and each row as one line of its cells between tabs: the
+    // lines that come before and after those the page drew last and keeps
+    // (all of them when `afresh`), and the current cycle's line.
+    val historyChange(double rows, bool afresh) {
+        const HistoryChange change = history_.Follow(screen(), static_cast<std::uint64_t>(rows), afresh);
         val object = val::object();
-        const auto table = HistoryTable(screen(), static_cast<std::uint64_t>(rows));
-        object.set("headings", ArrayOf(table.front()));
-        std::vector<std::string> lines;
-        lines.reserve(table.size() - 1);
-        for (std::size_t i = 1; i < table.size(); ++i) {
-            std::string line;
-            for (std::size_t k = 0; k < table[i].size(); ++k) line.append(k > 0 ? "\t" : "").append(table[i][k]);
-            lines.push_back(std::move(line));
-        }
-        object.set("lines", ArrayOf(lines));
-        object.set("span", HistorySpanText(screen(), static_cast<std::uint64_t>(rows)));
+        object.set("headings", ArrayOf(change.Headings));
+        object.set("front", ArrayOf(change.Lines.Front));
+        object.set("dropFront", static_cast<double>(change.Lines.DropFront));
+        object.set("kept", static_cast<double>(change.Lines.Kept));
+        object.set("back", ArrayOf(change.Lines.Back));
+        object.set("current", change.Current);
+        object.set("span", change.Span);
         return object;
     }
     std::string historyCsv() const { return HistoryCsv(screen()); }
@@ -427,22 +426,14 @@ public:
 
     // The picture and the help.
     std::string datapathSvg(bool detailed, bool dark) const { return DatapathPicture(screen(), detailed, dark); }
-    // The picture's pieces that differ from those handed over last, each
-    // [place, text]; all of them when `afresh` or when its shape changed.
+    // The picture whole, when `afresh` or when its root changed; otherwise
+    // the edits that make the one handed over last this one.
     val datapathChange(bool detailed, bool dark, bool afresh) {
         const PictureChange change = picture_.Follow(DatapathPicture(screen(), detailed, dark), afresh);
         val object = val::object();
         object.set("whole", change.Whole);
-        object.set("opening", change.Opening);
-        object.set("count", static_cast<double>(change.Count));
-        val changed = val::array();
-        for (const auto& [place, text] : change.Changed) {
-            val piece = val::array();
-            piece.call<void>("push", static_cast<double>(place));
-            piece.call<void>("push", text);
-            changed.call<void>("push", piece);
-        }
-        object.set("changed", changed);
+        object.set("picture", change.Picture);
+        object.set("edits", EncodedEdits(change.Edits));
         return object;
     }
     int boxOfBlock(const std::string& id) const { return BoxOfPictureBlock(screen(), id); }
@@ -493,6 +484,7 @@ private:
     TimingPanel timing_;
     CoverageTracker coverage_;
     PictureFollower picture_;
+    HistoryFollower history_;
 };
 
 }  // namespace
@@ -512,7 +504,7 @@ EMSCRIPTEN_BINDINGS(zelmar_page) {
         .function("view", &Bench::view)
         .function("marks", &Bench::marks)
         .function("beyondNote", &Bench::beyondNote)
-        .function("history", &Bench::history)
+        .function("historyChange", &Bench::historyChange)
         .function("historyCsv", &Bench::historyCsv)
         .function("vcd", &Bench::vcd)
         .function("coverage", &Bench::coverage)

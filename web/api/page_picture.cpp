@@ -1,46 +1,58 @@
 #include "web/api/page_picture.h"
 
-#include <cctype>
+#include <string_view>
+#include <utility>
 
 namespace zelmar::page {
 
-PicturePieces PiecesOfPicture(const std::string& svg) {
-    PicturePieces read;
+namespace {
+
+std::string_view OpeningOf(std::string_view svg) {
     const std::size_t open = svg.find("<svg");
-    const std::size_t body = open == std::string::npos ? std::string::npos : svg.find('>', open);
-    const std::size_t end = svg.rfind("</svg>");
-    if (body == std::string::npos || end == std::string::npos || end < body) return read;
-    read.Opening = svg.substr(open, body + 1 - open);
-    int depth = 0;
-    std::size_t start = 0;
-    for (std::size_t at = svg.find('<', body + 1); at < end; at = svg.find('<', at + 1)) {
-        const bool closing = svg[at + 1] == '/';
-        // Tags alone: a comment or a declaration is no element.
-        if (!std::isalpha(static_cast<unsigned char>(svg[at + (closing ? 2 : 1)]))) continue;
-        const std::size_t close = svg.find('>', at);
-        if (close == std::string::npos || close > end) break;
-        if (depth == 0 && !closing) start = at;
-        if (closing)
-            --depth;
-        else if (svg[close - 1] != '/')
-            ++depth;
-        if (depth == 0) read.Pieces.push_back(svg.substr(start, close + 1 - start));
-        at = close;
-    }
-    return read;
+    const std::size_t close = svg.find('>', open);
+    return close == std::string_view::npos ? std::string_view{} : svg.substr(open, close + 1 - open);
 }
 
-PictureChange PictureFollower::Follow(const std::string& svg, bool afresh) {
-    PicturePieces now = PiecesOfPicture(svg);
-    PictureChange change;
-    change.Whole = afresh || now.Opening != shown_.Opening || now.Pieces.size() != shown_.Pieces.size();
-    change.Opening = now.Opening;
-    change.Count = now.Pieces.size();
-    for (std::size_t i = 0; i < now.Pieces.size(); ++i) {
-        if (change.Whole || now.Pieces[i] != shown_.Pieces[i]) change.Changed.emplace_back(i, now.Pieces[i]);
+char LetterOf(MarkupEdit::Kind kind) {
+    switch (kind) {
+        case MarkupEdit::Kind::SetAttribute: return 'a';
+        case MarkupEdit::Kind::RemoveAttribute: return 'r';
+        case MarkupEdit::Kind::SetText: return 't';
+        case MarkupEdit::Kind::InsertElement: return 'e';
+        case MarkupEdit::Kind::InsertText: return 'x';
+        case MarkupEdit::Kind::Remove: return 'd';
     }
-    shown_ = std::move(now);
+    return 'd';
+}
+
+}  // namespace
+
+PictureChange PictureFollower::Follow(std::string svg, bool afresh) {
+    MarkupTree wanted(std::move(svg));
+    PictureChange change;
+    const std::string_view opening = OpeningOf(wanted.Markup());
+    change.Whole = afresh || opening.empty() || opening != OpeningOf(shown_.Markup());
+    if (change.Whole)
+        change.Picture = wanted.Markup();
+    else
+        change.Edits = MarkupEdits(shown_, wanted);
+    shown_ = std::move(wanted);
     return change;
+}
+
+std::string EncodedEdits(const std::vector<MarkupEdit>& edits) {
+    std::string out;
+    for (const MarkupEdit& edit : edits) {
+        if (!out.empty()) out += '\x1e';
+        out += LetterOf(edit.Type);
+        out += '\x1f';
+        for (std::size_t k = 0; k < edit.Path.size(); ++k) {
+            if (k > 0) out += '.';
+            out += std::to_string(edit.Path[k]);
+        }
+        out.append(1, '\x1f').append(edit.Name).append(1, '\x1f').append(edit.Value);
+    }
+    return out;
 }
 
 }  // namespace zelmar::page

@@ -1,40 +1,36 @@
 #pragma once
 
 // The picture as the page follows the run: a step changes a few of its
-// blocks and keeps its shape, so the page is handed only the top-level
-// elements whose text differs from those it was handed last.
+// attributes and texts and keeps its shape, so the page is handed only the
+// changes that make the picture it drew last the new one.
 
-#include <cstddef>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "session/picture/markup_edits.h"
 
 namespace zelmar::page {
 
-// A picture's opening tag and the text of each element at its top level,
-// in order.
-struct PicturePieces {
-    std::string Opening;
-    std::vector<std::string> Pieces;
-};
-
-PicturePieces PiecesOfPicture(const std::string& svg);
-
-// What the page is to draw: every piece when the shape changed, or when it
-// asked afresh; otherwise the pieces that changed, by place.
+// What the page is to draw: the whole picture when its root changed (another
+// level of detail, another palette) or when the page asked afresh; otherwise
+// the edits to the one it drew.
 struct PictureChange {
     bool Whole = false;
-    std::string Opening;
-    std::size_t Count = 0;
-    std::vector<std::pair<std::size_t, std::string>> Changed;
+    std::string Picture;
+    std::vector<MarkupEdit> Edits;
 };
 
 class PictureFollower {
 public:
-    PictureChange Follow(const std::string& svg, bool afresh);
+    PictureChange Follow(std::string svg, bool afresh);
 
 private:
-    PicturePieces shown_;
+    MarkupTree shown_;
 };
+
+// The edits as one text the page splits: an edit's kind, path, name and value
+// between unit separators, the edits between record separators, control
+// characters that markup never holds.
+std::string EncodedEdits(const std::vector<MarkupEdit>& edits);
 
 }  // namespace zelmar::page

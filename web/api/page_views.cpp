@@ -5,7 +5,6 @@
 #include "session/bench/box_values.h"
 #include "session/picture/datapath_svg.h"
 #include "session/help/help_page.h"
-#include "session/run/history_rows.h"
 
 namespace zelmar::page {
 
@@ -26,23 +25,6 @@ int BoxOfRegister(int index) {
 std::string BeyondNote(int box, const std::string& text, Language language) {
     if (box < kStackBox || box >= kBoxCount) return {};
     return BeyondRegisterNote(RegisterBoxOf(box), text, language);
-}
-
-std::vector<std::vector<std::string>> HistoryTable(const ScreenBench& bench, std::uint64_t rows) {
-    const auto headings = HistoryHeadings(bench.Words());
-    std::vector<std::vector<std::string>> table{{headings.begin(), headings.end()}};
-    const HistoryWindow window = HistoryWindowAround(bench.Run(), rows);
-    if (window.Count == 0) return table;
-    const std::vector<CycleRecord> records = bench.Run().Records(window.First, window.Count);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const HistoryRow row = HistoryRowOf(bench.Current().Program, window.First + i, records[i], bench.Words());
-        table.emplace_back(row.begin(), row.end());
-    }
-    return table;
-}
-
-std::string HistorySpanText(const ScreenBench& bench, std::uint64_t rows) {
-    return HistorySpan(bench.Run(), HistoryWindowAround(bench.Run(), rows), bench.Words());
 }
 
 std::string HistoryCsv(const ScreenBench& bench) { return FormatHistoryCsv(bench.Run(), {',', bench.Words()}); }

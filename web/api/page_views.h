@@ -23,10 +23,7 @@ int BoxOfRegister(int index);
 // for a program box and for a number that fits.
 std::string BeyondNote(int box, const std::string& text, Language language);
 
-// The history around the current cycle: headings, rows and the line above
-// them; and all of it as CSV.
-std::vector<std::vector<std::string>> HistoryTable(const ScreenBench& bench, std::uint64_t rows);
-std::string HistorySpanText(const ScreenBench& bench, std::uint64_t rows);
+// The run's whole history as CSV.
 std::string HistoryCsv(const ScreenBench& bench);
 
 // The picture of the bench at the current cycle, as Вид → Схема draws it.

@@ -115,7 +115,20 @@ export interface Bench {
   view(): View;
   marks(boxes: string[]): Int32Array;
   beyondNote(box: number, text: string): string;
-  history(rows: number): { headings: string[]; lines: string[]; span: string };
+  // The lines to come before and after those drawn last that stay: from
+  // `dropFront` on, `kept` of them.
+  historyChange(
+    rows: number,
+    afresh: boolean,
+  ): {
+    headings: string[];
+    front: string[];
+    dropFront: number;
+    kept: number;
+    back: string[];
+    current: number;
+    span: string;
+  };
   historyCsv(): string;
   vcd(): string;
   coverage(): { count: string; symbol: string; kind: string; hint: string }[];
@@ -171,11 +184,9 @@ export interface Bench {
   referenceTables(): string[][][];
   say(context: string, russian: string): string;
   datapathSvg(detailed: boolean, dark: boolean): string;
-  datapathChange(
-    detailed: boolean,
-    dark: boolean,
-    afresh: boolean,
-  ): { whole: boolean; opening: string; count: number; changed: [number, string][] };
+  // The edits between record separators, each its kind, path, name and
+  // value between unit separators.
+  datapathChange(detailed: boolean, dark: boolean, afresh: boolean): { whole: boolean; picture: string; edits: string };
   boxOfBlock(id: string): number;
   helpPage(): string;
   helpAnchor(box: number): string;

@@ -6,7 +6,8 @@
 
 import { Bench } from "./api.js";
 import { byId, download, togglePanel } from "./dom.js";
-import { patch, readSvg } from "./svg_patch.js";
+import { makeEdits } from "./markup_edits.js";
+import { readSvg } from "./svg_patch.js";
 
 const darkScheme = matchMedia("(prefers-color-scheme: dark)");
 
@@ -35,8 +36,6 @@ function boxOfBlock(id: string): number {
   return blockBoxes.get(id)!;
 }
 
-const SVG_NAMESPACE = "http://www.w3.org/2000/svg";
-
 function markBoxBlocks(within: Element): void {
   for (const block of within.querySelectorAll<SVGGElement>("g[id]")) {
     if (boxOfBlock(block.id) >= 0) block.classList.add("to-box");
@@ -49,26 +48,30 @@ function parsed(svg: string): Element {
   return root;
 }
 
-// Draws the picture again if the panel shows. A step changes some of the
-// picture's parts and keeps its shape: the C++ hands over only the parts
-// whose text changed since it last did, and in them only what differs is
-// written. A panel drawn nothing yet, or otherwise than those parts say,
-// asks for all of them.
+// The page's own class of a block that puts the cursor in a box.
+function classOf(element: Element, value: string): string {
+  return element.tagName === "g" && element.id && boxOfBlock(element.id) >= 0 ? `${value} to-box` : value;
+}
+
+const attributeOnPage = (element: Element, name: string, value: string) =>
+  name === "class" ? classOf(element, value) : value;
+
+// Draws the picture again if the panel shows. A step changes a few
+// attributes and texts of the picture and keeps its shape: the C++ hands
+// over only the edits that make the picture drawn last the new one. A panel
+// drawn nothing yet, or otherwise than the edits find it, asks for the
+// whole.
 export function followRun(): void {
   if (!pictureShown()) return;
   const shown = frame().firstElementChild;
   const changeOf = (afresh: boolean) => bench.datapathChange(detailed().checked, darkScheme.matches, afresh);
   let change = changeOf(!shown);
-  if (!change.whole && shown!.childElementCount !== change.count) change = changeOf(true);
-  const texts = change.changed.map(([, text]) => text).join("");
+  if (!change.whole && !makeEdits(shown!, change.edits, attributeOnPage)) change = changeOf(true);
   if (change.whole) {
-    const picture = parsed(`${change.opening}${texts}</svg>`);
+    const picture = parsed(change.picture);
     picture.removeAttribute("width");
     picture.removeAttribute("height");
     frame().replaceChildren(picture);
-  } else if (change.changed.length > 0) {
-    const fresh = [...parsed(`<svg xmlns="${SVG_NAMESPACE}">${texts}</svg>`).children];
-    change.changed.forEach(([place], k) => patch(shown!.children[place], fresh[k]));
   }
   if (explainLine().textContent) explainLine().textContent = "";
 }

@@ -1,50 +1,47 @@
 // The history table around the current cycle. A step moves the window of
 // rows by one, so the rows that stay are kept as they are and only the rows
-// that come, go or change are drawn.
+// that come or go are drawn; the C++ says which.
 
 import { Bench } from "./api.js";
 import { el } from "./dom.js";
 
 const HISTORY_ROWS = 200;
 
-// The rows on screen by their line: the cells' text between tabs.
-let shown = new Map<string, HTMLTableRowElement>();
 let headingsShown = "";
+let currentShown: HTMLTableRowElement | undefined;
 
-function rowOf(cells: string[]): HTMLTableRowElement {
-  return el("tr", {}, ...cells.map((cell) => el("td", {}, cell)));
+function rowOf(line: string): HTMLTableRowElement {
+  return el("tr", {}, ...line.split("\t").map((cell) => el("td", {}, cell)));
 }
 
-export function showHistory(bench: Bench, span: HTMLElement, table: HTMLTableElement, current: number): void {
-  const history = bench.history(HISTORY_ROWS);
+export function showHistory(bench: Bench, span: HTMLElement, table: HTMLTableElement): void {
+  // A table drawn nothing yet, in another language, or with fewer rows than
+  // the lines it is to keep, is drawn whole.
+  let history = bench.historyChange(HISTORY_ROWS, !table.tBodies[0]);
+  const rowsShown = table.tBodies[0]?.rows.length ?? 0;
+  if (
+    table.tBodies[0] &&
+    (headingsShown !== history.headings.join("\t") || rowsShown < history.dropFront + history.kept)
+  ) {
+    history = bench.historyChange(HISTORY_ROWS, true);
+  }
   if (span.textContent !== history.span) span.textContent = history.span;
-  const { headings, lines: rows } = history;
-  if (headingsShown !== headings.join("\t") || !table.tBodies[0]) {
-    headingsShown = headings.join("\t");
-    shown = new Map();
+  if (!table.tBodies[0] || headingsShown !== history.headings.join("\t")) {
+    headingsShown = history.headings.join("\t");
     table.replaceChildren(
-      el("thead", {}, el("tr", {}, ...headings.map((heading) => el("th", { scope: "col" }, heading)))),
+      el("thead", {}, el("tr", {}, ...history.headings.map((heading) => el("th", { scope: "col" }, heading)))),
       el("tbody"),
     );
   }
   const body = table.tBodies[0];
-  const next = new Map<string, HTMLTableRowElement>();
-  const lines = rows.map((key) => {
-    const line = next.get(key) ?? shown.get(key) ?? rowOf(key.split("\t"));
-    next.set(key, line);
-    const isCurrent = Number(key.slice(0, key.indexOf("\t"))) === current;
-    if ((line.getAttribute("aria-current") === "true") !== isCurrent) {
-      if (isCurrent) line.setAttribute("aria-current", "true");
-      else line.removeAttribute("aria-current");
-    }
-    return line;
-  });
-  for (const [key, line] of shown) if (!next.has(key)) line.remove();
-  // The kept rows stay in order; a new row goes in where it belongs.
-  let place = body.firstElementChild;
-  for (const line of lines) {
-    if (line === place) place = place.nextElementSibling;
-    else body.insertBefore(line, place);
+  for (let k = 0; k < history.dropFront; ++k) body.firstElementChild?.remove();
+  while (body.rows.length > history.kept) body.lastElementChild!.remove();
+  body.prepend(...history.front.map(rowOf));
+  body.append(...history.back.map(rowOf));
+  const current = body.rows[history.current];
+  if (current !== currentShown) {
+    currentShown?.removeAttribute("aria-current");
+    current?.setAttribute("aria-current", "true");
+    currentShown = current;
   }
-  shown = next;
 }

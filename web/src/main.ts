@@ -100,7 +100,7 @@ function apply(outcome: Outcome): void {
   showNumberQuestions(bench);
   refreshMarks();
   if (byId<HTMLDetailsElement>("history-panel").open) {
-    showHistory(bench, byId("history-span"), byId("history"), view.cycle);
+    showHistory(bench, byId("history-span"), byId("history"));
   }
   followRun();
   followTiming();

@@ -50,10 +50,17 @@ const states = {
     await commandDone(page, () => page.keyboard.press("F1"));
     await page.locator("#help-dialog[open] h1, #help-dialog[open] h2").first().waitFor();
   },
+  // The picture wider than a phone's screen scrolls in its frame, which the
+  // keyboard reaches as well.
+  "with the picture and the history on a phone": async (page) => {
+    await page.keyboard.press("Escape");
+    await page.setViewportSize({ width: 360, height: 740 });
+    for (let i = 0; i < 2; ++i) await commandDone(page, () => page.keyboard.press("F7"));
+  },
 };
 
 for (const colorScheme of ["light", "dark"]) {
-  test(`axe-core finds nothing at the start, with the history, the course, the picture, the timing diagram and the help, ${colorScheme}`, async () => {
+  test(`axe-core finds nothing at the start, with the history, the course, the picture, the timing diagram and the help, and on a phone, ${colorScheme}`, async () => {
     const page = await openPage({ colorScheme });
     const found = {};
     for (const [state, reach] of Object.entries(states)) {
