@@ -7,7 +7,7 @@
 import { Bench } from "./api.js";
 import { byId, download, togglePanel } from "./dom.js";
 import { makeEdits } from "./markup_edits.js";
-import { readSvg } from "./svg_patch.js";
+import { readSvg } from "./svg_reader.js";
 
 const darkScheme = matchMedia("(prefers-color-scheme: dark)");
 
