@@ -105,10 +105,12 @@ public:
     std::string beyondNote(int box, const std::string& text) const { return BeyondNote(box, text, bench_.Words()); }
 
     // The headings, and each row as one line of its cells between tabs: the
-    // lines that come before and after those the page drew last and keeps
-    // (all of them when `afresh`), and the current cycle's line.
-    val historyChange(double rows, bool afresh) {
-        const HistoryChange change = history_.Follow(screen(), static_cast<std::uint64_t>(rows), afresh);
+    // lines that come before and after those the page drew last and keeps,
+    // and the current cycle's line. `rowsShown` is what the page's table
+    // holds.
+    val historyChange(double rows, double rowsShown) {
+        const HistoryChange change = history_.Follow(screen(), static_cast<std::uint64_t>(rows),
+                                                     static_cast<std::size_t>(std::max(rowsShown, 0.0)));
         val object = val::object();
         object.set("headings", ArrayOf(change.Headings));
         object.set("front", ArrayOf(change.Lines.Front));

@@ -14,7 +14,7 @@ std::string LineOf(const HistoryRow& row) {
 
 }  // namespace
 
-HistoryChange HistoryFollower::Follow(const ScreenBench& bench, std::uint64_t rows, bool afresh) {
+HistoryChange HistoryFollower::Follow(const ScreenBench& bench, std::uint64_t rows, std::size_t rowsShown) {
     const BenchRun& run = bench.Run();
     const Language words = bench.Words();
     const HistoryWindow window = HistoryWindowAround(run, rows);
@@ -39,8 +39,10 @@ HistoryChange HistoryFollower::Follow(const ScreenBench& bench, std::uint64_t ro
 
     HistoryChange change;
     change.Headings = HistoryHeadings(words);
+    const bool afresh = rowsShown != shown_.size() || words != shownWords_;
     change.Lines = ChangeOfLines(afresh ? std::vector<std::string>{} : shown_, lines);
     shown_ = std::move(lines);
+    shownWords_ = words;
     const std::uint64_t cycle = run.Cycle();
     if (cycle >= window.First && cycle - window.First < window.Count) {
         change.Current = static_cast<int>(cycle - window.First);

@@ -29,8 +29,10 @@ struct HistoryChange {
 
 class HistoryFollower {
 public:
-    // All the lines when `afresh`, as to a table drawn nothing yet.
-    HistoryChange Follow(const ScreenBench& bench, std::uint64_t rows, bool afresh);
+    // All the lines, as to a table drawn nothing yet, when the table holds
+    // other than the `rowsShown` lines handed over last (something else
+    // emptied it) or the language changed, and with it the headings.
+    HistoryChange Follow(const ScreenBench& bench, std::uint64_t rows, std::size_t rowsShown);
 
 private:
     // What a cycle's line was written from.
@@ -42,6 +44,7 @@ private:
     };
     std::map<std::uint64_t, Written> written_;
     std::vector<std::string> shown_;
+    Language shownWords_ = Language::Russian;
 };
 
 }  // namespace zelmar::page

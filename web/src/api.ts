@@ -116,10 +116,11 @@ export interface Bench {
   marks(boxes: string[]): Int32Array;
   beyondNote(box: number, text: string): string;
   // The lines to come before and after those drawn last that stay: from
-  // `dropFront` on, `kept` of them.
+  // `dropFront` on, `kept` of them; all of them when the table holds other
+  // than `rowsShown` rows or the language changed.
   historyChange(
     rows: number,
-    afresh: boolean,
+    rowsShown: number,
   ): {
     headings: string[];
     front: string[];

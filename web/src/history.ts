@@ -15,16 +15,7 @@ function rowOf(line: string): HTMLTableRowElement {
 }
 
 export function showHistory(bench: Bench, span: HTMLElement, table: HTMLTableElement): void {
-  // A table drawn nothing yet, in another language, or with fewer rows than
-  // the lines it is to keep, is drawn whole.
-  let history = bench.historyChange(HISTORY_ROWS, !table.tBodies[0]);
-  const rowsShown = table.tBodies[0]?.rows.length ?? 0;
-  if (
-    table.tBodies[0] &&
-    (headingsShown !== history.headings.join("\t") || rowsShown < history.dropFront + history.kept)
-  ) {
-    history = bench.historyChange(HISTORY_ROWS, true);
-  }
+  const history = bench.historyChange(HISTORY_ROWS, table.tBodies[0]?.rows.length ?? 0);
   if (span.textContent !== history.span) span.textContent = history.span;
   if (!table.tBodies[0] || headingsShown !== history.headings.join("\t")) {
     headingsShown = history.headings.join("\t");
